@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdlib>
+
 /// The parts of the sample data that the demo and the tests refer to by name. All of it is
 /// invented.
 namespace demo::sample {
@@ -57,6 +59,8 @@ struct Runner {
     const char* bib;
     const char* firstName;
     const char* lastName;
+
+    int number() const { return std::atoi(bib); }
 };
 
 // These three ran every past event that has runners, and the older server's triathlon. Nobody

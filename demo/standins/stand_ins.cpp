@@ -1,77 +1,39 @@
 #include "standins/stand_ins.h"
 
+#include "standins/backend/backend.h"
+#include "standins/data/calendar.h"
+#include "standins/photo_host.h"
+
 namespace demo {
 
-struct StandIns::Services {
-    Server web;
-    Server photos;
-    Server store;
-    Server facebook;
-    Server twitter;
-    Server legacy;
-    Server backend;
-};
-
-StandIns::StandIns(const QDateTime&) : services_(std::make_unique<Services>()) {}
-
-StandIns::~StandIns() = default;
-
-Server& StandIns::backend()
+StandIns::StandIns(const QDateTime& now)
 {
-    return services_->backend;
-}
-
-Server& StandIns::photos()
-{
-    return services_->photos;
-}
-
-Server& StandIns::store()
-{
-    return services_->store;
-}
-
-Server& StandIns::facebook()
-{
-    return services_->facebook;
-}
-
-Server& StandIns::twitter()
-{
-    return services_->twitter;
-}
-
-Server& StandIns::legacy()
-{
-    return services_->legacy;
-}
-
-Server& StandIns::web()
-{
-    return services_->web;
+    const Calendar calendar(now);
+    serveBackend(backend_, calendar, web_.url(), photos_.url());
+    servePhotos(photos_);
 }
 
 QMap<QString, QString> StandIns::environment() const
 {
-    const QString web = services_->web.url();
+    const QString web = web_.url();
     QStringList courseMaps;
     for (int course = 1; course <= 5; ++course)
         courseMaps << web + "/triathlon/maps/" + QString::number(course);
 
     return {
-        {"RACEAPP_MARVO_API", services_->backend.url() + "/marvo-server/"},
-        {"RACEAPP_LEGACY_MARVO_API", services_->legacy.url() + "/marvo-server/"},
+        {"RACEAPP_MARVO_API", backend_.url() + "/marvo-server/"},
+        {"RACEAPP_LEGACY_MARVO_API", legacy_.url() + "/marvo-server/"},
 
-        {"RACEAPP_S3_DOMAIN", QString("s3.localhost:%1").arg(services_->store.port())},
+        {"RACEAPP_S3_DOMAIN", QString("s3.localhost:%1").arg(store_.port())},
         {"RACEAPP_S3_ACCESS_KEY_ID", sample::storeAccessKeyId},
         {"RACEAPP_S3_SECRET_KEY", sample::storeSecretKey},
 
         {"RACEAPP_FACEBOOK_APP_ID", sample::facebookAppId},
-        {"RACEAPP_FACEBOOK_DIALOG_URL", services_->facebook.url() + "/"},
-        {"RACEAPP_FACEBOOK_GRAPH_URL", services_->facebook.url() + "/"},
+        {"RACEAPP_FACEBOOK_DIALOG_URL", facebook_.url() + "/"},
+        {"RACEAPP_FACEBOOK_GRAPH_URL", facebook_.url() + "/"},
         {"RACEAPP_FACEBOOK_REDIRECT_URL", web + "/return/facebook"},
 
-        {"RACEAPP_TWITTER_API_URL", services_->twitter.url() + "/"},
+        {"RACEAPP_TWITTER_API_URL", twitter_.url() + "/"},
         {"RACEAPP_TWITTER_CONSUMER_KEY", sample::twitterConsumerKey},
         {"RACEAPP_TWITTER_CONSUMER_SECRET", sample::twitterConsumerSecret},
         {"RACEAPP_TWITTER_CALLBACK_ADDRESS", web + "/return/twitter"},

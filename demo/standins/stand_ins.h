@@ -7,35 +7,36 @@
 #include <QMap>
 #include <QString>
 
-#include <memory>
-
 namespace demo {
 
 /// Every outside service that the app talks to, running on loopback with fresh sample data.
-/// Starting and stopping a set takes a millisecond or two, so each test has its own.
+/// Starting and stopping a set takes a few milliseconds, so each test has its own.
 class StandIns {
 public:
     /// The sample events are dated relative to `now`.
     explicit StandIns(const QDateTime& now);
-    ~StandIns();
-    Q_DISABLE_COPY_MOVE(StandIns)
 
-    Server& backend();
+    Server& backend() { return backend_; }
     /// The host of the sample photos' files.
-    Server& photos();
-    Server& store();
-    Server& facebook();
-    Server& twitter();
-    Server& legacy();
+    Server& photos() { return photos_; }
+    Server& store() { return store_; }
+    Server& facebook() { return facebook_; }
+    Server& twitter() { return twitter_; }
+    Server& legacy() { return legacy_; }
     /// Web sites, course maps and legal pages.
-    Server& web();
+    Server& web() { return web_; }
 
     /// The RACEAPP_ variables that point the app at these servers.
     QMap<QString, QString> environment() const;
 
 private:
-    struct Services;
-    std::unique_ptr<Services> services_;
+    Server backend_;
+    Server photos_;
+    Server store_;
+    Server facebook_;
+    Server twitter_;
+    Server legacy_;
+    Server web_;
 };
 
 } // namespace demo
