@@ -1,0 +1,192 @@
+#include "engine/stage.h"
+
+#include "engine/scroll_view.h"
+
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSet>
+#include <QStyleOptionGraphicsItem>
+
+namespace engine {
+namespace {
+
+void paintTree(QPainter& painter, const QGraphicsItem& item, const QTransform& base, double opacity)
+{
+    if (!item.isVisible())
+        return;
+    const double shown = opacity * item.opacity();
+    if (shown <= 0)
+        return;
+    painter.save();
+    painter.setTransform(item.sceneTransform() * base);
+    painter.setOpacity(shown);
+    QStyleOptionGraphicsItem option;
+    option.exposedRect = item.boundingRect();
+    const_cast<QGraphicsItem&>(item).paint(&painter, &option, nullptr);
+    if (item.flags() & QGraphicsItem::ItemClipsChildrenToShape)
+        painter.setClipPath(item.shape(), Qt::IntersectClip);
+    for (const QGraphicsItem* child : item.childItems())
+        paintTree(painter, *child, base, shown);
+    painter.restore();
+}
+
+} // namespace
+
+Stage::Stage(Clock& clock, const Art& art, QColor background)
+    : clock_(clock), art_(art), animator_(clock)
+{
+    setSceneRect(0, 0, width, height);
+    setBackgroundBrush(background);
+    setItemIndexMethod(QGraphicsScene::NoIndex);
+    root_ = new Group(nullptr);
+    addItem(root_);
+    scenes_ = &root_->group();
+    top_ = &root_->group();
+    native_ = &root_->group();
+    alerts_ = &root_->group();
+}
+
+Stage::~Stage()
+{
+    flushTimer_.cancel();
+    focus_.clear();
+    for (Node* node : std::exchange(graveyard_, {}))
+        delete node;
+    clear();
+}
+
+void Stage::touch(Touch::Phase phase, QPointF at, int finger)
+{
+    Touch event{.phase = phase, .at = at, .start = at, .finger = finger};
+    if (phase == Touch::Phase::Began)
+        starts_[finger] = at;
+    else if (auto start = starts_.find(finger); start != starts_.end())
+        event.start = start->second;
+
+    if (Node* focused = focus(finger)) {
+        focused->deliver(event);
+    } else {
+        QSet<const Node*> told;
+        const auto hits = items(at, Qt::IntersectsItemShape, Qt::DescendingOrder);
+        bool handled = false;
+        for (QGraphicsItem* hit : hits) {
+            for (QGraphicsItem* item = hit; item && !handled; item = item->parentItem()) {
+                auto* node = dynamic_cast<Node*>(item);
+                if (!node || told.contains(node) || !node->hasTouchListener() ||
+                    !node->isTouchable())
+                    continue;
+                told.insert(node);
+                handled = node->deliver(event);
+            }
+            if (handled)
+                break;
+        }
+    }
+    if (event.finished()) {
+        focus_.erase(finger);
+        starts_.erase(finger);
+    }
+}
+
+void Stage::wheel(QPointF at, double points)
+{
+    for (QGraphicsItem* hit : items(at, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
+        for (QGraphicsItem* item = hit; item; item = item->parentItem()) {
+            auto* scroll = dynamic_cast<ScrollView*>(item);
+            if (scroll && scroll->isTouchable()) {
+                scroll->wheel(points);
+                return;
+            }
+        }
+    }
+}
+
+void Stage::setFocus(Node* node, int finger)
+{
+    if (node)
+        focus_[finger] = node;
+    else
+        focus_.erase(finger);
+}
+
+Node* Stage::focus(int finger) const
+{
+    auto found = focus_.find(finger);
+    return found == focus_.end() ? nullptr : found->second;
+}
+
+QImage Stage::render(const Node& node, double scale) const
+{
+    const QRectF area = node.sceneBoundingRect() | node.mapRectToScene(node.childrenBoundingRect());
+    const QSize pixels(qMax(1, qRound(area.width() * scale)), qMax(1, qRound(area.height() * scale)));
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QTransform base = QTransform::fromTranslate(-area.left(), -area.top()) *
+                            QTransform::fromScale(scale, scale);
+    double opacity = 1;
+    for (const QGraphicsItem* item = node.parentItem(); item; item = item->parentItem())
+        opacity *= item->opacity();
+    paintTree(painter, node, base, opacity);
+    return image;
+}
+
+bool Stage::save(const Node& node, const QString& path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray format = path.section('.', -1).toLatin1().toLower();
+    if (format == "jpg")
+        format = "jpeg";
+    QImageWriter writer(&file, format);
+    QImage image = render(node, pixelsPerPoint_);
+    if (writer.format() == "jpeg") {
+        QImage opaque(image.size(), QImage::Format_RGB32);
+        opaque.fill(Qt::white);
+        QPainter(&opaque).drawImage(0, 0, image);
+        image = opaque;
+    }
+    return writer.write(image) && file.commit();
+}
+
+QImage Stage::snapshot(double scale) const
+{
+    QImage image(QSize(qRound(width * scale), qRound(height * scale)), QImage::Format_RGB32);
+    image.fill(backgroundBrush().color());
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const_cast<Stage*>(this)->QGraphicsScene::render(&painter, QRectF(QPointF(), image.size()),
+                                                     sceneRect());
+    return image;
+}
+
+void Stage::bury(Node& node)
+{
+    forget(node);
+    node.setParentItem(nullptr);
+    removeItem(&node);
+    graveyard_.push_back(&node);
+    if (!flushTimer_.isPending())
+        flushTimer_ = clock_.after(0, [this] { flush(); }, lifetime_);
+}
+
+void Stage::forget(const Node& node)
+{
+    std::erase_if(focus_, [&](const auto& entry) {
+        for (const QGraphicsItem* item = entry.second; item; item = item->parentItem())
+            if (item == &node)
+                return true;
+        return false;
+    });
+}
+
+void Stage::flush()
+{
+    for (Node* node : std::exchange(graveyard_, {}))
+        delete node;
+}
+
+} // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/group.h"
+
+#include <QFont>
+
+namespace engine {
+
+/// Text, always drawn as plain text: outside text can never turn into markup.
+class Text : public Box {
+public:
+    Text(Group* parent, const TextSpec& spec);
+
+    const QString& text() const { return text_; }
+    void setText(const QString& text);
+    QColor colour() const { return colour_; }
+    void setColour(QColor colour);
+    const Font& font() const { return font_; }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+private:
+    void measure();
+
+    QString text_;
+    Font font_;
+    QFont qfont_;
+    QColor colour_;
+    std::optional<QSizeF> box_;
+    Qt::Alignment align_;
+};
+
+/// The Qt font for `font`, at `magnified` times its size (text is laid out large and drawn
+/// scaled down, so that fractional sizes stay exact).
+QFont toQFont(const Font& font, double magnified = 1);
+
+} // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace engine {
+class Group;
+class Stage;
+} // namespace engine
+
+namespace platform {
+
+/// The spinning activity indicator of the device, over the middle of the screen.
+class ActivityIndicator {
+public:
+    explicit ActivityIndicator(engine::Stage& stage);
+    ~ActivityIndicator();
+    void setOn(bool on);
+    bool isOn() const { return spinner_ != nullptr; }
+
+private:
+    engine::Stage& stage_;
+    engine::Group* spinner_ = nullptr;
+};
+
+} // namespace platform

@@ -1,0 +1,172 @@
+#include "platform/http.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace platform {
+namespace {
+
+/// Keeps nothing: the app sends no cookie and stores none.
+class NoCookies : public QNetworkCookieJar {
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    QList<QNetworkCookie> cookiesForUrl(const QUrl&) const override { return {}; }
+    bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
+};
+
+bool sameOrigin(const QUrl& a, const QUrl& b)
+{
+    return a.scheme() == b.scheme() && a.host() == b.host() &&
+           a.port(a.scheme() == "https" ? 443 : 80) == b.port(b.scheme() == "https" ? 443 : 80);
+}
+
+QString failureText(QNetworkReply& reply)
+{
+    if (reply.error() == QNetworkReply::OperationCanceledError)
+        return QStringLiteral("The server did not answer in time.");
+    return reply.errorString();
+}
+
+HttpReply replyOf(QNetworkReply& reply)
+{
+    HttpReply result;
+    result.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    for (const auto& [name, value] : reply.rawHeaderPairs())
+        result.headers.emplace_back(name, value);
+    result.body = reply.readAll();
+    // A reply that arrived whole, whatever its status, is a reply; anything else is a failure.
+    const bool transport = reply.error() != QNetworkReply::NoError && result.status == 0;
+    const bool cutShort = reply.error() == QNetworkReply::RemoteHostClosedError ||
+                          reply.error() == QNetworkReply::OperationCanceledError ||
+                          reply.error() == QNetworkReply::ProtocolFailure ||
+                          reply.error() == QNetworkReply::InsecureRedirectError ||
+                          reply.error() == QNetworkReply::TooManyRedirectsError;
+    if (transport || cutShort) {
+        result.isError = true;
+        result.response = failureText(reply);
+    } else {
+        result.response = QString::fromUtf8(result.body);
+    }
+    return result;
+}
+
+} // namespace
+
+QByteArray HttpReply::header(const QByteArray& name) const
+{
+    for (const auto& [key, value] : headers)
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    return {};
+}
+
+bool HttpReply::hasHeader(const QByteArray& name) const
+{
+    return std::any_of(headers.begin(), headers.end(), [&](const auto& header) {
+        return header.first.compare(name, Qt::CaseInsensitive) == 0;
+    });
+}
+
+void Download::cancel()
+{
+    if (auto state = state_.lock(); state && state->reply) {
+        state->cancelled = true;
+        state->reply->abort();
+    }
+}
+
+bool Download::isPending() const
+{
+    auto state = state_.lock();
+    return state && state->reply;
+}
+
+Http::Http() : network_(std::make_unique<QNetworkAccessManager>())
+{
+    network_->setCookieJar(new NoCookies(network_.get()));
+    network_->setTransferTimeout(stallMilliseconds);
+}
+
+Http::~Http() = default;
+
+QNetworkReply* Http::send(const HttpRequest& request)
+{
+    const QUrl url = QUrl::fromEncoded(request.url, QUrl::StrictMode);
+    QNetworkRequest outgoing(url);
+    outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                          QNetworkRequest::UserVerifiedRedirectPolicy);
+    outgoing.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    outgoing.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    outgoing.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                          QNetworkRequest::AlwaysNetwork);
+    outgoing.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    outgoing.setTransferTimeout(stallMilliseconds);
+    for (const auto& [name, value] : request.headers)
+        outgoing.setRawHeader(name, value);
+
+    QNetworkReply* reply = request.body.isEmpty() && request.method != "POST" &&
+                                   request.method != "PUT"
+                               ? network_->sendCustomRequest(outgoing, request.method)
+                               : network_->sendCustomRequest(outgoing, request.method, request.body);
+    const bool ownHeaders = !request.headers.empty();
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, url, ownHeaders](const QUrl& to) {
+        // The app's headers (the token among them) stay with the origin they were meant for.
+        if (ownHeaders && !sameOrigin(url, to))
+            reply->abort();
+        else
+            emit reply->redirectAllowed();
+    });
+    return reply;
+}
+
+void Http::request(const HttpRequest& request, const engine::Lifetime& owner,
+                   std::function<void(const HttpReply&)> handler)
+{
+    QNetworkReply* reply = send(request);
+    auto guarded = owner.guard(std::move(handler));
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, guarded]() mutable {
+        reply->deleteLater();
+        guarded(replyOf(*reply));
+    });
+}
+
+Download Http::download(const QByteArray& url, const QString& path, const engine::Lifetime& owner,
+                        std::function<void(const DownloadResult&)> handler,
+                        std::function<bool(const QByteArray&)> accept)
+{
+    QNetworkReply* reply = send({.method = "GET", .url = url});
+    auto state = std::make_shared<Download::State>(Download::State{reply});
+    auto guarded = owner.guard(std::move(handler));
+    QObject::connect(reply, &QNetworkReply::finished, reply,
+                     [reply, state, guarded, path, accept]() mutable {
+                         state->reply = nullptr;
+                         reply->deleteLater();
+                         if (state->cancelled)
+                             return;
+                         const HttpReply result = replyOf(*reply);
+                         DownloadResult done{.status = result.status, .path = path};
+                         if (result.isError) {
+                             done.failure = result.response;
+                         } else if (result.status < 200 || result.status > 299) {
+                             done.failure = QStringLiteral("The server answered %1.").arg(result.status);
+                         } else if (accept && !accept(result.body)) {
+                             done.failure = QStringLiteral("The file is not what was asked for.");
+                         } else {
+                             QSaveFile file(path);
+                             done.saved = file.open(QIODevice::WriteOnly) &&
+                                          file.write(result.body) == result.body.size() &&
+                                          file.commit();
+                             if (!done.saved)
+                                 done.failure = QStringLiteral("The file could not be written.");
+                         }
+                         guarded(done);
+                     });
+    return Download(state);
+}
+
+} // namespace platform

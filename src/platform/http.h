@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/lifetime.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace platform {
+
+using Headers = std::vector<std::pair<QByteArray, QByteArray>>;
+
+struct HttpRequest {
+    QByteArray method = "GET";
+    /// The address exactly as it goes on the wire: already percent-encoded, never normalised.
+    QByteArray url{};
+    /// The app's own headers; the transport adds only its own (host, length, connection).
+    Headers headers{};
+    QByteArray body{};
+};
+
+/// How an exchange ended.
+struct HttpReply {
+    /// The exchange failed without a reply: no connection, no answer, cut short, refused.
+    bool isError = false;
+    /// The body as text; when `isError`, a sentence that says what failed.
+    QString response{};
+    QByteArray body{};
+    int status = 0;
+    Headers headers{};
+
+    /// A reply header; names match in any case. Empty when absent.
+    QByteArray header(const QByteArray& name) const;
+    bool hasHeader(const QByteArray& name) const;
+};
+
+/// How a download ended. The file exists only when `saved`.
+struct DownloadResult {
+    bool saved = false;
+    int status = 0;
+    QString path{};
+    QString failure{};
+};
+
+/// A pending download; cancelling it ends it without a call to its handler.
+class Download {
+public:
+    Download() = default;
+    void cancel();
+    bool isPending() const;
+
+    struct State {
+        QNetworkReply* reply = nullptr;
+        bool cancelled = false;
+    };
+
+private:
+    friend class Http;
+    explicit Download(std::weak_ptr<State> state) : state_(std::move(state)) {}
+    std::weak_ptr<State> state_;
+};
+
+/// Asynchronous HTTP on the event thread. Replies reach their handler once, and only while the
+/// owner that asked lives. Certificates are verified; no cookie is kept or sent; a request that
+/// carries headers of its own is not followed to another origin; 30 s without progress fail it.
+class Http {
+public:
+    Http();
+    ~Http();
+    Http(const Http&) = delete;
+    Http& operator=(const Http&) = delete;
+
+    void request(const HttpRequest& request, const engine::Lifetime& owner,
+                 std::function<void(const HttpReply&)> handler);
+
+    /// Fetches `url` with a plain GET into `path`. The file is replaced, atomically, only when the
+    /// reply has a success status and `accept` (if given) takes its content.
+    Download download(const QByteArray& url, const QString& path, const engine::Lifetime& owner,
+                      std::function<void(const DownloadResult&)> handler,
+                      std::function<bool(const QByteArray&)> accept = {});
+
+    static constexpr int stallMilliseconds = 30'000;
+
+private:
+    QNetworkReply* send(const HttpRequest& request);
+
+    std::unique_ptr<QNetworkAccessManager> network_;
+};
+
+} // namespace platform

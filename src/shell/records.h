@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+/// The backend's records, decoded once at the door. A text that is absent, null or of another
+/// type reads as empty; what may be absent and matters is an optional.
+namespace shell {
+
+struct EventSummary {
+    std::optional<qint64> id;
+    QString name;
+    QString city;
+    QString address; ///< Blanks come as "%20".
+    std::optional<qint64> timeStart; ///< Milliseconds since the epoch.
+    QString timeStartLocal;          ///< "MM-DD…" in the event's own time.
+    QString state;
+    QString organizer;
+    QString description;
+};
+
+struct EventType {
+    std::optional<qint64> id;
+    QString typeName;
+};
+
+struct EventDetails {
+    std::optional<qint64> id;
+    QString name;
+    std::optional<qint64> timeStart;
+    std::vector<EventType> eventTypes;
+    QString description;
+    QString parking;
+    std::optional<QString> email;
+    QString phone;
+    QString website;
+};
+
+struct EventMap {
+    std::optional<QString> url;
+    std::optional<QString> name;
+};
+
+struct RaceImage {
+    std::optional<qint64> id; ///< Only a whole number names a cached file.
+    QString filePath;
+};
+
+struct RaceResult {
+    std::optional<qint64> id;
+    QString bib; ///< As the service gives it, a number written in decimal.
+    QString firstname;
+    QString lastname;
+    std::optional<QString> age;
+    QString gender;
+    std::optional<QString> city;
+    QString timeofficialdisplay; ///< Empty while the results are not in.
+    std::optional<QString> timePace;
+    QString rankOverall;
+    QString rankClass;
+    QString rankGender;
+    std::vector<QString> splits; ///< The `timeDisplay` of each split.
+    std::optional<EventSummary> event;
+};
+
+struct UserSummary {
+    std::optional<QString> firstname;
+    std::optional<QString> lastname;
+    std::vector<RaceResult> results;
+    std::optional<QString> error;
+};
+
+struct StatusReply {
+    std::optional<QString> status;
+    std::optional<QString> error;
+    std::optional<QString> time;
+    std::optional<QString> expires;
+};
+
+/// Decoders from a JSON value. A value of the wrong shape gives an empty record or list.
+namespace decode {
+EventSummary eventSummary(const QJsonValue& value);
+EventDetails eventDetails(const QJsonValue& value);
+EventMap eventMap(const QJsonValue& value);
+RaceImage raceImage(const QJsonValue& value);
+RaceResult raceResult(const QJsonValue& value);
+/// A record only when `value` is an object that holds a result (an `id` or a `bib`).
+std::optional<RaceResult> resultRecord(const QJsonValue& value);
+UserSummary userSummary(const QJsonValue& value);
+StatusReply statusReply(const QJsonValue& value);
+/// The elements of an array, each decoded by `element`; empty for anything but an array.
+template <typename Element>
+std::vector<Element> list(const QJsonValue& value, Element (*element)(const QJsonValue&));
+} // namespace decode
+
+} // namespace shell
