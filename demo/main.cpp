@@ -1,0 +1,88 @@
+// The app on local stand-ins for every outside service, with the developers' options.
+
+#include "app.h"
+#include "engine/scenes.h"
+#include "engine/stage.h"
+#include "launch_options.h"
+#include "shell/screen_catalogue.h"
+#include "shell/services.h"
+#include "shell/settings.h"
+#include "standins/samples.h"
+#include "standins/stand_ins.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+/// Long enough for the launch, the fades and the photos of a screen to have come in.
+constexpr int settleMilliseconds = 3000;
+
+void whenHubIsOpen(App& app, std::function<void()> then, int triesLeft = 200)
+{
+    if (app.services().scenes.current() == "races" || triesLeft == 0) {
+        then();
+        return;
+    }
+    QTimer::singleShot(25, [&app, then = std::move(then), triesLeft] {
+        whenHubIsOpen(app, then, triesLeft - 1);
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("raceapp-demo");
+    QApplication::setApplicationVersion(RACEAPP_VERSION);
+    const LaunchOptions options = LaunchOptions::parse(application, true);
+
+    demo::StandIns standIns(QDateTime::currentDateTime());
+    QMap<QString, QString> environment = shell::Settings::processEnvironment();
+    for (const auto& [name, value] : standIns.environment().asKeyValueRange())
+        if (!environment.contains(name))
+            environment.insert(name, value);
+
+    QString error;
+    auto app = App::make({.dataDir = options.dataDir, .environment = environment}, &error);
+    if (!app) {
+        fprintf(stderr, "raceapp-demo: %s\n", qPrintable(error));
+        return 2;
+    }
+    app->start();
+    shell::ScreenCatalogue& catalogue = app->services().catalogue;
+    if (options.listScreens) {
+        for (const QString& name : catalogue.names())
+            printf("%s\n", qPrintable(name));
+        return 0;
+    }
+    if (!options.screen.isEmpty() && !catalogue.names().contains(options.screen)) {
+        fprintf(stderr, "raceapp-demo: no screen %s (see --list-screens)\n", qPrintable(options.screen));
+        return 2;
+    }
+    if (options.screenshot.isEmpty()) {
+        printf("Demo account: %s / %s\n", demo::sample::demoAccount.email,
+               demo::sample::demoAccount.password);
+        fflush(stdout);
+    }
+
+    app->window(options.scale).show();
+    whenHubIsOpen(*app, [&] {
+        if (!options.screen.isEmpty())
+            catalogue.open(options.screen);
+        if (options.screenshot.isEmpty())
+            return;
+        QTimer::singleShot(settleMilliseconds, [&] {
+            const double scale = options.scale > 0 ? options.scale : 2;
+            const bool saved = app->services().stage.snapshot(scale).save(options.screenshot);
+            if (!saved)
+                fprintf(stderr, "raceapp-demo: could not save %s\n", qPrintable(options.screenshot));
+            QApplication::exit(saved ? 0 : 1);
+        });
+    });
+    return QApplication::exec();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/lifetime.h"
+#include "engine/scenes.h"
+#include "shell/records.h"
+#include "shell/services.h"
+
+#include <vector>
+
+namespace launch {
+
+/// The first screen, `view1`. It shows nothing of its own under the launch cover: it takes the
+/// side menu and the title bar, then fetches the brand's past and upcoming events and opens the
+/// race hub with both.
+class LaunchScreen : public engine::Scene {
+public:
+    static constexpr const char* name = "view1";
+    static constexpr qint64 loaderDelay = 50;
+
+    explicit LaunchScreen(shell::Services& services) : services_(services) {}
+
+    void create(engine::Group& view, const std::any& parameters) override;
+
+    engine::Group* eventListGroup() const { return eventListGroup_; }
+
+private:
+    void pullDownRaces2();
+    void pullDownRaces();
+    /// True when the loader goes on; otherwise it has said why it stopped.
+    bool usable(const shell::Reply<std::vector<shell::EventSummary>>& reply);
+
+    shell::Services& services_;
+    engine::Group* eventListGroup_ = nullptr;
+    double eventListClosedX_ = 0;
+    engine::Lifetime lifetime_;
+};
+
+} // namespace launch

@@ -1,0 +1,96 @@
+#include "platform/phone_window.h"
+
+#include "engine/stage.h"
+
+#include <QGraphicsProxyWidget>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+namespace platform {
+
+PhoneWindow::PhoneWindow(engine::Stage& stage, double scale) : QGraphicsView(&stage), stage_(stage), scale_(scale)
+{
+    setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                   QPainter::TextAntialiasing);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setBackgroundBrush(stage.backgroundBrush());
+    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    setWindowTitle(QStringLiteral("Raceapp"));
+    if (scale_ > 0) {
+        setFixedSize(qRound(engine::Stage::width * scale_), qRound(engine::Stage::height * scale_));
+    } else {
+        resize(360, 540);
+    }
+    fit();
+}
+
+void PhoneWindow::fit()
+{
+    const double scale = scale_ > 0 ? scale_
+                                    : std::min(width() / engine::Stage::width,
+                                               height() / engine::Stage::height);
+    setTransform(QTransform::fromScale(scale, scale));
+    centerOn(engine::Stage::width / 2, engine::Stage::height / 2);
+    stage_.setPixelsPerPoint(scale * devicePixelRatioF());
+}
+
+void PhoneWindow::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    fit();
+}
+
+bool PhoneWindow::isNative(const QPoint& at) const
+{
+    for (QGraphicsItem* item : items(at))
+        if (item->isWidget() && item->isVisible())
+            return true;
+    return false;
+}
+
+void PhoneWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (isNative(event->position().toPoint())) {
+        nativeDown_ = true;
+        QGraphicsView::mousePressEvent(event);
+        return;
+    }
+    // A tap outside the native fields dismisses the keyboard, as on the phone.
+    if (QGraphicsItem* focused = scene()->focusItem())
+        focused->clearFocus();
+    fingerDown_ = true;
+    stage_.touch(engine::Touch::Phase::Began, mapToScene(event->position().toPoint()));
+}
+
+void PhoneWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (nativeDown_)
+        QGraphicsView::mouseMoveEvent(event);
+    else if (fingerDown_)
+        stage_.touch(engine::Touch::Phase::Moved, mapToScene(event->position().toPoint()));
+}
+
+void PhoneWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (nativeDown_) {
+        nativeDown_ = false;
+        QGraphicsView::mouseReleaseEvent(event);
+    } else if (fingerDown_) {
+        fingerDown_ = false;
+        stage_.touch(engine::Touch::Phase::Ended, mapToScene(event->position().toPoint()));
+    }
+}
+
+void PhoneWindow::wheelEvent(QWheelEvent* event)
+{
+    const double points = event->angleDelta().y() / 120.0 * 40;
+    stage_.wheel(mapToScene(event->position().toPoint()), points);
+}
+
+} // namespace platform

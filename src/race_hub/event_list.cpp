@@ -1,0 +1,179 @@
+#include "race_hub/event_list.h"
+
+#include "engine/button.h"
+#include "engine/image.h"
+#include "engine/scroll_view.h"
+#include "engine/shapes.h"
+#include "engine/stage.h"
+#include "engine/text.h"
+#include "shell/brand.h"
+#include "shell/fonts.h"
+#include "shell/month.h"
+#include "shell/side_menu.h"
+
+#include <QDateTime>
+
+namespace race_hub {
+namespace {
+
+const QColor rowText = engine::rgb(129, 121, 125);
+constexpr double rowPitch = 80;
+/// Further than this, a finger on a row is scrolling the list.
+constexpr double tapSlop = 10;
+
+const QString upcomingTitle = QStringLiteral("Upcoming Events");
+const QString pastTitle = QStringLiteral("Past Events");
+
+} // namespace
+
+QString EventList::cityLine(const shell::EventSummary& event)
+{
+    QString line = event.city + " | ";
+    if (event.timeStart)
+        line += QDateTime::fromMSecsSinceEpoch(*event.timeStart / 1000 * 1000)
+                    .toLocalTime()
+                    .toString(QStringLiteral("hh:mm:AP"));
+    return line;
+}
+
+EventList::EventList(shell::Services& services, engine::Group& listGroup,
+                     std::vector<shell::EventSummary> upcoming,
+                     std::optional<std::vector<shell::EventSummary>> past, OpenRace openRace)
+    : services_(services), listGroup_(listGroup), upcoming_(std::move(upcoming)),
+      past_(std::move(past)), openRace_(std::move(openRace))
+{
+    eventListScroll_ = &listGroup_.scrollView({
+        .at = {0, 55},
+        .size = {320, 480},
+        .scrollSize = {600, 800},
+        .topPadding = 20,
+        .background = Qt::white,
+        .listener = [this](const engine::Touch& touch) { return eventListListener(touch, 0); },
+    });
+    engine::Group& content = eventListScroll_->content();
+    upcomingRows_ = &content.group();
+    pastRows_ = &content.group({.alpha = 0});
+
+    engine::Text& inspireText = *services_.sideMenu.inspireText;
+    if (upcoming_.empty()) {
+        upcomingRows_->setAlpha(0);
+        pastRows_->setAlpha(1);
+        inspireText.setText(upcomingTitle);
+        emptyMessage(*upcomingRows_, "No Upcoming Events");
+    }
+    buildRows(*upcomingRows_, upcoming_);
+    if (past_ && !past_->empty())
+        buildRows(*pastRows_, *past_);
+    else
+        emptyMessage(*pastRows_, "No Past Events");
+
+    listGroup_.rect({.at = {160, 25}, .size = {320, 60}, .fill = engine::rgb(55, 110, 171)});
+    makeTitle();
+    trevaneLogo999_ = &listGroup_.text({.text = inspireText.text() == pastTitle ? upcomingTitle
+                                                                                : pastTitle,
+                                        .at = {160, 45},
+                                        .font = services_.fonts.systemFont(12),
+                                        .colour = Qt::white});
+}
+
+void EventList::makeTitle()
+{
+    if (listTitleText_)
+        return;
+    listTitleText_ = &listGroup_.text({.text = services_.brand.titleTextVar,
+                                       .at = {160, 27.5},
+                                       .font = services_.fonts.systemFont(22),
+                                       .colour = Qt::white});
+}
+
+void EventList::removeTitle()
+{
+    if (!listTitleText_)
+        return;
+    listTitleText_->remove();
+    listTitleText_ = nullptr;
+}
+
+bool EventList::showsPast() const { return trevaneLogo999_->text() == pastTitle; }
+
+void EventList::emptyMessage(engine::Group& rows, const QString& text)
+{
+    rows.text({.text = text, .at = {160, 60}, .font = services_.fonts.fontR(18)});
+    rows.image({.image = "smile.png", .at = {160, 190}, .size = {152.5, 159}});
+}
+
+void EventList::buildRows(engine::Group& rows, const std::vector<shell::EventSummary>& events)
+{
+    engine::Stage& stage = services_.stage;
+    const shell::Fonts& fonts = services_.fonts;
+    // Fades start at alpha 0: each of the kind "ms after ms times the row number".
+    auto fadeIn = [&stage](engine::Node& node, qint64 step, int row) {
+        node.setAlpha(0);
+        stage.animate(node, {.alpha = 1.0, .time = step, .delay = step * row});
+    };
+    for (int row = 1; row <= int(events.size()); ++row) {
+        const shell::EventSummary& event = events[std::size_t(row - 1)];
+        const double top = rowPitch * (row - 1);
+        const double lift = row == 1 ? -2.5 : 0; // The first row sits a little higher.
+        if (row > 1)
+            rows.line({.from = {10, top - 24.5}, .to = {310, top - 24.5}, .alpha = 0.5});
+        auto& disc = rows.image({.image = "blueCircle.png", .at = {34, top + 15 + lift}, .size = {45, 45}});
+        if (row > 1)
+            fadeIn(disc, 500, row);
+        auto& hit = rows.rect({.at = {160, top + 30}, .size = {320, 60}, .alpha = 0.01});
+        hit.setId(QString::number(row));
+        hit.onTouch([this, row](const engine::Touch& touch) { return eventListListener(touch, row); });
+        rows.image({.image = "tArrow.png", .at = {302.5, top + 15}, .size = {20, 20}});
+        fadeIn(rows.text({.text = shell::getMonthFunction(event.timeStartLocal),
+                          .at = {35, top + 7.5 + lift},
+                          .font = fonts.fontR(10),
+                          .colour = rowText}),
+               500, row);
+        fadeIn(rows.text({.text = event.timeStartLocal.mid(3, 2),
+                          .at = {35, top + 20 + lift},
+                          .font = fonts.fontR(16),
+                          .colour = rowText}),
+               300, row);
+        fadeIn(rows.text({.text = event.name,
+                          .at = {62.5, top + 7.5 + lift},
+                          .font = fonts.fontR(16),
+                          .colour = rowText,
+                          .anchor = engine::leftMiddle}),
+               300, row);
+        fadeIn(rows.text({.text = cityLine(event),
+                          .at = {60, top + 22.5 + lift},
+                          .font = fonts.fontR(12),
+                          .colour = rowText,
+                          .anchor = engine::leftMiddle}),
+               500, row);
+    }
+}
+
+bool EventList::eventListListener(const engine::Touch& touch, int row)
+{
+    if (row == 0)
+        return true; // The scroll view itself: it scrolls.
+    if (touch.began()) {
+        services_.stage.setFocus(touch.target, touch.finger);
+    } else if (touch.moved()) {
+        const QPointF travel = touch.at - touch.start;
+        if (std::abs(travel.y()) > tapSlop || std::abs(travel.x()) > tapSlop)
+            eventListScroll_->takeFocus(touch);
+    } else if (touch.ended() && touch.target->contains(touch.target->mapFromScene(touch.at))) {
+        listGroup_.setAlpha(0);
+        openRace_(showsPast(), row);
+    }
+    return true;
+}
+
+void EventList::switchList()
+{
+    engine::Text& inspireText = *services_.sideMenu.inspireText;
+    const bool toPast = inspireText.text() == pastTitle;
+    inspireText.setText(toPast ? upcomingTitle : pastTitle);
+    upcomingRows_->setAlpha(toPast ? 0 : 1);
+    pastRows_->setAlpha(toPast ? 1 : 0);
+    trevaneLogo999_->setText(toPast ? pastTitle : upcomingTitle);
+}
+
+} // namespace race_hub

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "shell/records.h"
+#include "shell/services.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace engine {
+class Group;
+class ScrollView;
+class Text;
+struct Touch;
+} // namespace engine
+
+namespace race_hub {
+
+/// The first screen of the hub: a title band over one scroll list that holds the upcoming and
+/// the past events, one of them visible at a time. Built once; the lists are never fetched again.
+class EventList {
+public:
+    /// Told which list a tapped row belongs to and its 1-based index.
+    using OpenRace = std::function<void(bool past, int index)>;
+
+    EventList(shell::Services& services, engine::Group& listGroup,
+              std::vector<shell::EventSummary> upcoming,
+              std::optional<std::vector<shell::EventSummary>> past, OpenRace openRace);
+
+    /// Side-menu row 1: shows the other list, keeping the scroll position.
+    void switchList();
+    /// Makes the brand title again, where it was, when it is absent.
+    void makeTitle();
+    void removeTitle();
+    bool hasTitle() const { return listTitleText_ != nullptr; }
+
+    bool showsPast() const;
+    engine::ScrollView& eventListScroll() { return *eventListScroll_; }
+    engine::Group& upcomingRows() { return *upcomingRows_; }
+    engine::Group& pastRows() { return *pastRows_; }
+    const std::vector<shell::EventSummary>& raceDataTableDL() const { return upcoming_; }
+    const std::optional<std::vector<shell::EventSummary>>& raceDataTableDL2() const { return past_; }
+
+    /// The row's city and start: "Boston | 07:30:AM", in the device's time zone.
+    static QString cityLine(const shell::EventSummary& event);
+
+private:
+    void buildRows(engine::Group& rows, const std::vector<shell::EventSummary>& events);
+    void emptyMessage(engine::Group& rows, const QString& text);
+    bool eventListListener(const engine::Touch& touch, int row);
+
+    shell::Services& services_;
+    engine::Group& listGroup_;
+    std::vector<shell::EventSummary> upcoming_;
+    std::optional<std::vector<shell::EventSummary>> past_;
+    OpenRace openRace_;
+    engine::ScrollView* eventListScroll_ = nullptr;
+    engine::Group* upcomingRows_ = nullptr;
+    engine::Group* pastRows_ = nullptr;
+    engine::Text* listTitleText_ = nullptr;
+    engine::Text* trevaneLogo999_ = nullptr;
+};
+
+} // namespace race_hub

@@ -1,0 +1,81 @@
+#include "shell/account.h"
+
+#include <QDebug>
+
+namespace shell {
+
+Account::Account(const platform::Folders& folders, platform::Keychain& keychain)
+    : folders_(folders), keychain_(keychain)
+{
+}
+
+Account::~Account() = default;
+
+void Account::restore()
+{
+    name_ = platform::readText(folders_.documents(nameFile));
+    const int asked = *generation_;
+    std::weak_ptr<int> generation = generation_;
+    keychain_.read(tokenEntry, [this, generation, asked](const platform::Keychain::Read& read) {
+        auto current = generation.lock();
+        if (!current || *current != asked)
+            return; // Gone, or a newer token has been set meanwhile.
+        if (read.ok && read.value) {
+            token_ = read.value;
+            return;
+        }
+        if (!read.ok)
+            qInfo("The secure storage is not available (%s): a sign-in lasts for this run only.",
+                  qPrintable(read.failure));
+        adoptPlainFile();
+    });
+}
+
+void Account::adoptPlainFile()
+{
+    const QString plain = folders_.documents(tokenEntry);
+    const auto token = platform::readText(plain);
+    if (!token)
+        return;
+    token_ = token;
+    std::weak_ptr<int> generation = generation_;
+    keychain_.write(tokenEntry, *token, [generation, plain](bool stored) {
+        if (!generation.lock())
+            return;
+        if (stored)
+            platform::removeFile(plain);
+        else
+            qInfo("The sign-in token could not be moved into the secure storage; its file stays.");
+    });
+}
+
+void Account::setToken(const QString& token)
+{
+    ++*generation_;
+    token_ = token;
+    keychain_.write(tokenEntry, token, [](bool stored) {
+        if (!stored)
+            qInfo("The secure storage refused the sign-in token: it serves for this run only.");
+    });
+}
+
+void Account::setName(const QString& name)
+{
+    name_ = name;
+    platform::writeText(folders_.documents(nameFile), name);
+}
+
+void Account::signOut()
+{
+    ++*generation_;
+    token_.reset();
+    name_.reset();
+    platform::removeFile(folders_.documents(nameFile));
+    platform::removeFile(folders_.documents(tokenEntry));
+    keychain_.remove(tokenEntry, [](bool removed) {
+        if (!removed)
+            qInfo("The secure storage did not confirm that the sign-in token is gone.");
+    });
+}
+
+} // namespace shell

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "shell/records.h"
+
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace shell {
+
+/// What one screen leaves for another: the lists of the launch, the race page's event for the
+/// upload, the photo's tags.
+struct HandOver {
+    /// The brand's past events; empty when the backend had none.
+    std::optional<std::vector<EventSummary>> raceData2;
+    /// The x of the title bar with the menu closed.
+    double originalMenuGroupX = 0;
+    /// The details of the race page whose details arrived last.
+    std::optional<EventDetails> individualResultsVar;
+    /// The bibs tagged on the photo being uploaded, in slot order.
+    std::optional<QStringList> tagPhotoTable;
+    /// The upload's time in whole seconds.
+    std::optional<qint64> time2;
+    /// The verdict of the last prize spin.
+    bool shouldWin = false;
+};
+
+/// The parameter with which the launch enters the race hub.
+struct RaceHubEntry {
+    std::vector<EventSummary> raceData; ///< The upcoming events, maybe none.
+};
+
+} // namespace shell

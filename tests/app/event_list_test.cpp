@@ -1,0 +1,136 @@
+#include "engine/button.h"
+#include "engine/scroll_view.h"
+#include "race_hub/event_list.h"
+#include "race_hub/race_hub.h"
+#include "shell/side_menu.h"
+#include "standins/samples.h"
+#include "support/app_harness.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+
+using testing_support::AppHarness;
+
+race_hub::RaceHub& hub(AppHarness& harness)
+{
+    return *dynamic_cast<race_hub::RaceHub*>(harness.services().scenes.find("races"));
+}
+
+/// The centre of row `number`'s band on screen, with the list at rest at its top.
+QPointF rowAt(int number) { return {160, 55 + 20 + 30 + 80.0 * (number - 1)}; }
+
+TEST(EventList, ShowsTheUpcomingRowsWithMonthDayNameAndCity)
+{
+    AppHarness harness;
+    QJsonArray upcoming{QJsonObject{{"id", 7},
+                                    {"name", "Harbor Lights Half"},
+                                    {"city", "Portland"},
+                                    {"timeStart", double(QDateTime(QDate(2027, 3, 9), QTime(7, 30)).toMSecsSinceEpoch())},
+                                    {"timeStartLocal", "03/09/2027 07:30"}},
+                        QJsonObject{{"id", 8}, {"name", 42}, {"timeStartLocal", "13/1"}}};
+    harness.standIns.backend().answer("time=1", demo::jsonListReply(upcoming));
+    ASSERT_TRUE(harness.startInHub());
+    harness.settle(2000);
+
+    const QStringList texts = harness.visibleTexts();
+    for (const char* shown : {"Ondrel Race Service", "Upcoming Events", "Mar", "09",
+                              "Harbor Lights Half", "Portland | 07:30:AM"})
+        EXPECT_TRUE(texts.contains(shown)) << shown << " in " << texts.join('|').toStdString();
+    // A mistyped name and a month that is none show as empty texts, and the row is still there.
+    EXPECT_TRUE(texts.contains(" | ")) << texts.join('|').toStdString();
+    EXPECT_EQ(harness.services().sideMenu.inspireText->text(), "Past Events");
+}
+
+TEST(EventList, FadesEndAndThenNothingTicks)
+{
+    AppHarness harness;
+    ASSERT_TRUE(harness.startInHub());
+    auto* name = harness.visibleText(demo::sample::raceToday.name);
+    harness.pass(10);
+    ASSERT_TRUE(name == nullptr || name->alpha() < 1);
+    // Twelve rows: the last fade ends 500 ms after 6 s.
+    harness.settle(6600);
+    name = harness.visibleText(demo::sample::raceToday.name);
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->alpha(), 1);
+    EXPECT_FALSE(harness.clock().nextDue()) << "the clock still ticks at rest";
+}
+
+TEST(EventList, ATapOpensTheRaceAndADragOfElevenPointsScrollsInstead)
+{
+    AppHarness harness;
+    ASSERT_TRUE(harness.startInHub());
+    harness.settle(7000);
+    race_hub::RaceHub& races = hub(harness);
+
+    harness.drag(rowAt(2), rowAt(2) + QPointF(0, -11), 4);
+    harness.settle(2000);
+    EXPECT_EQ(races.listGroup().alpha(), 1) << "a drag opened a race";
+
+    harness.drag(rowAt(2), rowAt(2) + QPointF(3, -10), 4);
+    EXPECT_EQ(races.listGroup().alpha(), 0);
+    EXPECT_EQ(races.backButton().alpha(), 1);
+}
+
+TEST(EventList, ScrollsToItsLastRow)
+{
+    AppHarness harness;
+    ASSERT_TRUE(harness.startInHub());
+    harness.settle(7000);
+    auto& scroll = hub(harness).eventList().eventListScroll();
+    for (int flick = 0; flick < 6; ++flick) {
+        harness.drag({160, 400}, {160, 100}, 5);
+        harness.settle(3000);
+    }
+    // At rest at the bottom: the twelfth row lies inside the screen.
+    const double rowTop = 55 + 20 + 80 * 11 - scroll.contentOffset().y();
+    EXPECT_GT(scroll.contentOffset().y(), 0);
+    EXPECT_LE(rowTop + 60, 480 + 0.5);
+    EXPECT_FALSE(harness.clock().nextDue());
+}
+
+struct SwitchCase {
+    const char* name;
+    bool upcoming;
+    bool past;
+    const char* first;
+    const char* afterSwitch;
+};
+
+class EventListSwitch : public ::testing::TestWithParam<SwitchCase> {};
+
+TEST_P(EventListSwitch, ShowsTheOtherListOrItsEmptyMessage)
+{
+    const SwitchCase& row = GetParam();
+    AppHarness harness;
+    if (!row.upcoming)
+        harness.standIns.backend().answer("time=1", demo::jsonListReply({}));
+    if (!row.past)
+        harness.standIns.backend().answer("time=0", demo::jsonListReply({}));
+    ASSERT_TRUE(harness.startInHub());
+    harness.settle(7000);
+    auto& list = hub(harness).eventList();
+    EXPECT_TRUE(harness.visibleText(row.first)) << harness.visibleTexts().join('|').toStdString();
+
+    harness.drag({160, 300}, {160, 250}, 3);
+    harness.settle(3000);
+    const double offset = list.eventListScroll().contentOffset().y();
+    list.switchList();
+    EXPECT_TRUE(harness.visibleText(row.afterSwitch)) << harness.visibleTexts().join('|').toStdString();
+    EXPECT_EQ(list.eventListScroll().contentOffset().y(), offset);
+    EXPECT_FALSE(harness.clock().nextDue()) << "switching ran a fade again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , EventListSwitch,
+    ::testing::Values(SwitchCase{"NoPast", true, false, demo::sample::raceToday.name, "No Past Events"},
+                      SwitchCase{"NoUpcoming", false, true, demo::sample::bigRace.name,
+                                 "No Upcoming Events"},
+                      SwitchCase{"Neither", false, false, "No Past Events", "No Upcoming Events"},
+                      SwitchCase{"Both", true, true, demo::sample::raceToday.name,
+                                 demo::sample::bigRace.name}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
