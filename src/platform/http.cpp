@@ -25,11 +25,29 @@ bool sameOrigin(const QUrl& a, const QUrl& b)
            a.port(a.scheme() == "https" ? 443 : 80) == b.port(b.scheme() == "https" ? 443 : 80);
 }
 
+/// Set on a reply whose redirect was refused, to tell that abort from a stall.
+constexpr const char* redirectRefused = "raceapp.redirectRefused";
+
 QString failureText(QNetworkReply& reply)
 {
+    if (reply.property(redirectRefused).toBool())
+        return QStringLiteral("The server sent the request on to another address.");
     if (reply.error() == QNetworkReply::OperationCanceledError)
         return QStringLiteral("The server did not answer in time.");
     return reply.errorString();
+}
+
+/// Qt gives a status of 400 or more an error of its own, and that is still a reply. Any other
+/// error (a connection lost mid-body, a body that does not decompress, a stall, a refused
+/// redirect) leaves no whole reply, whatever status came first.
+bool failedWithoutReply(const QNetworkReply& reply, int status)
+{
+    const QNetworkReply::NetworkError error = reply.error();
+    if (error == QNetworkReply::NoError)
+        return false;
+    const bool lostOnTheWay =
+        error <= QNetworkReply::UnknownProxyError || error == QNetworkReply::ProtocolFailure;
+    return lostOnTheWay || status < 400;
 }
 
 HttpReply replyOf(QNetworkReply& reply)
@@ -38,15 +56,9 @@ HttpReply replyOf(QNetworkReply& reply)
     result.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     for (const auto& [name, value] : reply.rawHeaderPairs())
         result.headers.emplace_back(name, value);
-    result.body = reply.readAll();
-    // A reply that arrived whole, whatever its status, is a reply; anything else is a failure.
-    const bool transport = reply.error() != QNetworkReply::NoError && result.status == 0;
-    const bool cutShort = reply.error() == QNetworkReply::RemoteHostClosedError ||
-                          reply.error() == QNetworkReply::OperationCanceledError ||
-                          reply.error() == QNetworkReply::ProtocolFailure ||
-                          reply.error() == QNetworkReply::InsecureRedirectError ||
-                          reply.error() == QNetworkReply::TooManyRedirectsError;
-    if (transport || cutShort) {
+    if (reply.isOpen())
+        result.body = reply.readAll();
+    if (failedWithoutReply(reply, result.status)) {
         result.isError = true;
         result.response = failureText(reply);
     } else {
@@ -109,18 +121,21 @@ QNetworkReply* Http::send(const HttpRequest& request)
     for (const auto& [name, value] : request.headers)
         outgoing.setRawHeader(name, value);
 
-    QNetworkReply* reply = request.body.isEmpty() && request.method != "POST" &&
-                                   request.method != "PUT"
-                               ? network_->sendCustomRequest(outgoing, request.method)
-                               : network_->sendCustomRequest(outgoing, request.method, request.body);
+    QNetworkReply* reply =
+        request.body.isEmpty() && request.method != "POST" && request.method != "PUT"
+            ? network_->sendCustomRequest(outgoing, request.method)
+            : network_->sendCustomRequest(outgoing, request.method, request.body);
     const bool ownHeaders = !request.headers.empty();
-    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, url, ownHeaders](const QUrl& to) {
-        // The app's headers (the token among them) stay with the origin they were meant for.
-        if (ownHeaders && !sameOrigin(url, to))
-            reply->abort();
-        else
-            emit reply->redirectAllowed();
-    });
+    QObject::connect(reply, &QNetworkReply::redirected, reply,
+                     [reply, url, ownHeaders](const QUrl& to) {
+                         // The app's headers (the token among them) stay with the origin they were
+                         // meant for.
+                         if (ownHeaders && !sameOrigin(url, to)) {
+                             reply->setProperty(redirectRefused, true);
+                             reply->abort();
+                         } else
+                             emit reply->redirectAllowed();
+                     });
     return reply;
 }
 
@@ -142,30 +157,29 @@ Download Http::download(const QByteArray& url, const QString& path, const engine
     QNetworkReply* reply = send({.method = "GET", .url = url});
     auto state = std::make_shared<Download::State>(Download::State{reply});
     auto guarded = owner.guard(std::move(handler));
-    QObject::connect(reply, &QNetworkReply::finished, reply,
-                     [reply, state, guarded, path, accept]() mutable {
-                         state->reply = nullptr;
-                         reply->deleteLater();
-                         if (state->cancelled)
-                             return;
-                         const HttpReply result = replyOf(*reply);
-                         DownloadResult done{.status = result.status, .path = path};
-                         if (result.isError) {
-                             done.failure = result.response;
-                         } else if (result.status < 200 || result.status > 299) {
-                             done.failure = QStringLiteral("The server answered %1.").arg(result.status);
-                         } else if (accept && !accept(result.body)) {
-                             done.failure = QStringLiteral("The file is not what was asked for.");
-                         } else {
-                             QSaveFile file(path);
-                             done.saved = file.open(QIODevice::WriteOnly) &&
-                                          file.write(result.body) == result.body.size() &&
-                                          file.commit();
-                             if (!done.saved)
-                                 done.failure = QStringLiteral("The file could not be written.");
-                         }
-                         guarded(done);
-                     });
+    QObject::connect(
+        reply, &QNetworkReply::finished, reply, [reply, state, guarded, path, accept]() mutable {
+            state->reply = nullptr;
+            reply->deleteLater();
+            if (state->cancelled)
+                return;
+            const HttpReply result = replyOf(*reply);
+            DownloadResult done{.status = result.status, .path = path};
+            if (result.isError) {
+                done.failure = result.response;
+            } else if (result.status < 200 || result.status > 299) {
+                done.failure = QStringLiteral("The server answered %1.").arg(result.status);
+            } else if (accept && !accept(result.body)) {
+                done.failure = QStringLiteral("The file is not what was asked for.");
+            } else {
+                QSaveFile file(path);
+                done.saved = file.open(QIODevice::WriteOnly) &&
+                             file.write(result.body) == result.body.size() && file.commit();
+                if (!done.saved)
+                    done.failure = QStringLiteral("The file could not be written.");
+            }
+            guarded(done);
+        });
     return Download(state);
 }
 

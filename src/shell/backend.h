@@ -18,7 +18,8 @@ namespace shell {
 /// into the operation's record.
 template <typename Record>
 struct Reply {
-    /// The exchange failed without a reply; `failure` says why.
+    /// The exchange failed without a reply, or was refused before it went out; `failure` says
+    /// why, and nothing else is set.
     bool isError = false;
     QString failure;
     int status = 0;
@@ -49,9 +50,11 @@ public:
     // 1 to 20, in the order of the catalogue.
     void GetEventsByUserGroup(int userGroupId, int time, const Owner& owner,
                               Handler<std::vector<EventSummary>> handler);
-    void GetIndividualEventDetails(qint64 eventId, const Owner& owner, Handler<EventDetails> handler);
+    void GetIndividualEventDetails(qint64 eventId, const Owner& owner,
+                                   Handler<EventDetails> handler);
     void GetMapsByEvent(qint64 eventId, const Owner& owner, Handler<std::vector<EventMap>> handler);
-    void GetPhotosByEvent(qint64 eventId, const Owner& owner, Handler<std::vector<RaceImage>> handler);
+    void GetPhotosByEvent(qint64 eventId, const Owner& owner,
+                          Handler<std::vector<RaceImage>> handler);
     void GetPhotosByEvent2(qint64 eventId, int page, const Owner& owner,
                            Handler<std::vector<RaceImage>> handler);
     void GetPhotosByEventAndBib(qint64 eventId, const QString& bib, const Owner& owner,
@@ -76,16 +79,18 @@ public:
                              Handler<UserSummary> handler);
     void loginUser(const QString& email, const QString& password, const Owner& owner,
                    Handler<StatusReply> handler);
-    void RegisterUserMinimal(const QString& email, const QString& password, const QString& firstname,
-                             const QString& lastname, const Owner& owner, Handler<StatusReply> handler);
+    void RegisterUserMinimal(const QString& email, const QString& password,
+                             const QString& firstname, const QString& lastname, const Owner& owner,
+                             Handler<StatusReply> handler);
     void forgotPW(const QString& email, const Owner& owner, Handler<StatusReply> handler);
     /// `objectAddress` goes as built; the reply's body is not read.
     void uploadNotice(const QString& objectAddress, qint64 raceId, const QStringList& bibs,
                       const Owner& owner, Handler<std::monostate> handler);
-    void GetEventsByRegion(int regionId, const Owner& owner, Handler<std::vector<EventSummary>> handler);
+    void GetEventsByRegion(int regionId, const Owner& owner,
+                           Handler<std::vector<EventSummary>> handler);
     void prizeEvent(const QString& token, const Owner& owner, Handler<StatusReply> handler);
-    void searchAthletes(const QString& first, const std::optional<QString>& rest, const Owner& owner,
-                        Handler<std::vector<RaceResult>> handler);
+    void searchAthletes(const QString& first, const std::optional<QString>& rest,
+                        const Owner& owner, Handler<std::vector<RaceResult>> handler);
 
     const QByteArray& base() const { return base_; }
 

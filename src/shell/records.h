@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonValue>
 #include <QString>
 
@@ -7,14 +8,15 @@
 #include <vector>
 
 /// The backend's records, decoded once at the door. A text that is absent, null or of another
-/// type reads as empty; what may be absent and matters is an optional.
+/// type reads as empty; what may be absent and matters is an optional, empty only when the key is
+/// absent or null. Ids are whole numbers; any other value leaves them empty.
 namespace shell {
 
 struct EventSummary {
     std::optional<qint64> id;
     QString name;
     QString city;
-    QString address; ///< Blanks come as "%20".
+    QString address;                 ///< Blanks come as "%20".
     std::optional<qint64> timeStart; ///< Milliseconds since the epoch.
     QString timeStartLocal;          ///< "MM-DD…" in the event's own time.
     QString state;
@@ -93,7 +95,17 @@ UserSummary userSummary(const QJsonValue& value);
 StatusReply statusReply(const QJsonValue& value);
 /// The elements of an array, each decoded by `element`; empty for anything but an array.
 template <typename Element>
-std::vector<Element> list(const QJsonValue& value, Element (*element)(const QJsonValue&));
+std::vector<Element> list(const QJsonValue& value, Element (*element)(const QJsonValue&))
+{
+    std::vector<Element> elements;
+    if (!value.isArray())
+        return elements;
+    const QJsonArray array = value.toArray();
+    elements.reserve(static_cast<size_t>(array.size()));
+    for (const QJsonValue& each : array)
+        elements.push_back(element(each));
+    return elements;
+}
 } // namespace decode
 
 } // namespace shell
