@@ -8,11 +8,6 @@
 namespace shell::decode {
 namespace {
 
-bool isAbsent(const QJsonValue& value)
-{
-    return value.isUndefined() || value.isNull();
-}
-
 QString text(const QJsonObject& object, const char* key)
 {
     return object.value(QLatin1String(key)).toString();
@@ -20,8 +15,9 @@ QString text(const QJsonObject& object, const char* key)
 
 std::optional<QString> optionalText(const QJsonObject& object, const char* key)
 {
+    // A value of another type is as good as none: a garbage address is never offered.
     const QJsonValue value = object.value(QLatin1String(key));
-    if (isAbsent(value))
+    if (!value.isString())
         return std::nullopt;
     return value.toString();
 }
@@ -60,10 +56,10 @@ std::optional<qint64> milliseconds(const QJsonObject& object, const char* key)
 std::optional<QString> numberOrText(const QJsonObject& object, const char* key)
 {
     const QJsonValue value = object.value(QLatin1String(key));
-    if (isAbsent(value))
-        return std::nullopt;
-    if (!value.isDouble())
+    if (value.isString())
         return value.toString();
+    if (!value.isDouble())
+        return std::nullopt;
     if (const auto whole = wholeNumber(value))
         return QString::number(*whole);
     return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);

@@ -8,8 +8,8 @@
 #include <vector>
 
 /// The backend's records, decoded once at the door. A text that is absent, null or of another
-/// type reads as empty; what may be absent and matters is an optional, empty only when the key is
-/// absent or null. Ids are whole numbers; any other value leaves them empty.
+/// type reads as empty; what may be absent and matters is an optional, which a value of another
+/// type leaves empty as well. Ids are whole numbers; any other value leaves them empty.
 namespace shell {
 
 struct EventSummary {

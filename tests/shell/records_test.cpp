@@ -29,17 +29,17 @@ struct FieldCase {
 const std::vector<FieldCase> fieldCases = {
     {nullptr,               std::nullopt,         "",     std::nullopt, std::nullopt},
     {"null",                std::nullopt,         "",     std::nullopt, std::nullopt},
-    {"7",                   7,                    "",     "",           "7"},
-    {"1042.0",              1042,                 "",     "",           "1042"},
-    {"-3",                  -3,                   "",     "",           "-3"},
-    {"9007199254740993",    9007199254740993,     "",     "",           "9007199254740993"},
-    {"7.5",                 std::nullopt,         "",     "",           "7.5"},
+    {"7",                   7,                    "",     std::nullopt, "7"},
+    {"1042.0",              1042,                 "",     std::nullopt, "1042"},
+    {"-3",                  -3,                   "",     std::nullopt, "-3"},
+    {"9007199254740993",    9007199254740993,     "",     std::nullopt, "9007199254740993"},
+    {"7.5",                 std::nullopt,         "",     std::nullopt, "7.5"},
     {"\"7\"",               std::nullopt,         "7",    "7",          "7"},
     {"\"M40\"",             std::nullopt,         "M40",  "M40",        "M40"},
     {"\"\"",                std::nullopt,         "",     "",           ""},
-    {"true",                std::nullopt,         "",     "",           ""},
-    {"[\"Ann\"]",           std::nullopt,         "",     "",           ""},
-    {"{\"name\":\"Ann\"}",  std::nullopt,         "",     "",           ""},
+    {"true",                std::nullopt,         "",     std::nullopt, std::nullopt},
+    {"[\"Ann\"]",           std::nullopt,         "",     std::nullopt, std::nullopt},
+    {"{\"name\":\"Ann\"}",  std::nullopt,         "",     std::nullopt, std::nullopt},
 };
 // clang-format on
 
