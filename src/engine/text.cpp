@@ -62,7 +62,7 @@ void Text::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
     painter->save();
     const QRectF area = boundingRect();
     if (box_)
-        painter->setClipRect(area);
+        painter->setClipRect(area, Qt::IntersectClip);
     painter->setRenderHint(QPainter::TextAntialiasing);
     painter->setPen(colour_);
     painter->setFont(qfont_);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/clock.h"
+#include "engine/lifetime.h"
+
 namespace engine {
 class Group;
 class Stage;
@@ -18,6 +21,8 @@ public:
 private:
     engine::Stage& stage_;
     engine::Group* spinner_ = nullptr;
+    engine::Timer ticker_;
+    engine::Lifetime lifetime_;
 };
 
 } // namespace platform

@@ -43,12 +43,14 @@ public:
 
 private:
     void present();
+    void close();
 
     engine::Stage& stage_;
     std::deque<AlertSpec> waiting_;
     std::unique_ptr<AlertSpec> spec_;
     engine::Group* current_ = nullptr;
     std::vector<QRectF> buttonAreas_;
+    engine::Lifetime lifetime_;
 };
 
 } // namespace platform

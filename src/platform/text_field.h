@@ -2,10 +2,11 @@
 
 #include "engine/group.h"
 
-#include <functional>
+#include <QGraphicsProxyWidget>
+#include <QLineEdit>
+#include <QPointer>
 
-class QGraphicsProxyWidget;
-class QLineEdit;
+#include <functional>
 
 namespace platform {
 
@@ -41,9 +42,17 @@ public:
 
     QRectF boundingRect() const override;
 
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
 private:
-    QLineEdit* edit_;
-    QGraphicsProxyWidget* proxy_;
+    /// Puts the native control where this node lies on screen, or takes it away.
+    void follow();
+
+    // Guarded: the stage may free the native layer, and the control in it, first.
+    QPointer<QLineEdit> edit_;
+    QPointer<QGraphicsProxyWidget> proxy_;
+    QSizeF size_;
     std::function<void(Phase)> listener_;
 };
 

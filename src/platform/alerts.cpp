@@ -1,0 +1,277 @@
+#include "platform/alerts.h"
+
+#include "engine/button.h"
+#include "engine/scroll_view.h"
+#include "engine/shapes.h"
+#include "engine/stage.h"
+#include "engine/text.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGraphicsSceneMouseEvent>
+#include <QTextLayout>
+
+namespace platform {
+namespace {
+
+using engine::rgb;
+
+constexpr double boxWidth = 270;
+constexpr double radius = 13;
+constexpr double sidePadding = 16;
+constexpr double textWidth = boxWidth - 2 * sidePadding;
+constexpr double topPadding = 20;
+constexpr double titleGap = 4;
+constexpr double bottomPadding = 20;
+constexpr double buttonHeight = 44;
+constexpr double labelPadding = 8;
+constexpr double hairline = 0.5;
+/// The least space kept between a tall alert and the screen's top and bottom.
+constexpr double screenMargin = 24;
+/// Text is measured as large as the engine lays it out, so that both wrap the same way.
+constexpr double magnified = 16;
+/// Room for rounding between our measure and the painter's.
+constexpr double slack = 1;
+
+const QColor blue = rgb(0, 122, 255);
+const QColor bluePressed = rgb(0, 122, 255, 0.35);
+const QColor separator = rgb(60, 60, 67, 0.29);
+
+engine::Font systemFont(double size, int weight)
+{
+    return {.family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(),
+            .size = size,
+            .weight = weight};
+}
+
+/// The dimmed screen behind an alert. It takes every touch, and every mouse press too, so
+/// that nothing beneath it, native fields included, can be reached while the alert is open.
+class Backdrop : public engine::Rect {
+public:
+    explicit Backdrop(engine::Group& parent)
+        : Rect(&parent, {.size = {engine::Stage::width, engine::Stage::height},
+                         .anchor = engine::topLeft,
+                         .fill = rgb(0, 0, 0, 0.4)})
+    {
+        onTouch([](const engine::Touch&) { return true; });
+    }
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override { event->accept(); }
+};
+
+/// `text` broken into lines no wider than `width`: between words where it can, anywhere inside
+/// a word that is longer than a line, so that nothing runs past the edge of the box.
+QString wrapped(const QString& text, const engine::Font& font, double width)
+{
+    const QFont qfont = engine::toQFont(font, magnified);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QStringList lines;
+    for (const QString& paragraph : text.split('\n')) {
+        QTextLayout layout(paragraph, qfont);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const auto before = lines.size();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width * magnified);
+            QString part = paragraph.mid(line.textStart(), line.textLength());
+            while (part.size() > 1 && part.back().isSpace())
+                part.chop(1);
+            lines << part;
+        }
+        layout.endLayout();
+        if (lines.size() == before)
+            lines << QString();
+    }
+    return lines.join('\n');
+}
+
+double heightOf(const QString& text, const engine::Font& font, double width)
+{
+    const QFontMetricsF metrics(engine::toQFont(font, magnified));
+    const QRectF area(0, 0, width * magnified, 1e7);
+    return metrics.boundingRect(area, Qt::AlignTop | Qt::TextWordWrap, text).height() / magnified +
+           slack;
+}
+
+double widthOf(const QString& text, const engine::Font& font)
+{
+    return QFontMetricsF(engine::toQFont(font, magnified)).horizontalAdvance(text) / magnified;
+}
+
+/// A label at the standard size, or smaller when that would not fit its button.
+engine::Font labelFont(const QString& label, double buttonWidth)
+{
+    engine::Font font = systemFont(17, 400);
+    const double room = buttonWidth - 2 * labelPadding;
+    if (const double width = widthOf(label, font); width > room)
+        font.size = std::floor(font.size * room / width * 4) / 4;
+    return font;
+}
+
+/// The title and the message, broken into lines and stacked from the top of the box.
+struct TextBlocks {
+    struct Block {
+        QString lines;
+        engine::Font font;
+        double top, height;
+    };
+    std::vector<Block> blocks;
+    double height = topPadding;
+
+    void add(const QString& text, const engine::Font& font)
+    {
+        if (text.isEmpty())
+            return;
+        if (!blocks.empty())
+            height += titleGap;
+        const QString lines = wrapped(text, font, textWidth);
+        blocks.push_back({lines, font, height, heightOf(lines, font, textWidth + slack)});
+        height += blocks.back().height;
+    }
+};
+
+TextBlocks textBlocks(const AlertSpec& alert)
+{
+    TextBlocks text;
+    text.add(alert.title, systemFont(17, 700));
+    text.add(alert.message, systemFont(13, 400));
+    text.height += bottomPadding;
+    return text;
+}
+
+} // namespace
+
+Alerts::Alerts(engine::Stage& stage) : stage_(stage) {}
+
+Alerts::~Alerts()
+{
+    if (current_)
+        current_->remove();
+}
+
+void Alerts::show(AlertSpec alert)
+{
+    waiting_.push_back(std::move(alert));
+    present();
+}
+
+const AlertSpec* Alerts::current() const
+{
+    return spec_.get();
+}
+
+QPointF Alerts::buttonCentre(int index) const
+{
+    if (index < 1 || index > int(buttonAreas_.size()))
+        return {};
+    return buttonAreas_[std::size_t(index - 1)].center();
+}
+
+void Alerts::choose(int index)
+{
+    if (!current_ || index < 1 || index > int(buttonAreas_.size()))
+        return;
+    const std::function<void(int)> onChoice = std::move(spec_->onChoice);
+    close();
+    // The handler may show another alert, or end the owner of these alerts.
+    const auto alive = lifetime_.token();
+    if (onChoice)
+        onChoice(index);
+    if (!alive.expired())
+        present();
+}
+
+void Alerts::dismissAll()
+{
+    waiting_.clear();
+    close();
+}
+
+void Alerts::close()
+{
+    if (current_)
+        current_->remove();
+    current_ = nullptr;
+    spec_.reset();
+    buttonAreas_.clear();
+}
+
+void Alerts::present()
+{
+    if (current_ || waiting_.empty())
+        return;
+    spec_ = std::make_unique<AlertSpec>(std::move(waiting_.front()));
+    waiting_.pop_front();
+    // An alert without a button could never be closed.
+    if (spec_->buttons.isEmpty())
+        spec_->buttons = QStringList{"OK"};
+    // The keyboard goes away while an alert is open, as it does on the phone.
+    if (QGraphicsItem* focused = stage_.focusItem())
+        focused->clearFocus();
+
+    current_ = &stage_.alerts().group();
+    new Backdrop(*current_);
+
+    const TextBlocks text = textBlocks(*spec_);
+    const QStringList& labels = spec_->buttons;
+    const double halfWidth = boxWidth / 2;
+    const bool sideBySide =
+        labels.size() == 2 && std::all_of(labels.begin(), labels.end(), [&](const QString& label) {
+            return widthOf(label, systemFont(17, 400)) <= halfWidth - 2 * labelPadding;
+        });
+    const double buttonsHeight = sideBySide ? buttonHeight : buttonHeight * double(labels.size());
+    // A message taller than the screen scrolls between the top of the box and its buttons.
+    const double textRoom = engine::Stage::height - 2 * screenMargin - buttonsHeight;
+    const double shownTextHeight = std::min(text.height, textRoom);
+    const double boxHeight = shownTextHeight + buttonsHeight;
+    const double boxTop = std::round((engine::Stage::height - boxHeight) / 2 * 2) / 2;
+
+    engine::Group& box = current_->group({.at = {(engine::Stage::width - boxWidth) / 2, boxTop}});
+    box.rect({.size = {boxWidth, boxHeight}, .anchor = engine::topLeft, .radius = radius});
+    engine::Group* textParent = &box;
+    if (text.height > textRoom) {
+        textParent = &box.scrollView({.size = {boxWidth, shownTextHeight},
+                                      .scrollSize = {boxWidth, text.height}})
+                          .content();
+    }
+    for (const TextBlocks::Block& block : text.blocks) {
+        textParent->text({.text = block.lines,
+                          .at = {sidePadding, block.top},
+                          .font = block.font,
+                          .anchor = engine::topLeft,
+                          .box = QSizeF(textWidth + slack, block.height),
+                          .align = Qt::AlignHCenter});
+    }
+
+    const auto addButton = [&](int index, QRectF area) {
+        box.rect({.at = area.topLeft(),
+                  .size = {area.width(), hairline},
+                  .anchor = engine::topLeft,
+                  .fill = separator});
+        const QString& label = labels[index - 1];
+        box.button({.at = area.center(),
+                    .size = area.size(),
+                    .label = label,
+                    .font = labelFont(label, area.width()),
+                    .labelColour = blue,
+                    .labelPressed = bluePressed,
+                    .onRelease = [this, index] { choose(index); }});
+        buttonAreas_.push_back(box.mapRectToScene(area));
+    };
+    if (sideBySide) {
+        addButton(1, {0, shownTextHeight, halfWidth, buttonHeight});
+        addButton(2, {halfWidth, shownTextHeight, halfWidth, buttonHeight});
+        box.rect({.at = {halfWidth, shownTextHeight},
+                  .size = {hairline, buttonHeight},
+                  .anchor = {0.5, 0},
+                  .fill = separator});
+    } else {
+        for (int index = 1; index <= int(labels.size()); ++index)
+            addButton(index,
+                      {0, shownTextHeight + buttonHeight * (index - 1), boxWidth, buttonHeight});
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,179 @@
+#include "platform/text_field.h"
+
+#include "engine/stage.h"
+
+#include <QEvent>
+#include <QGraphicsProxyWidget>
+#include <QLineEdit>
+#include <QProxyStyle>
+
+namespace platform {
+namespace {
+
+/// Tells the field when its native control gains or loses the keyboard.
+class FocusWatcher : public QObject {
+public:
+    FocusWatcher(QObject* parent, std::function<void(bool)> changed)
+        : QObject(parent), changed_(std::move(changed))
+    {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            changed_(event->type() == QEvent::FocusIn);
+        return false;
+    }
+
+private:
+    std::function<void(bool)> changed_;
+};
+
+/// Hides secure entry behind small bullets, as the phone does, not the style's large discs.
+class BulletStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return 0x2022;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+QFont fieldFont(const TextFieldSpec& spec)
+{
+    QFont font = spec.fontFamily.isEmpty() ? QFont() : QFont(spec.fontFamily);
+    font.setPixelSize(std::max(1, qRound(spec.fontSize)));
+    return font;
+}
+
+} // namespace
+
+TextField::TextField(engine::Group& owner, const TextFieldSpec& spec)
+    : Node(&owner), edit_(new QLineEdit), proxy_(new QGraphicsProxyWidget), size_(spec.size)
+{
+    setPos(spec.at);
+    setFlag(ItemSendsScenePositionChanges);
+
+    edit_->setFrame(false);
+    edit_->setPlaceholderText(spec.placeholder);
+    edit_->setFont(fieldFont(spec));
+    edit_->setAlignment((spec.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    QPalette palette = edit_->palette();
+    palette.setColor(QPalette::Text, spec.colour);
+    QColor placeholder = spec.colour;
+    placeholder.setAlphaF(0.4f);
+    palette.setColor(QPalette::PlaceholderText, placeholder);
+    palette.setColor(QPalette::Base, spec.background ? QColor(Qt::white) : QColor(Qt::transparent));
+    palette.setColor(QPalette::Window, Qt::transparent);
+    edit_->setPalette(palette);
+    edit_->setAttribute(Qt::WA_TranslucentBackground, !spec.background);
+    if (spec.secure) {
+        edit_->setEchoMode(QLineEdit::Password);
+        auto* style = new BulletStyle;
+        style->setParent(edit_);
+        edit_->setStyle(style);
+        edit_->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData |
+                                   Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
+    }
+
+    const auto tell = [this](Phase phase) {
+        // A field being taken away tells nobody: its owner may be half destroyed.
+        if (isRemoved())
+            return;
+        if (const auto listener = listener_)
+            listener(phase);
+    };
+    QObject::connect(edit_, &QLineEdit::textEdited, edit_, [tell] { tell(Phase::Editing); });
+    QObject::connect(edit_, &QLineEdit::returnPressed, edit_, [tell] { tell(Phase::Submitted); });
+    edit_->installEventFilter(
+        new FocusWatcher(edit_, [tell](bool in) { tell(in ? Phase::Began : Phase::Ended); }));
+
+    proxy_->setWidget(edit_);
+    onTouch([this](const engine::Touch& touch) {
+        if (touch.began())
+            focus();
+        return true;
+    });
+    follow();
+}
+
+TextField::~TextField()
+{
+    listener_ = nullptr;
+    delete proxy_.data();
+}
+
+QString TextField::text() const
+{
+    return edit_ ? edit_->text() : QString();
+}
+
+void TextField::setText(const QString& text)
+{
+    if (edit_)
+        edit_->setText(text);
+}
+
+void TextField::setVisibleNow(bool visible)
+{
+    setAlpha(visible ? 1 : 0);
+}
+
+void TextField::focus()
+{
+    if (edit_ && proxy_ && proxy_->isVisible())
+        edit_->setFocus(Qt::OtherFocusReason);
+}
+
+void TextField::unfocus()
+{
+    // The native layer holds the focus for the control inside it.
+    if (proxy_)
+        proxy_->clearFocus();
+    if (edit_)
+        edit_->clearFocus();
+}
+
+QRectF TextField::boundingRect() const
+{
+    return box(size_, engine::centre);
+}
+
+QVariant TextField::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    switch (change) {
+    case ItemSceneHasChanged:
+    case ItemScenePositionHasChanged:
+    case ItemVisibleHasChanged:
+    case ItemOpacityHasChanged:
+    case ItemTransformHasChanged:
+        follow();
+        break;
+    default:
+        break;
+    }
+    return Node::itemChange(change, value);
+}
+
+void TextField::follow()
+{
+    if (!proxy_)
+        return;
+    engine::Stage* owner = isRemoved() ? nullptr : stage();
+    if (!owner) {
+        // Out of the display: the native control goes with it.
+        proxy_->hide();
+        if (QGraphicsScene* scene = proxy_->scene()) {
+            proxy_->setParentItem(nullptr);
+            scene->removeItem(proxy_);
+        }
+        return;
+    }
+    if (proxy_->parentItem() != &owner->native())
+        proxy_->setParentItem(&owner->native());
+    proxy_->setGeometry(owner->native().mapRectFromScene(mapRectToScene(boundingRect())));
+    proxy_->setVisible(isVisible() && alpha() > 0);
+}
+
+} // namespace platform
