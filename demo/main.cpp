@@ -11,6 +11,7 @@
 #include "standins/stand_ins.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QDateTime>
 #include <QTimer>
 

@@ -2,6 +2,7 @@
 #include "launch_options.h"
 
 #include <QApplication>
+#include <QWidget>
 
 int main(int argc, char** argv)
 {

@@ -2,7 +2,7 @@
 
 #include "engine/lifetime.h"
 #include "engine/scenes.h"
-#include "shell/records.h"
+#include "shell/backend.h"
 #include "shell/services.h"
 
 #include <vector>

@@ -47,6 +47,8 @@ EventList::EventList(shell::Services& services, engine::Group& listGroup,
         .size = {320, 480},
         .scrollSize = {600, 800},
         .topPadding = 20,
+        // The view reaches 55 points below the screen: room to bring the last row into sight.
+        .bottomPadding = 55,
         .background = Qt::white,
         .listener = [this](const engine::Touch& touch) { return eventListListener(touch, 0); },
     });

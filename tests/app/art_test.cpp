@@ -28,6 +28,9 @@ TEST(Art, EveryImageTheCodeNamesIsDrawn)
         const QString code = QString::fromUtf8(file.readAll());
         for (const auto& match : literal.globalMatch(code)) {
             const QString name = match.captured(1);
+            // The end of a name built from a folder ("logoDir + ...") is checked per brand below.
+            if (code.mid(match.capturedStart() - 3, 3).contains('+'))
+                continue;
             if (ownFiles.contains(name) || QRegularExpression(R"(^\d+\.png$)").match(name).hasMatch())
                 continue;
             ++named;

@@ -109,8 +109,9 @@ TEST_P(LaunchFailures, StopUnderTheCoverWithWhoops)
     ASSERT_TRUE(harness.until([&] { return harness.alerts().isShowing(); }));
     EXPECT_EQ(harness.alerts().current()->title, "Whoops!");
     EXPECT_FALSE(harness.alerts().current()->message.isEmpty());
-    if (*row.message)
+    if (*row.message) {
         EXPECT_EQ(harness.alerts().current()->message, row.message);
+    }
     EXPECT_EQ(harness.alerts().current()->buttons, QStringList{"OK"});
 
     harness.pass(500);

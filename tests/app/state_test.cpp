@@ -1,3 +1,4 @@
+#include "engine/button.h"
 #include "platform/files.h"
 #include "shell/account.h"
 #include "shell/brand.h"
@@ -61,8 +62,9 @@ TEST(Settings, ABadValueNamesItsVariable)
         QString error;
         shell::Settings::load({{row.variable, row.value}}, &error);
         EXPECT_EQ(error.isEmpty(), row.good) << row.variable << "=" << row.value;
-        if (!row.good)
+        if (!row.good) {
             EXPECT_TRUE(error.startsWith(row.variable)) << error.toStdString();
+        }
     }
 }
 
@@ -152,8 +154,9 @@ TEST_F(StateFiles, WithoutStorageATokenServesThisRunOnly)
     EXPECT_EQ(account.userToken(), "fresh");
     EXPECT_FALSE(platform::fileExists(folders.documents("user.txt")));
     const QStringList files = QDir(folders.folder(platform::Folders::Kind::Documents)).entryList(QDir::Files);
-    for (const QString& file : files)
+    for (const QString& file : files) {
         EXPECT_FALSE(platform::readText(folders.documents(file)).value_or("").contains("fresh"));
+    }
 }
 
 TEST_F(StateFiles, SigningOutForgetsNameAndToken)
@@ -184,8 +187,10 @@ TEST_P(MenuLabels, FollowTheNameFileAlone)
 {
     const MenuCase& row = GetParam();
     AppHarness harness;
-    if (row.nameFile)
+    harness.make();
+    if (row.nameFile) {
         ASSERT_TRUE(platform::writeText(harness.data.path() + "/documents/name.txt", *row.nameFile));
+    }
     if (row.token)
         harness.keychain.entries.insert("user.txt", *row.token);
     harness.start();
