@@ -8,13 +8,20 @@ namespace {
 QEasingCurve curveOf(Easing easing)
 {
     switch (easing) {
-    case Easing::Linear: return QEasingCurve::Linear;
-    case Easing::InOutSine: return QEasingCurve::InOutSine;
-    case Easing::OutExpo: return QEasingCurve::OutExpo;
-    case Easing::InQuint: return QEasingCurve::InQuint;
-    case Easing::InOutExpo: return QEasingCurve::InOutExpo;
-    case Easing::OutInExpo: return QEasingCurve::OutInExpo;
-    case Easing::OutQuad: return QEasingCurve::OutQuad;
+    case Easing::Linear:
+        return QEasingCurve::Linear;
+    case Easing::InOutSine:
+        return QEasingCurve::InOutSine;
+    case Easing::OutExpo:
+        return QEasingCurve::OutExpo;
+    case Easing::InQuint:
+        return QEasingCurve::InQuint;
+    case Easing::InOutExpo:
+        return QEasingCurve::InOutExpo;
+    case Easing::OutInExpo:
+        return QEasingCurve::OutInExpo;
+    case Easing::OutQuad:
+        return QEasingCurve::OutQuad;
     }
     return QEasingCurve::Linear;
 }
@@ -32,11 +39,17 @@ void Animation::cancel()
         animator_->cancel(id_);
 }
 
-bool Animation::isRunning() const { return animator_ && animator_->isRunning(id_); }
+bool Animation::isRunning() const
+{
+    return animator_ && animator_->isRunning(id_);
+}
 
 Animator::Animator(Clock& clock) : clock_(clock) {}
 
-Animator::~Animator() { timer_.cancel(); }
+Animator::~Animator()
+{
+    timer_.cancel();
+}
 
 Animation Animator::animate(Node& node, Motion motion)
 {
@@ -79,13 +92,14 @@ bool Animator::apply(Active& active, qint64 now)
     Node& node = *active.node;
     auto* box = dynamic_cast<Box*>(&node);
     if (!active.from) {
-        active.from = Start{node.x(),      node.y(),        node.alpha(),
-                            node.xScale(), node.yScale(),   node.rotation(),
-                            box ? box->width() : 0, box ? box->height() : 0};
+        active.from =
+            Start{node.x(),      node.y(),        node.alpha(),           node.xScale(),
+                  node.yScale(), node.rotation(), box ? box->width() : 0, box ? box->height() : 0};
     }
     const Start& from = *active.from;
     const double elapsed = double(now - active.start - motion.delay);
-    const double linear = motion.time <= 0 ? 1 : std::clamp(elapsed / double(motion.time), 0.0, 1.0);
+    const double linear =
+        motion.time <= 0 ? 1 : std::clamp(elapsed / double(motion.time), 0.0, 1.0);
     const double progress = active.curve.valueForProgress(linear);
     if (motion.x || motion.y)
         node.setPos(between(from.x, motion.x, progress), between(from.y, motion.y, progress));
@@ -138,7 +152,8 @@ void Animator::rearm()
         const qint64 ends = begins + active.motion.time;
         next = std::min(next, now < begins ? begins : std::min(now + frame, ends));
     }
-    timer_ = clock_.after(std::max<qint64>(next - now, 0), [this] { tick(); }, lifetime_);
+    timer_ = clock_.after(
+        std::max<qint64>(next - now, 0), [this] { tick(); }, lifetime_);
 }
 
 } // namespace engine

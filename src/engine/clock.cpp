@@ -20,7 +20,10 @@ void Timer::resume()
         clock_->resume(id_);
 }
 
-bool Timer::isPending() const { return clock_ && clock_->isPending(id_); }
+bool Timer::isPending() const
+{
+    return clock_ && clock_->isPending(id_);
+}
 
 Clock::Clock(QDateTime startedAt) : startedAt_(std::move(startedAt)) {}
 

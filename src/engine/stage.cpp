@@ -119,13 +119,14 @@ Node* Stage::focus(int finger) const
 QImage Stage::render(const Node& node, double scale) const
 {
     const QRectF area = node.sceneBoundingRect() | node.mapRectToScene(node.childrenBoundingRect());
-    const QSize pixels(qMax(1, qRound(area.width() * scale)), qMax(1, qRound(area.height() * scale)));
+    const QSize pixels(qMax(1, qRound(area.width() * scale)),
+                       qMax(1, qRound(area.height() * scale)));
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QTransform base = QTransform::fromTranslate(-area.left(), -area.top()) *
-                            QTransform::fromScale(scale, scale);
+    const QTransform base =
+        QTransform::fromTranslate(-area.left(), -area.top()) * QTransform::fromScale(scale, scale);
     double opacity = 1;
     for (const QGraphicsItem* item = node.parentItem(); item; item = item->parentItem())
         opacity *= item->opacity();
@@ -170,7 +171,8 @@ void Stage::bury(Node& node)
     removeItem(&node);
     graveyard_.push_back(&node);
     if (!flushTimer_.isPending())
-        flushTimer_ = clock_.after(0, [this] { flush(); }, lifetime_);
+        flushTimer_ = clock_.after(
+            0, [this] { flush(); }, lifetime_);
 }
 
 void Stage::forget(const Node& node)
