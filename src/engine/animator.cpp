@@ -28,7 +28,10 @@ QEasingCurve curveOf(Easing easing)
 
 double between(double from, std::optional<double> to, double progress)
 {
-    return to ? from + (*to - from) * progress : from;
+    if (!to)
+        return from;
+    // At the end exactly the target: from + (to - from) can miss it by a rounding.
+    return progress >= 1 ? *to : from + (*to - from) * progress;
 }
 
 } // namespace
@@ -100,26 +103,33 @@ bool Animator::apply(Active& active, qint64 now)
     const double elapsed = double(now - active.start - motion.delay);
     const double linear =
         motion.time <= 0 ? 1 : std::clamp(elapsed / double(motion.time), 0.0, 1.0);
-    const double progress = active.curve.valueForProgress(linear);
+    const double progress = linear >= 1 ? 1 : active.curve.valueForProgress(linear);
+    // Only what the motion names is set, so that another animation of the same node, or a
+    // change made meanwhile, keeps the other properties.
     if (motion.x || motion.y)
-        node.setPos(between(from.x, motion.x, progress), between(from.y, motion.y, progress));
+        node.setPos(motion.x ? between(from.x, motion.x, progress) : node.x(),
+                    motion.y ? between(from.y, motion.y, progress) : node.y());
     if (motion.alpha)
         node.setAlpha(between(from.alpha, motion.alpha, progress));
     if (motion.xScale || motion.yScale)
-        node.setScale(between(from.xScale, motion.xScale, progress),
-                      between(from.yScale, motion.yScale, progress));
+        node.setScale(motion.xScale ? between(from.xScale, motion.xScale, progress) : node.xScale(),
+                      motion.yScale ? between(from.yScale, motion.yScale, progress)
+                                    : node.yScale());
     if (motion.rotation)
         node.setRotation(between(from.rotation, motion.rotation, progress));
     if (box && (motion.width || motion.height))
-        box->setSize({between(from.width, motion.width, progress),
-                      between(from.height, motion.height, progress)});
+        box->setSize(
+            {motion.width ? between(from.width, motion.width, progress) : box->width(),
+             motion.height ? between(from.height, motion.height, progress) : box->height()});
     return linear >= 1;
 }
 
 void Animator::tick()
 {
     const qint64 now = clock_.now();
-    std::vector<std::function<void()>> completions;
+    // With the node's token: a completion must not run once its node has ended, for instance
+    // because an earlier completion of this tick closed the page.
+    std::vector<std::pair<std::weak_ptr<void>, std::function<void()>>> completions;
     for (std::size_t index = 0; index < active_.size();) {
         Active& active = active_[index];
         if (active.alive.expired()) {
@@ -128,15 +138,16 @@ void Animator::tick()
         }
         if (apply(active, now)) {
             if (active.motion.onComplete)
-                completions.push_back(std::move(active.motion.onComplete));
+                completions.emplace_back(active.alive, std::move(active.motion.onComplete));
             active_.erase(active_.begin() + std::ptrdiff_t(index));
             continue;
         }
         ++index;
     }
     rearm();
-    for (auto& completion : completions)
-        completion(); // May start or cancel animations.
+    for (auto& [alive, completion] : completions)
+        if (!alive.expired())
+            completion(); // May start or cancel animations, or end any node.
 }
 
 void Animator::rearm()

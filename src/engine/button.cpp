@@ -119,13 +119,17 @@ bool Button::handle(const Touch& touch)
     if (touch.began()) {
         if (owner)
             owner->setFocus(this, touch.finger);
+        tracking_ = true;
         setPressed(true);
+    } else if (!tracking_) {
+        return false; // A touch that began elsewhere and slides over the button is not its own.
     } else if (touch.moved()) {
         ScrollView* scroll = enclosingScrollView(*this);
         const QPointF travel = touch.at - touch.start;
         if (scroll && ((scroll->scrollsVertically() && std::abs(travel.y()) > scrollSlop) ||
                        (scroll->scrollsHorizontally() && std::abs(travel.x()) > scrollSlop))) {
             setPressed(false);
+            tracking_ = false;
             Touch cancelled = touch;
             cancelled.phase = Touch::Phase::Cancelled;
             if (onEvent_)
@@ -136,13 +140,15 @@ bool Button::handle(const Touch& touch)
         setPressed(inside);
     } else {
         setPressed(false);
+        tracking_ = false;
     }
-    // Copies: a handler may remove this button.
+    // Copies: a handler may remove this button, or close its page.
     const auto onEvent = onEvent_;
     const auto onRelease = onRelease_;
+    const auto alive = lifetime().token();
     if (onEvent)
         onEvent(touch);
-    if (touch.ended() && inside && onRelease)
+    if (touch.ended() && inside && onRelease && !alive.expired())
         onRelease();
     return true;
 }
@@ -167,8 +173,15 @@ Checkbox::Checkbox(Group* parent, const CheckboxSpec& spec)
     tick_ = &tick;
     tick_->setVisible(on_);
     Node::onTouch([this](const Touch& touch) {
-        if (touch.began() && stage())
-            stage()->setFocus(this, touch.finger);
+        if (touch.began()) {
+            tracking_ = true;
+            if (stage())
+                stage()->setFocus(this, touch.finger);
+        } else if (!tracking_) {
+            return false; // Began elsewhere.
+        }
+        if (touch.finished())
+            tracking_ = false;
         if (touch.ended() && contains(mapFromScene(touch.at))) {
             setOn(!on_);
             if (const auto onChange = onChange_)

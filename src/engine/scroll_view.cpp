@@ -198,12 +198,15 @@ void ScrollView::step()
     if (settleFrom_) {
         const double progress =
             std::clamp(double(now - settleStart_) / double(settleTime_), 0.0, 1.0);
-        const double eased = QEasingCurve(QEasingCurve::OutQuad).valueForProgress(progress);
-        place(*settleFrom_ + (*settleTo_ - *settleFrom_) * eased);
         if (progress >= 1) {
+            // Exactly at the target, which is usually a limit.
+            place(*settleTo_);
             settleFrom_.reset();
             ticker_.cancel();
+            return;
         }
+        const double eased = QEasingCurve(QEasingCurve::OutQuad).valueForProgress(progress);
+        place(*settleFrom_ + (*settleTo_ - *settleFrom_) * eased);
         return;
     }
     const double elapsed = double(now - lastStep_);

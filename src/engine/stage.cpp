@@ -59,10 +59,13 @@ Stage::~Stage()
 void Stage::touch(Touch::Phase phase, QPointF at, int finger)
 {
     Touch event{.phase = phase, .at = at, .start = at, .finger = finger};
-    if (phase == Touch::Phase::Began)
+    if (phase == Touch::Phase::Began) {
+        // A new touch is never the rest of an old one, even if that one's end was lost.
+        focus_.erase(finger);
         starts_[finger] = at;
-    else if (auto start = starts_.find(finger); start != starts_.end())
+    } else if (auto start = starts_.find(finger); start != starts_.end()) {
         event.start = start->second;
+    }
 
     if (Node* focused = focus(finger)) {
         focused->deliver(event);
@@ -71,13 +74,19 @@ void Stage::touch(Touch::Phase phase, QPointF at, int finger)
         const auto hits = items(at, Qt::IntersectsItemShape, Qt::DescendingOrder);
         bool handled = false;
         for (QGraphicsItem* hit : hits) {
-            for (QGraphicsItem* item = hit; item && !handled; item = item->parentItem()) {
+            for (QGraphicsItem* item = hit; item && !handled;) {
                 auto* node = dynamic_cast<Node*>(item);
+                item = item->parentItem();
                 if (!node || told.contains(node) || !node->hasTouchListener() ||
                     !node->isTouchable())
                     continue;
                 told.insert(node);
+                const auto alive = node->lifetime().token();
                 handled = node->deliver(event);
+                // A listener that removed or destroyed its node, or the page around it, has
+                // handled the touch; what was hit beneath may be gone with it.
+                if (alive.expired())
+                    handled = true;
             }
             if (handled)
                 break;
