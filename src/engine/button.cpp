@@ -22,13 +22,23 @@ ScrollView* enclosingScrollView(const QGraphicsItem& item)
 
 } // namespace
 
-Button& Group::button(const ButtonSpec& spec) { return *new Button(this, spec); }
+Button& Group::button(const ButtonSpec& spec)
+{
+    return *new Button(this, spec);
+}
 
-Checkbox& Group::checkbox(const CheckboxSpec& spec) { return *new Checkbox(this, spec); }
+Checkbox& Group::checkbox(const CheckboxSpec& spec)
+{
+    return *new Checkbox(this, spec);
+}
 
 Button::Button(Group* parent, const ButtonSpec& spec)
-    : Group(parent), size_(spec.size), anchor_(spec.anchor), strokeWidth_(spec.strokeWidth),
-      onRelease_(spec.onRelease), onEvent_(spec.onEvent)
+    : Group(parent),
+      size_(spec.size),
+      anchor_(spec.anchor),
+      strokeWidth_(spec.strokeWidth),
+      onRelease_(spec.onRelease),
+      onEvent_(spec.onEvent)
 {
     setPos(spec.at);
     setAlpha(spec.alpha);
@@ -38,8 +48,12 @@ Button::Button(Group* parent, const ButtonSpec& spec)
         fillPressed_ = spec.fillPressed.value_or(fill_);
         stroke_ = spec.stroke;
         strokePressed_ = spec.strokePressed;
-        rect_ = &rect({.size = size_, .anchor = anchor_, .fill = fill_, .stroke = stroke_,
-                       .strokeWidth = strokeWidth_, .radius = spec.radius});
+        rect_ = &rect({.size = size_,
+                       .anchor = anchor_,
+                       .fill = fill_,
+                       .stroke = stroke_,
+                       .strokeWidth = strokeWidth_,
+                       .radius = spec.radius});
     }
     if (!spec.image.isEmpty()) {
         image_ = &image({.image = spec.image, .size = size_, .anchor = anchor_});
@@ -62,12 +76,18 @@ Button::Button(Group* parent, const ButtonSpec& spec)
                         .at = at,
                         .font = spec.font,
                         .colour = labelColour_,
-                        .anchor = {left ? 0.0 : right ? 1.0 : 0.5, 0.5}});
+                        .anchor = {left    ? 0.0
+                                   : right ? 1.0
+                                           : 0.5,
+                                   0.5}});
     }
     Node::onTouch([this](const Touch& touch) { return handle(touch); });
 }
 
-QString Button::label() const { return label_ ? label_->text() : QString(); }
+QString Button::label() const
+{
+    return label_ ? label_->text() : QString();
+}
 
 void Button::setLabel(const QString& label)
 {
@@ -99,13 +119,17 @@ bool Button::handle(const Touch& touch)
     if (touch.began()) {
         if (owner)
             owner->setFocus(this, touch.finger);
+        tracking_ = true;
         setPressed(true);
+    } else if (!tracking_) {
+        return false; // A touch that began elsewhere and slides over the button is not its own.
     } else if (touch.moved()) {
         ScrollView* scroll = enclosingScrollView(*this);
         const QPointF travel = touch.at - touch.start;
         if (scroll && ((scroll->scrollsVertically() && std::abs(travel.y()) > scrollSlop) ||
                        (scroll->scrollsHorizontally() && std::abs(travel.x()) > scrollSlop))) {
             setPressed(false);
+            tracking_ = false;
             Touch cancelled = touch;
             cancelled.phase = Touch::Phase::Cancelled;
             if (onEvent_)
@@ -116,13 +140,15 @@ bool Button::handle(const Touch& touch)
         setPressed(inside);
     } else {
         setPressed(false);
+        tracking_ = false;
     }
-    // Copies: a handler may remove this button.
+    // Copies: a handler may remove this button, or close its page.
     const auto onEvent = onEvent_;
     const auto onRelease = onRelease_;
+    const auto alive = lifetime().token();
     if (onEvent)
         onEvent(touch);
-    if (touch.ended() && inside && onRelease)
+    if (touch.ended() && inside && onRelease && !alive.expired())
         onRelease();
     return true;
 }
@@ -134,16 +160,28 @@ Checkbox::Checkbox(Group* parent, const CheckboxSpec& spec)
     setId(spec.id);
     const double w = size_.width();
     const double h = size_.height();
-    frame_ = &rect({.size = size_ * 0.8, .fill = Qt::white, .stroke = rgb(90, 90, 90),
-                    .strokeWidth = 1.5, .radius = 3});
-    auto& tick = line({.from = {-w * 0.25, 0}, .to = {-w * 0.07, h * 0.2},
-                       .colour = rgb(20, 110, 220), .width = 3});
+    frame_ = &rect({.size = size_ * 0.8,
+                    .fill = Qt::white,
+                    .stroke = rgb(90, 90, 90),
+                    .strokeWidth = 1.5,
+                    .radius = 3});
+    auto& tick = line({.from = {-w * 0.25, 0},
+                       .to = {-w * 0.07, h * 0.2},
+                       .colour = rgb(20, 110, 220),
+                       .width = 3});
     tick.append({w * 0.27, -h * 0.22});
     tick_ = &tick;
     tick_->setVisible(on_);
     Node::onTouch([this](const Touch& touch) {
-        if (touch.began() && stage())
-            stage()->setFocus(this, touch.finger);
+        if (touch.began()) {
+            tracking_ = true;
+            if (stage())
+                stage()->setFocus(this, touch.finger);
+        } else if (!tracking_) {
+            return false; // Began elsewhere.
+        }
+        if (touch.finished())
+            tracking_ = false;
         if (touch.ended() && contains(mapFromScene(touch.at))) {
             setOn(!on_);
             if (const auto onChange = onChange_)

@@ -71,6 +71,7 @@ private:
     std::function<void()> onRelease_;
     std::function<void(const Touch&)> onEvent_;
     bool pressed_ = false;
+    bool tracking_ = false; ///< A touch that began on the button is under way.
 };
 
 /// An on/off switch in checkbox style.
@@ -97,6 +98,7 @@ private:
     Rect* frame_;
     Node* tick_;
     std::function<void(bool)> onChange_;
+    bool tracking_ = false;
 };
 
 } // namespace engine

@@ -20,7 +20,10 @@ void Timer::resume()
         clock_->resume(id_);
 }
 
-bool Timer::isPending() const { return clock_ && clock_->isPending(id_); }
+bool Timer::isPending() const
+{
+    return clock_ && clock_->isPending(id_);
+}
 
 Clock::Clock(QDateTime startedAt) : startedAt_(std::move(startedAt)) {}
 
@@ -91,9 +94,13 @@ void Clock::advanceTo(qint64 time)
 
 std::optional<qint64> Clock::nextDue() const
 {
-    if (queue_.empty())
-        return std::nullopt;
-    return queue_.begin()->first;
+    // A call whose owner has ended will never run, so it is not due: nothing needs to tick for it.
+    for (const auto& [due, id] : queue_) {
+        auto found = entries_.find(id);
+        if (found != entries_.end() && !found->second.owner.expired())
+            return due;
+    }
+    return std::nullopt;
 }
 
 void Clock::cancel(quint64 id)

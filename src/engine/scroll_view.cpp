@@ -9,22 +9,34 @@ namespace engine {
 namespace {
 
 constexpr qint64 frame = 1000 / 60;
-constexpr double friction = 0.996;       ///< Kept of the speed each millisecond.
+constexpr double friction = 0.996;        ///< Kept of the speed each millisecond.
 constexpr double overshootFriction = 0.9; ///< Past a limit.
-constexpr double stopSpeed = 0.02;       ///< Points per millisecond.
+constexpr double stopSpeed = 0.02;        ///< Points per millisecond.
 constexpr qint64 bounceTime = 300;
 constexpr qint64 sampleWindow = 100;
 
-double rubberBand(double beyond) { return beyond / 2; }
+double rubberBand(double beyond)
+{
+    return beyond / 2;
+}
 
 } // namespace
 
-ScrollView& Group::scrollView(const ScrollSpec& spec) { return *new ScrollView(this, spec); }
+ScrollView& Group::scrollView(const ScrollSpec& spec)
+{
+    return *new ScrollView(this, spec);
+}
 
 ScrollView::ScrollView(Group* parent, const ScrollSpec& spec)
-    : Group(parent), size_(spec.size), scrollSize_(spec.scrollSize), topPadding_(spec.topPadding),
-      bottomPadding_(spec.bottomPadding), vertical_(spec.vertical), horizontal_(spec.horizontal),
-      listener_(spec.listener), onScroll_(spec.onScroll)
+    : Group(parent),
+      size_(spec.size),
+      scrollSize_(spec.scrollSize),
+      topPadding_(spec.topPadding),
+      bottomPadding_(spec.bottomPadding),
+      vertical_(spec.vertical),
+      horizontal_(spec.horizontal),
+      listener_(spec.listener),
+      onScroll_(spec.onScroll)
 {
     setPos(spec.at);
     setFlag(ItemClipsChildrenToShape);
@@ -34,7 +46,10 @@ ScrollView::ScrollView(Group* parent, const ScrollSpec& spec)
     Node::onTouch([this](const Touch& touch) { return handle(touch); });
 }
 
-QPointF ScrollView::contentOffset() const { return -position_; }
+QPointF ScrollView::contentOffset() const
+{
+    return -position_;
+}
 
 QSizeF ScrollView::extent() const
 {
@@ -50,9 +65,15 @@ QPointF ScrollView::lowest() const
             std::min(0.0, size_.height() - whole.height())};
 }
 
-void ScrollView::setBottomPadding(double padding) { bottomPadding_ = padding; }
+void ScrollView::setBottomPadding(double padding)
+{
+    bottomPadding_ = padding;
+}
 
-void ScrollView::setScrollSize(QSizeF size) { scrollSize_ = size; }
+void ScrollView::setScrollSize(QSizeF size)
+{
+    scrollSize_ = size;
+}
 
 void ScrollView::place(QPointF position)
 {
@@ -72,7 +93,8 @@ void ScrollView::scrollTo(QPointF offset, qint64 time)
 {
     ticker_.cancel();
     const QPointF low = lowest();
-    const QPointF target(std::clamp(-offset.x(), low.x(), 0.0), std::clamp(-offset.y(), low.y(), 0.0));
+    const QPointF target(std::clamp(-offset.x(), low.x(), 0.0),
+                         std::clamp(-offset.y(), low.y(), 0.0));
     if (time <= 0 || !stage()) {
         place(target);
         return;
@@ -81,7 +103,8 @@ void ScrollView::scrollTo(QPointF offset, qint64 time)
     settleTo_ = target;
     settleStart_ = stage()->clock().now();
     settleTime_ = time;
-    ticker_ = stage()->clock().every(frame, [this](int) { step(); }, lifetime());
+    ticker_ = stage()->clock().every(
+        frame, [this](int) { step(); }, lifetime());
 }
 
 void ScrollView::takeFocus(const Touch& touch)
@@ -165,20 +188,25 @@ void ScrollView::release()
         velocity_ = (position_ - samples_.front().second) / double(now - samples_.front().first);
     }
     lastStep_ = now;
-    ticker_ = stage()->clock().every(frame, [this](int) { step(); }, lifetime());
+    ticker_ = stage()->clock().every(
+        frame, [this](int) { step(); }, lifetime());
 }
 
 void ScrollView::step()
 {
     const qint64 now = stage()->clock().now();
     if (settleFrom_) {
-        const double progress = std::clamp(double(now - settleStart_) / double(settleTime_), 0.0, 1.0);
-        const double eased = QEasingCurve(QEasingCurve::OutQuad).valueForProgress(progress);
-        place(*settleFrom_ + (*settleTo_ - *settleFrom_) * eased);
+        const double progress =
+            std::clamp(double(now - settleStart_) / double(settleTime_), 0.0, 1.0);
         if (progress >= 1) {
+            // Exactly at the target, which is usually a limit.
+            place(*settleTo_);
             settleFrom_.reset();
             ticker_.cancel();
+            return;
         }
+        const double eased = QEasingCurve(QEasingCurve::OutQuad).valueForProgress(progress);
+        place(*settleFrom_ + (*settleTo_ - *settleFrom_) * eased);
         return;
     }
     const double elapsed = double(now - lastStep_);
@@ -200,7 +228,8 @@ void ScrollView::step()
 void ScrollView::settle()
 {
     const QPointF low = lowest();
-    const QPointF target(std::clamp(position_.x(), low.x(), 0.0), std::clamp(position_.y(), low.y(), 0.0));
+    const QPointF target(std::clamp(position_.x(), low.x(), 0.0),
+                         std::clamp(position_.y(), low.y(), 0.0));
     if (target == position_) {
         ticker_.cancel();
         return;

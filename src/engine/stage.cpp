@@ -59,10 +59,13 @@ Stage::~Stage()
 void Stage::touch(Touch::Phase phase, QPointF at, int finger)
 {
     Touch event{.phase = phase, .at = at, .start = at, .finger = finger};
-    if (phase == Touch::Phase::Began)
+    if (phase == Touch::Phase::Began) {
+        // A new touch is never the rest of an old one, even if that one's end was lost.
+        focus_.erase(finger);
         starts_[finger] = at;
-    else if (auto start = starts_.find(finger); start != starts_.end())
+    } else if (auto start = starts_.find(finger); start != starts_.end()) {
         event.start = start->second;
+    }
 
     if (Node* focused = focus(finger)) {
         focused->deliver(event);
@@ -71,13 +74,19 @@ void Stage::touch(Touch::Phase phase, QPointF at, int finger)
         const auto hits = items(at, Qt::IntersectsItemShape, Qt::DescendingOrder);
         bool handled = false;
         for (QGraphicsItem* hit : hits) {
-            for (QGraphicsItem* item = hit; item && !handled; item = item->parentItem()) {
+            for (QGraphicsItem* item = hit; item && !handled;) {
                 auto* node = dynamic_cast<Node*>(item);
+                item = item->parentItem();
                 if (!node || told.contains(node) || !node->hasTouchListener() ||
                     !node->isTouchable())
                     continue;
                 told.insert(node);
+                const auto alive = node->lifetime().token();
                 handled = node->deliver(event);
+                // A listener that removed or destroyed its node, or the page around it, has
+                // handled the touch; what was hit beneath may be gone with it.
+                if (alive.expired())
+                    handled = true;
             }
             if (handled)
                 break;
@@ -119,13 +128,14 @@ Node* Stage::focus(int finger) const
 QImage Stage::render(const Node& node, double scale) const
 {
     const QRectF area = node.sceneBoundingRect() | node.mapRectToScene(node.childrenBoundingRect());
-    const QSize pixels(qMax(1, qRound(area.width() * scale)), qMax(1, qRound(area.height() * scale)));
+    const QSize pixels(qMax(1, qRound(area.width() * scale)),
+                       qMax(1, qRound(area.height() * scale)));
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QTransform base = QTransform::fromTranslate(-area.left(), -area.top()) *
-                            QTransform::fromScale(scale, scale);
+    const QTransform base =
+        QTransform::fromTranslate(-area.left(), -area.top()) * QTransform::fromScale(scale, scale);
     double opacity = 1;
     for (const QGraphicsItem* item = node.parentItem(); item; item = item->parentItem())
         opacity *= item->opacity();
@@ -170,7 +180,8 @@ void Stage::bury(Node& node)
     removeItem(&node);
     graveyard_.push_back(&node);
     if (!flushTimer_.isPending())
-        flushTimer_ = clock_.after(0, [this] { flush(); }, lifetime_);
+        flushTimer_ = clock_.after(
+            0, [this] { flush(); }, lifetime_);
 }
 
 void Stage::forget(const Node& node)
