@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace bench {
+
+/// One figure that the app must reach: a measured ratio and the most it may be.
+struct Ratio {
+    QString what;
+    double measured;
+    double target;
+    QString unit = QStringLiteral("x");
+};
+
+/// The measurements of one area, each run in this process, so that ratios compare like with like.
+using Measurement = std::function<std::vector<Ratio>()>;
+
+/// The median of `runs` timings of `once`, in milliseconds.
+double medianMilliseconds(int runs, const std::function<double()>& once);
+
+void print(const std::vector<Ratio>& ratios);
+
+} // namespace bench

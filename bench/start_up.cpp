@@ -1,0 +1,115 @@
+// From start to a painted event list, against an empty Qt window; and what the app does at rest.
+
+#include "app.h"
+#include "engine/clock.h"
+#include "engine/scenes.h"
+#include "engine/stage.h"
+#include "launch/launch_screen.h"
+#include "ratios.h"
+#include "shell/services.h"
+#include "standins/stand_ins.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QGraphicsView>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace bench {
+namespace {
+
+/// Counts the paints of a widget.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+void spinUntil(const std::function<bool()>& condition)
+{
+    while (!condition())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+}
+
+double emptyWindow()
+{
+    QElapsedTimer timer;
+    timer.start();
+    QWidget window;
+    window.resize(320, 480);
+    PaintCounter counter;
+    window.installEventFilter(&counter);
+    window.show();
+    spinUntil([&] { return counter.paints > 0; });
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+struct AppRun {
+    double toPaintedList = 0;
+    int paintsAtRest = 0;
+    int ticksAtRest = 0;
+};
+
+AppRun startApp(demo::StandIns& standIns, bool watchRest)
+{
+    QTemporaryDir data;
+    AppRun run;
+    QElapsedTimer timer;
+    timer.start();
+    QString error;
+    auto app = App::make({.dataDir = data.path(), .environment = standIns.environment()}, &error);
+    app->start();
+    auto& window = dynamic_cast<QGraphicsView&>(app->window(1));
+    PaintCounter painted;
+    window.viewport()->installEventFilter(&painted);
+    window.show();
+    spinUntil([&] { return app->services().scenes.current() == "races"; });
+    const int before = painted.paints;
+    spinUntil([&] { return painted.paints > before; });
+    window.viewport()->removeEventFilter(&painted);
+    run.toPaintedList = double(timer.nsecsElapsed()) / 1e6 - double(launch::LaunchScreen::loaderDelay);
+    if (!watchRest)
+        return run;
+
+    // Once the fades have ended, nothing may paint or tick.
+    engine::Clock& clock = app->services().clock;
+    spinUntil([&] { return !clock.nextDue(); });
+    PaintCounter counter;
+    window.viewport()->installEventFilter(&counter);
+    QElapsedTimer rest;
+    rest.start();
+    while (rest.elapsed() < 1000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (clock.nextDue())
+            ++run.ticksAtRest; // Something of the app's is due: its timer runs.
+    }
+    run.paintsAtRest = counter.paints;
+    return run;
+}
+
+} // namespace
+
+std::vector<Ratio> startUp()
+{
+    demo::StandIns standIns(QDateTime::currentDateTime());
+    startApp(standIns, false); // Warms the caches of fonts and the loopback server.
+    const double empty = medianMilliseconds(9, emptyWindow);
+    const double app = medianMilliseconds(9, [&] { return startApp(standIns, false).toPaintedList; });
+    const AppRun rest = startApp(standIns, true);
+    std::printf("empty window %.2f ms, app to painted list %.2f ms\n", empty, app);
+    return {
+        {"start to painted event list (less the 50 ms wait) / empty Qt window", app / empty, 2},
+        {"repaints in 1 s at rest, fades ended", double(rest.paintsAtRest), 0, ""},
+        {"timer ticks in 1 s at rest, fades ended", double(rest.ticksAtRest), 0, ""},
+    };
+}
+
+} // namespace bench
