@@ -58,7 +58,12 @@ HttpReply replyOf(QNetworkReply& reply)
         result.headers.emplace_back(name, value);
     if (reply.isOpen())
         result.body = reply.readAll();
-    if (failedWithoutReply(reply, result.status)) {
+    // Qt may blame a body cut short on its error status alone: the length tells.
+    bool lengthOk = false;
+    const qint64 announced = reply.rawHeader("Content-Length").toLongLong(&lengthOk);
+    const bool cutShort = lengthOk && reply.error() != QNetworkReply::NoError &&
+                          result.body.size() < announced;
+    if (cutShort || failedWithoutReply(reply, result.status)) {
         result.isError = true;
         result.response = failureText(reply);
     } else {
