@@ -1,0 +1,43 @@
+#include "components/tile_slots.h"
+
+#include "components/photo_tile.h"
+#include "engine/group.h"
+
+namespace components {
+
+TileSlots::TileSlots(engine::Group& container)
+    : container_(container), containerAlive_(container.lifetime().token())
+{}
+
+void TileSlots::add(int number, const engine::Node& square)
+{
+    centres_[number] = container_.mapFromItem(&square, square.boundingRect().center());
+}
+
+engine::Group* TileSlots::container() const
+{
+    return containerAlive_.expired() ? nullptr : &container_;
+}
+
+std::optional<QPointF> TileSlots::centre(int number) const
+{
+    const auto found = centres_.find(number);
+    return found == centres_.end() ? std::nullopt : std::optional(found->second);
+}
+
+PhotoTile* TileSlots::tile(int number) const
+{
+    const auto found = tiles_.find(number);
+    if (found == tiles_.end() || found->second.alive.expired())
+        return nullptr;
+    return found->second.tile;
+}
+
+void TileSlots::setTile(int number, PhotoTile& tile)
+{
+    if (PhotoTile* earlier = this->tile(number); earlier && earlier != &tile)
+        earlier->remove();
+    tiles_[number] = {&tile, tile.lifetime().token()};
+}
+
+} // namespace components
