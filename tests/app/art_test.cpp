@@ -25,7 +25,10 @@ TEST(Art, EveryImageTheCodeNamesIsDrawn)
     while (files.hasNext()) {
         QFile file(files.next());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QString code = QString::fromUtf8(file.readAll());
+        QString code;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split('\n'))
+            if (!line.trimmed().startsWith("//")) // Comments name files by example.
+                code += line + '\n';
         for (const auto& match : literal.globalMatch(code)) {
             const QString name = match.captured(1);
             // The end of a name built from a folder ("logoDir + ...") is checked per brand below.
