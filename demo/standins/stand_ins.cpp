@@ -2,7 +2,9 @@
 
 #include "standins/backend/backend.h"
 #include "standins/data/calendar.h"
+#include "standins/facebook/facebook.h"
 #include "standins/photo_host.h"
+#include "standins/twitter/twitter.h"
 #include "standins/web_site.h"
 
 namespace demo {
@@ -12,6 +14,8 @@ StandIns::StandIns(const QDateTime& now)
     const Calendar calendar(now);
     serveBackend(backend_, calendar, web_.url(), photos_.url());
     servePhotos(photos_);
+    serveFacebook(facebook_, facebookRedirectAddress());
+    serveTwitter(twitter_, twitterCallbackAddress());
     serveWebSite(web_);
 }
 
