@@ -37,6 +37,8 @@ void whenHubIsOpen(App& app, std::function<void()> then, int triesLeft = 200)
 
 int main(int argc, char** argv)
 {
+    // The web views' engine draws with OpenGL contexts shared with the window's.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setApplicationName("raceapp-demo");
     QApplication::setApplicationVersion(RACEAPP_VERSION);
