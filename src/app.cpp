@@ -9,10 +9,13 @@
 #include "platform/activity.h"
 #include "platform/alerts.h"
 #include "platform/browser.h"
+#include "platform/facebook.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/keychain.h"
 #include "platform/phone_window.h"
+#include "platform/twitter.h"
+#include "platform/web_engine.h"
 #include "race_hub/race_hub.h"
 #include "race_hub/screens.h"
 #include "shell/account.h"
@@ -53,6 +56,9 @@ struct App::Parts {
     platform::Browser& browser;
     platform::Alerts alerts{stage};
     platform::ActivityIndicator activity{stage};
+    platform::WebEngine webEngine; // Before the views and the clients, which it outlives.
+    platform::FacebookClient facebook;
+    platform::TwitterClient twitter;
     shell::Backend backend;
     shell::Account account{folders, keychain};
     shell::SpinAllowance spins{folders};
@@ -75,6 +81,10 @@ struct App::Parts {
           keychain(options.keychain ? *options.keychain : *ownKeychain),
           ownBrowser(options.browser ? nullptr : std::make_unique<platform::SystemBrowser>()),
           browser(options.browser ? *options.browser : *ownBrowser),
+          facebook({settings.facebookAppId, settings.facebookDialogURL, settings.facebookGraphURL,
+                    settings.facebookRedirectURL},
+                   http, keychain, webEngine, stage, clock),
+          twitter(settings.twitterApiURL, http, keychain, webEngine, stage, clock),
           backend(http, settings.marvoAPI.toUtf8())
     {
         if (options.realTime)
@@ -122,13 +132,15 @@ void App::start()
     Parts& p = *parts_;
     p.account.restore();
     p.spins.restore();
+    p.facebook.restore();
+    p.twitter.restore();
     p.sideMenu = std::make_unique<shell::SideMenu>(p.stage.scenes(), p.brand, p.fonts,
                                                    p.account.userName(), p.browser);
     p.titleBar = std::make_unique<shell::TitleBar>(p.stage.scenes(), p.fonts);
     p.cover = std::make_unique<shell::LaunchCover>(p.stage.top());
     p.services = std::make_unique<shell::Services>(shell::Services{
         p.settings, p.brand, p.fonts, p.clock, p.stage, p.scenes, p.http, p.folders, p.keychain,
-        p.browser, p.alerts, p.activity, p.backend, p.account, p.spins, p.handOver, *p.sideMenu,
+        p.browser, p.alerts, p.activity, p.webEngine, p.facebook, p.twitter, p.backend, p.account, p.spins, p.handOver, *p.sideMenu,
         *p.titleBar, *p.cover, p.catalogue});
     shell::Services& services = *p.services;
     p.scenes.add(launch::LaunchScreen::name,

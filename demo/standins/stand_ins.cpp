@@ -2,7 +2,10 @@
 
 #include "standins/backend/backend.h"
 #include "standins/data/calendar.h"
+#include "standins/facebook/facebook.h"
 #include "standins/photo_host.h"
+#include "standins/twitter/twitter.h"
+#include "standins/web_site.h"
 
 namespace demo {
 
@@ -11,6 +14,19 @@ StandIns::StandIns(const QDateTime& now)
     const Calendar calendar(now);
     serveBackend(backend_, calendar, web_.url(), photos_.url());
     servePhotos(photos_);
+    serveFacebook(facebook_, facebookRedirectAddress());
+    serveTwitter(twitter_, twitterCallbackAddress());
+    serveWebSite(web_);
+}
+
+QString StandIns::facebookRedirectAddress() const
+{
+    return web_.url() + "/return/facebook";
+}
+
+QString StandIns::twitterCallbackAddress() const
+{
+    return web_.url() + "/return/twitter";
 }
 
 QMap<QString, QString> StandIns::environment() const
@@ -31,12 +47,12 @@ QMap<QString, QString> StandIns::environment() const
         {"RACEAPP_FACEBOOK_APP_ID", sample::facebookAppId},
         {"RACEAPP_FACEBOOK_DIALOG_URL", facebook_.url() + "/"},
         {"RACEAPP_FACEBOOK_GRAPH_URL", facebook_.url() + "/"},
-        {"RACEAPP_FACEBOOK_REDIRECT_URL", web + "/return/facebook"},
+        {"RACEAPP_FACEBOOK_REDIRECT_URL", facebookRedirectAddress()},
 
         {"RACEAPP_TWITTER_API_URL", twitter_.url() + "/"},
         {"RACEAPP_TWITTER_CONSUMER_KEY", sample::twitterConsumerKey},
         {"RACEAPP_TWITTER_CONSUMER_SECRET", sample::twitterConsumerSecret},
-        {"RACEAPP_TWITTER_CALLBACK_ADDRESS", web + "/return/twitter"},
+        {"RACEAPP_TWITTER_CALLBACK_ADDRESS", twitterCallbackAddress()},
 
         {"RACEAPP_WEBSITE_URL", web + "/home"},
         {"RACEAPP_PRIVACY_POLICY_URL", web + "/privacy"},

@@ -134,8 +134,9 @@ QNetworkReply* Http::send(const HttpRequest& request)
     QObject::connect(reply, &QNetworkReply::redirected, reply,
                      [reply, url, ownHeaders](const QUrl& to) {
                          // The app's headers (the token among them) stay with the origin they were
-                         // meant for.
-                         if (ownHeaders && !sameOrigin(url, to)) {
+                         // meant for, and nothing sent encrypted goes on in the clear.
+                         const bool downgrade = url.scheme() == "https" && to.scheme() != "https";
+                         if (downgrade || (ownHeaders && !sameOrigin(url, to))) {
                              reply->setProperty(redirectRefused, true);
                              reply->abort();
                          } else

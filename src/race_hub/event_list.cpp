@@ -1,6 +1,7 @@
 #include "race_hub/event_list.h"
 
 #include "engine/button.h"
+#include "engine/clock.h"
 #include "engine/image.h"
 #include "engine/scroll_view.h"
 #include "engine/shapes.h"
@@ -40,7 +41,8 @@ EventList::EventList(shell::Services& services, engine::Group& listGroup,
                      std::vector<shell::EventSummary> upcoming,
                      std::optional<std::vector<shell::EventSummary>> past, OpenRace openRace)
     : services_(services), listGroup_(listGroup), upcoming_(std::move(upcoming)),
-      past_(std::move(past)), openRace_(std::move(openRace))
+      past_(std::move(past)), openRace_(std::move(openRace)),
+      createdAt_(services.clock.now())
 {
     eventListScroll_ = &listGroup_.scrollView({
         .at = {0, 55},
@@ -71,6 +73,8 @@ EventList::EventList(shell::Services& services, engine::Group& listGroup,
 
     listGroup_.rect({.at = {160, 25}, .size = {320, 60}, .fill = engine::rgb(55, 110, 171)});
     makeTitle();
+    eventListScroll_->onMove([this] { revealFades(); });
+    revealFades();
     trevaneLogo999_ = &listGroup_.text({.text = inspireText.text() == pastTitle ? upcomingTitle
                                                                                 : pastTitle,
                                         .at = {160, 45},
@@ -106,12 +110,12 @@ void EventList::emptyMessage(engine::Group& rows, const QString& text)
 
 void EventList::buildRows(engine::Group& rows, const std::vector<shell::EventSummary>& events)
 {
-    engine::Stage& stage = services_.stage;
     const shell::Fonts& fonts = services_.fonts;
-    // Fades start at alpha 0: each of the kind "ms after ms times the row number".
-    auto fadeIn = [&stage](engine::Node& node, qint64 step, int row) {
+    // Fades start at alpha 0: each of the kind "ms after ms times the row number". They run
+    // only once their row is in sight, as if they had started with the list.
+    auto fadeIn = [this, &rows](engine::Node& node, qint64 step, int row) {
         node.setAlpha(0);
-        stage.animate(node, {.alpha = 1.0, .time = step, .delay = step * row});
+        pendingFades_.push_back({&node, &rows, step, row});
     };
     for (int row = 1; row <= int(events.size()); ++row) {
         const shell::EventSummary& event = events[std::size_t(row - 1)];
@@ -168,6 +172,24 @@ bool EventList::eventListListener(const engine::Touch& touch, int row)
     return true;
 }
 
+void EventList::revealFades()
+{
+    // The part of the content in sight: the view starts under the title band, the screen ends at
+    // its bottom.
+    const double top = eventListScroll_->contentOffset().y() - 20;
+    const double bottom = top + 480 - 55;
+    std::erase_if(pendingFades_, [&](const PendingFade& fade) {
+        const double rowTop = rowPitch * (fade.row - 1);
+        if (fade.rows->alpha() == 0 || rowTop > bottom || rowTop + rowPitch < top)
+            return false;
+        services_.stage.animate(*fade.node, {.alpha = 1.0,
+                                             .time = fade.step,
+                                             .delay = fade.step * fade.row,
+                                             .startedAt = createdAt_});
+        return true;
+    });
+}
+
 void EventList::switchList()
 {
     engine::Text& inspireText = *services_.sideMenu.inspireText;
@@ -176,6 +198,7 @@ void EventList::switchList()
     upcomingRows_->setAlpha(toPast ? 0 : 1);
     pastRows_->setAlpha(toPast ? 1 : 0);
     trevaneLogo999_->setText(toPast ? pastTitle : upcomingTitle);
+    revealFades();
 }
 
 } // namespace race_hub

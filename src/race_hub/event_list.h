@@ -9,6 +9,7 @@
 
 namespace engine {
 class Group;
+class Node;
 class ScrollView;
 class Text;
 struct Touch;
@@ -48,6 +49,15 @@ private:
     void buildRows(engine::Group& rows, const std::vector<shell::EventSummary>& events);
     void emptyMessage(engine::Group& rows, const QString& text);
     bool eventListListener(const engine::Touch& touch, int row);
+    /// Starts the fades of the rows that have come into sight.
+    void revealFades();
+
+    struct PendingFade {
+        engine::Node* node;
+        engine::Group* rows;
+        qint64 step;
+        int row;
+    };
 
     shell::Services& services_;
     engine::Group& listGroup_;
@@ -59,6 +69,8 @@ private:
     engine::Group* pastRows_ = nullptr;
     engine::Text* listTitleText_ = nullptr;
     engine::Text* trevaneLogo999_ = nullptr;
+    qint64 createdAt_;
+    std::vector<PendingFade> pendingFades_;
 };
 
 } // namespace race_hub

@@ -10,9 +10,12 @@ namespace platform {
 class ActivityIndicator;
 class Alerts;
 class Browser;
+class FacebookClient;
 class Folders;
 class Http;
 class Keychain;
+class TwitterClient;
+class WebEngine;
 } // namespace platform
 
 namespace shell {
@@ -44,6 +47,9 @@ struct Services {
     platform::Browser& browser;
     platform::Alerts& alerts;
     platform::ActivityIndicator& activity;
+    platform::WebEngine& webEngine;
+    platform::FacebookClient& facebook;
+    platform::TwitterClient& twitter;
     Backend& backend;
     Account& account;
     SpinAllowance& spins;
