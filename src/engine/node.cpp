@@ -36,7 +36,7 @@ bool Node::deliver(const Touch& touch)
     return listener(told);
 }
 
-Group* Node::group() const
+Group* Node::parentGroup() const
 {
     return dynamic_cast<Group*>(parentItem());
 }

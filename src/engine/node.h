@@ -43,7 +43,7 @@ public:
     bool hasTouchListener() const { return bool(listener_); }
     bool deliver(const Touch& touch);
 
-    Group* group() const;
+    Group* parentGroup() const;
     Stage* stage() const;
     /// Ends with the node: its animations, delayed calls and pending replies.
     const Lifetime& lifetime() const { return lifetime_; }

@@ -100,13 +100,13 @@ void RaceHub::racePageControl(RacePage&, const QString& id)
 void RaceHub::showPhotoStrip(RacePage& page, const std::vector<shell::RaceImage>& photos)
 {
     // Three columns, two rows, in the body's coordinates.
-    static constexpr QPointF slots[] = {{55, 220}, {160, 220}, {265, 220},
+    static const QPointF places[] = {{55, 220}, {160, 220}, {265, 220},
                                         {55, 320}, {160, 320}, {265, 320}};
     stripTiles_ = std::make_unique<components::PhotoTiles>(
         photoServices(), components::variants::racePageStrip,
         [this](const QString& id) { racePageControl(*racePage_, id); });
-    for (std::size_t index = 0; index < photos.size() && index < std::size(slots); ++index)
-        stripTiles_->load(photos[index], components::AtPoint{page.racePageScroll().content(), slots[index]});
+    for (std::size_t index = 0; index < photos.size() && index < std::size(places); ++index)
+        stripTiles_->load(photos[index], components::AtPoint{page.racePageScroll().content(), places[index]});
 }
 
 void RaceHub::eventBadgeFunction2()

@@ -20,7 +20,7 @@ public:
         : view_(hub.services().webEngine, hub.services().stage, QRectF(0, 65, 320, 480))
     {
         if (registration) {
-            engine::Group& holder = *hub.backButton().group();
+            engine::Group& holder = *hub.backButton().parentGroup();
             band_ = &holder.group();
             band_->rect({.at = {160, 100}, .size = {320, 200}, .fill = engine::rgb(55, 110, 171)});
             band_->text({.text = "Registration", .at = {160, 40},

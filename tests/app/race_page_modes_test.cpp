@@ -1,5 +1,7 @@
 #include "race_hub/race_page_modes.h"
 
+#include <QTimeZone>
+
 #include <gtest/gtest.h>
 
 namespace {

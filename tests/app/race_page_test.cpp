@@ -4,6 +4,7 @@
 #include "race_hub/race_hub.h"
 #include "race_hub/race_page.h"
 #include "race_hub/race_web_views.h"
+#include "shell/brand.h"
 #include "shell/hand_over.h"
 #include "standins/samples.h"
 #include "support/app_harness.h"
@@ -78,10 +79,11 @@ TEST(RacePage, BackReturnsToTheListAndStopsTheDivider)
 {
     AppHarness harness;
     openRace(harness, false, 3);
-    harness.pass(520); // The divider has begun to grow.
     race_hub::RacePage* page = hub(harness).racePage();
-    const int points = int(page->titleDivider().points().size());
-    EXPECT_LT(points, 30);
+    harness.clock().advance(502); // The divider grows a step a millisecond from 500 ms on.
+    const QPolygonF& points = page->titleDivider().points();
+    ASSERT_EQ(points.size(), 2 + 3 * 2);
+    EXPECT_EQ(points.boundingRect().width(), 40);
     harness.tap(backArrow);
     EXPECT_FALSE(hub(harness).racePage());
     EXPECT_EQ(hub(harness).listGroup().alpha(), 1);
