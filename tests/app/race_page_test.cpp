@@ -49,8 +49,9 @@ TEST(RacePage, AFinishedRaceShowsItsResultsBarUploadButtonAndPhotoStrip)
     // The details and the maps went out together, before either reply.
     const auto requests = harness.standIns.backend().requests("/marvo-server/");
     ASSERT_GE(requests.size(), 4);
-    EXPECT_TRUE(requests[2].target.endsWith("events/details/101"));
-    EXPECT_TRUE(requests[3].target.endsWith("//eventmaps/search?event=101"));
+    const QByteArrayList both{requests[2].target, requests[3].target};
+    EXPECT_TRUE(both.contains("/marvo-server/events/details/101"));
+    EXPECT_TRUE(both.contains("/marvo-server//eventmaps/search?event=101"));
     EXPECT_TRUE(shows(harness, "View All"));
     ASSERT_TRUE(harness.services().handOver.individualResultsVar);
     EXPECT_EQ(harness.services().handOver.individualResultsVar->id, sample::bigRace.id);
