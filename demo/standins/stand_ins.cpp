@@ -3,6 +3,7 @@
 #include "standins/backend/backend.h"
 #include "standins/data/calendar.h"
 #include "standins/photo_host.h"
+#include "standins/store/object_store.h"
 
 namespace demo {
 
@@ -11,6 +12,7 @@ StandIns::StandIns(const QDateTime& now)
     const Calendar calendar(now);
     serveBackend(backend_, calendar, web_.url(), photos_.url());
     servePhotos(photos_);
+    serveStore(store_, sample::bucket, sample::storeAccessKeyId, sample::storeSecretKey);
 }
 
 QMap<QString, QString> StandIns::environment() const
