@@ -10,9 +10,12 @@ namespace platform {
 class ActivityIndicator;
 class Alerts;
 class Browser;
+class Camera;
 class Folders;
 class Http;
+class HttpHelper;
 class Keychain;
+class PhotoPicker;
 } // namespace platform
 
 namespace shell {
@@ -39,11 +42,15 @@ struct Services {
     engine::Stage& stage;
     engine::Scenes& scenes;
     platform::Http& http;
+    /// Exchanges that may hold the event thread, for the object store.
+    platform::HttpHelper& httpHelper;
     platform::Folders& folders;
     platform::Keychain& keychain;
     platform::Browser& browser;
     platform::Alerts& alerts;
     platform::ActivityIndicator& activity;
+    platform::PhotoPicker& photoPicker;
+    platform::Camera& camera;
     Backend& backend;
     Account& account;
     SpinAllowance& spins;
