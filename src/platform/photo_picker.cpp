@@ -3,7 +3,9 @@
 #include "engine/stage.h"
 #include "platform/files.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGraphicsProxyWidget>
 #include <QImageReader>
 #include <QStandardPaths>
@@ -22,6 +24,13 @@ QString imageFilter()
     return QStringLiteral("Photos (%1)").arg(patterns.join(' '));
 }
 
+/// The user's pictures, or their home when they have no such folder.
+QString startFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+}
+
 } // namespace
 
 SystemPhotoPicker::~SystemPhotoPicker()
@@ -33,9 +42,7 @@ void SystemPhotoPicker::pick(const QString& destination, engine::Lifetime& owner
                              std::function<void(bool delivered)> done)
 {
     delete shown_.data();
-    auto* dialog = new QFileDialog(
-        nullptr, QStringLiteral("Photos"),
-        QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), imageFilter());
+    auto* dialog = new QFileDialog(nullptr, QStringLiteral("Photos"), startFolder(), imageFilter());
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);

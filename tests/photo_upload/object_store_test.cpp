@@ -16,6 +16,11 @@ using photo_upload::XmlValue;
 
 enum class Form { Blocking, Callback };
 
+void PrintTo(Form form, std::ostream* out)
+{
+    *out << (form == Form::Blocking ? "blocking" : "with a callback");
+}
+
 /// Every operation in one form, against s3rver.
 class StoreRoundTrip : public ::testing::TestWithParam<Form> {
 protected:
