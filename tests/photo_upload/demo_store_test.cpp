@@ -88,6 +88,8 @@ TEST_F(DemoStoreTest, StoresWhatIsSignedRightAndAnyoneMayReadIt)
                                 {{"Content-Type", "image/png"}, {"x-amz-meta-bib", "1042"}})),
               200);
     const auto listing = bucket.list({.prefix = "trevaneImages/"});
+    // Only the parameters given, escaped; the store signs the resource "/dirizuziz/" for it.
+    EXPECT_EQ(server.requests().last().target, "/?prefix=trevaneImages%2F");
     ASSERT_TRUE(listing.bucket);
     EXPECT_EQ(listing.bucket->field("Contents")->items().at(0).field("Key")->text(),
               "trevaneImages/1.png");
