@@ -6,16 +6,19 @@
 #include "engine/scenes.h"
 #include "engine/stage.h"
 #include "launch/launch_screen.h"
+#include "photo_upload/screens.h"
 #include "platform/activity.h"
 #include "platform/alerts.h"
 #include "platform/browser.h"
 #include "platform/facebook.h"
+#include "platform/camera.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/keychain.h"
 #include "platform/phone_window.h"
 #include "platform/twitter.h"
 #include "platform/web_engine.h"
+#include "platform/photo_picker.h"
 #include "race_hub/race_hub.h"
 #include "race_hub/screens.h"
 #include "shell/account.h"
@@ -31,6 +34,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsView>
 
 namespace {
 
@@ -59,6 +63,11 @@ struct App::Parts {
     platform::WebEngine webEngine; // Before the views and the clients, which it outlives.
     platform::FacebookClient facebook;
     platform::TwitterClient twitter;
+    std::unique_ptr<platform::PhotoPicker> ownPhotoPicker;
+    platform::PhotoPicker& photoPicker;
+    platform::Camera camera;
+    /// While it holds the event thread, the window still repaints and the indicator turns.
+    platform::HttpHelper httpHelper;
     shell::Backend backend;
     shell::Account account{folders, keychain};
     shell::SpinAllowance spins{folders};
@@ -85,10 +94,21 @@ struct App::Parts {
                     settings.facebookRedirectURL},
                    http, keychain, webEngine, stage, clock),
           twitter(settings.twitterApiURL, http, keychain, webEngine, stage, clock),
+          ownPhotoPicker(
+              options.photoPicker ? nullptr : std::make_unique<platform::SystemPhotoPicker>(stage)),
+          photoPicker(options.photoPicker ? *options.photoPicker : *ownPhotoPicker),
+          httpHelper([this] { whileHeld(); }, options.storeLimits),
           backend(http, settings.marvoAPI.toUtf8())
     {
         if (options.realTime)
             realTime = std::make_unique<engine::RealTime>(clock);
+    }
+
+    void whileHeld()
+    {
+        activity.turnWhileHeld();
+        if (auto* view = dynamic_cast<QGraphicsView*>(window.get()))
+            view->viewport()->repaint();
     }
 
     static QStringList fontFolders()
@@ -139,8 +159,9 @@ void App::start()
     p.titleBar = std::make_unique<shell::TitleBar>(p.stage.scenes(), p.fonts);
     p.cover = std::make_unique<shell::LaunchCover>(p.stage.top());
     p.services = std::make_unique<shell::Services>(shell::Services{
-        p.settings, p.brand, p.fonts, p.clock, p.stage, p.scenes, p.http, p.folders, p.keychain,
-        p.browser, p.alerts, p.activity, p.webEngine, p.facebook, p.twitter, p.backend, p.account, p.spins, p.handOver, *p.sideMenu,
+        p.settings, p.brand, p.fonts, p.clock, p.stage, p.scenes, p.http, p.httpHelper, p.folders,
+        p.keychain, p.browser, p.alerts, p.activity, p.webEngine, p.facebook, p.twitter,
+        p.photoPicker, p.camera, p.backend, p.account, p.spins, p.handOver, *p.sideMenu,
         *p.titleBar, *p.cover, p.catalogue});
     shell::Services& services = *p.services;
     p.scenes.add(launch::LaunchScreen::name,
@@ -148,6 +169,7 @@ void App::start()
     p.scenes.add(race_hub::RaceHub::name,
                  [&services] { return std::make_unique<race_hub::RaceHub>(services); });
     race_hub::registerScreens(services);
+    photo_upload::registerScreens(services);
     p.scenes.go(launch::LaunchScreen::name);
 }
 

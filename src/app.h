@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/http_helper.h"
 #include "shell/services.h"
 
 #include <QMap>
@@ -22,6 +23,9 @@ public:
         /// Replace the device's own where given.
         platform::Keychain* keychain = nullptr;
         platform::Browser* browser = nullptr;
+        platform::PhotoPicker* photoPicker = nullptr;
+        /// How long the object store's exchanges wait while nothing moves.
+        platform::HttpHelper::Limits storeLimits = platform::HttpHelper::standardLimits;
     };
 
     /// Ends start-up with a message in `error` when a setting is bad.

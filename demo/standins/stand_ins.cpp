@@ -6,6 +6,7 @@
 #include "standins/photo_host.h"
 #include "standins/twitter/twitter.h"
 #include "standins/web_site.h"
+#include "standins/store/object_store.h"
 
 namespace demo {
 
@@ -17,6 +18,7 @@ StandIns::StandIns(const QDateTime& now)
     serveFacebook(facebook_, facebookRedirectAddress());
     serveTwitter(twitter_, twitterCallbackAddress());
     serveWebSite(web_);
+    serveStore(store_, sample::bucket, sample::storeAccessKeyId, sample::storeSecretKey);
 }
 
 QString StandIns::facebookRedirectAddress() const

@@ -11,11 +11,14 @@ class ActivityIndicator;
 class Alerts;
 class Browser;
 class FacebookClient;
+class Camera;
 class Folders;
 class Http;
+class HttpHelper;
 class Keychain;
 class TwitterClient;
 class WebEngine;
+class PhotoPicker;
 } // namespace platform
 
 namespace shell {
@@ -42,6 +45,8 @@ struct Services {
     engine::Stage& stage;
     engine::Scenes& scenes;
     platform::Http& http;
+    /// Exchanges that may hold the event thread, for the object store.
+    platform::HttpHelper& httpHelper;
     platform::Folders& folders;
     platform::Keychain& keychain;
     platform::Browser& browser;
@@ -50,6 +55,8 @@ struct Services {
     platform::WebEngine& webEngine;
     platform::FacebookClient& facebook;
     platform::TwitterClient& twitter;
+    platform::PhotoPicker& photoPicker;
+    platform::Camera& camera;
     Backend& backend;
     Account& account;
     SpinAllowance& spins;

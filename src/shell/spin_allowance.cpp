@@ -24,6 +24,14 @@ bool SpinAllowance::setSpinCount(const QString& count)
     return platform::writeText(folders_.documents(countFile), count);
 }
 
+bool SpinAllowance::saveSpinCount(const QString& count)
+{
+    if (!platform::writeText(folders_.documents(countFile), count))
+        return false;
+    spinCount_ = count;
+    return true;
+}
+
 bool SpinAllowance::setLastSpinTime(const QString& day)
 {
     lastSpinTime_ = day;

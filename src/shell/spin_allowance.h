@@ -23,6 +23,8 @@ public:
     const std::optional<QString>& lastSpinTime() const { return lastSpinTime_; }
     /// Sets the value for this run; true when its file took it as well.
     bool setSpinCount(const QString& count);
+    /// Sets the value only when its file takes it; true then.
+    bool saveSpinCount(const QString& count);
     bool setLastSpinTime(const QString& day);
 
 private:

@@ -10,6 +10,7 @@
 #include "shell/services.h"
 #include "standins/stand_ins.h"
 #include "support/memory_keychain.h"
+#include "support/photo_library.h"
 #include "support/wait.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+/// Failures show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace testing_support {
 
@@ -36,6 +40,9 @@ public:
     QTemporaryDir data;
     MemoryKeychain keychain;
     RecordingBrowser browser;
+    PhotoLibrary photos;
+    /// Set before `make` to shorten the object store's patience.
+    platform::HttpHelper::Limits storeLimits = platform::HttpHelper::standardLimits;
     std::unique_ptr<App> app;
 
     /// Makes the app; `environment` adds to or replaces the stand-ins' settings.
@@ -49,7 +56,9 @@ public:
                          .environment = settings,
                          .realTime = false,
                          .keychain = &keychain,
-                         .browser = &browser},
+                         .browser = &browser,
+                         .photoPicker = &photos,
+                         .storeLimits = storeLimits},
                         &error);
         ASSERT_TRUE(app) << error.toStdString();
     }
