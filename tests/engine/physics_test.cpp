@@ -65,7 +65,7 @@ TEST_F(PhysicsTest, BoxesStackAndComeToRest)
 TEST_F(PhysicsTest, ABodyGoesWithItsNodeAndOneBelowTheDropLineGoesWithoutAFloor)
 {
     physics.setDropLine(600);
-    auto& kept = boxAt({100, 0});
+    const auto kept = boxAt({100, 0}).lifetime().token();
     auto& removed = boxAt({220, 0});
     clock.advance(100);
     removed.remove();
@@ -73,7 +73,7 @@ TEST_F(PhysicsTest, ABodyGoesWithItsNodeAndOneBelowTheDropLineGoesWithoutAFloor)
     EXPECT_EQ(physics.bodies(), 1);
     ASSERT_TRUE(runUntilRest());
     EXPECT_EQ(physics.bodies(), 0);
-    EXPECT_TRUE(kept.isRemoved());
+    EXPECT_TRUE(kept.expired());
 }
 
 } // namespace
