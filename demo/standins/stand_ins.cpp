@@ -71,6 +71,8 @@ QMap<QString, QString> StandIns::environment() const
         {"RACEAPP_EVENT_WEBSITE_URL", web + "/triathlon"},
         {"RACEAPP_PROGRAMME_URL", web + "/triathlon/programme"},
         {"RACEAPP_COURSE_MAP_ADDRESSES", courseMaps.join(' ')},
+        // The web site's stand-in answers for the well-known host.
+        {"RACEAPP_REACHABILITY_HOST", QString("127.0.0.1:%1").arg(web_.port())},
     };
 }
 

@@ -79,7 +79,7 @@ void Node::endWithDescendants()
 
 bool Node::isTouchable() const
 {
-    if (removed_ || !isVisible() || effectiveOpacity() <= 0)
+    if (removed_ || !isVisible() || !isEnabled() || effectiveOpacity() <= 0)
         return false;
     for (const QGraphicsItem* item = this; item; item = item->parentItem()) {
         const auto* node = dynamic_cast<const Node*>(item);

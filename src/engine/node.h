@@ -54,7 +54,8 @@ public:
     bool isRemoved() const { return removed_; }
 
     /// Whether a touch at this point of the scene may reach the node: shown, not transparent,
-    /// and inside every clip of its groups.
+    /// enabled (`setEnabled(false)` lets touches pass to what lies beneath), and inside every
+    /// clip of its groups.
     bool isTouchable() const;
 
     QRectF boundingRect() const override { return {}; }

@@ -6,9 +6,12 @@
 #include "engine/scenes.h"
 #include "engine/shapes.h"
 #include "engine/stage.h"
+#include "race_hub/challenge_slides.h"
 #include "race_hub/event_list.h"
+#include "race_hub/prize_panel.h"
 #include "race_hub/race_page.h"
 #include "race_hub/race_web_views.h"
+#include "race_hub/region_picker.h"
 #include "shell/hand_over.h"
 #include "shell/side_menu.h"
 
@@ -16,7 +19,10 @@ namespace race_hub {
 
 RaceHub::RaceHub(shell::Services& services)
     : services_(services),
-      photoCache_(services.folders.folder(platform::Folders::Kind::Temporary))
+      photoCache_(services.folders.folder(platform::Folders::Kind::Temporary)),
+      prizeSpinGate_(std::make_unique<components::PrizeSpinGate>(
+          services, [this] { return dynamic_cast<PrizePanel*>(panel()) != nullptr; },
+          [this] { PrizePanel::runPrizeCall(*this); }))
 {
 }
 
@@ -28,6 +34,8 @@ components::PhotoServices RaceHub::photoServices()
 RaceHub::~RaceHub()
 {
     // The pages first: they remove what they made from the view.
+    panel_.reset();
+    regionPicker_.reset();
     while (!pages_.empty())
         pages_.pop_back();
     webViews_.reset();
@@ -91,6 +99,8 @@ void RaceHub::racePageControl(RacePage&, const QString& id)
         webViews_->mapButton();
     else if (id == "register2")
         webViews_->registerButton();
+    else if (id == "badge")
+        push(std::make_unique<ChallengeSlides>(*this));
     else if (id == "Photo Badge 1") {
         photoDownloads().cancelAll(components::PhotoDownloads::Map::RacePage);
         eventBadgeFunction2();
@@ -112,6 +122,25 @@ void RaceHub::showPhotoStrip(RacePage& page, const std::vector<shell::RaceImage>
 void RaceHub::eventBadgeFunction2()
 {
     services_.scenes.go("photoUpload");
+}
+
+SidePanel& RaceHub::openPanel(std::unique_ptr<SidePanel> panel)
+{
+    panel_ = std::move(panel);
+    return *panel_;
+}
+
+void RaceHub::closeOtherPanel(const QString& keep)
+{
+    if (panel_ && panel_->name() != keep)
+        panel_.reset();
+}
+
+RegionPicker& RaceHub::regionPicker()
+{
+    if (!regionPicker_)
+        regionPicker_ = std::make_unique<RegionPicker>(*this);
+    return *regionPicker_;
 }
 
 void RaceHub::closeRacePage()

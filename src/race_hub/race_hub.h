@@ -4,10 +4,12 @@
 #include "components/photo_decoder.h"
 #include "components/photo_downloads.h"
 #include "components/photo_tiles.h"
+#include "components/prize_spin_gate.h"
 #include "engine/lifetime.h"
 #include "engine/scenes.h"
 #include "race_hub/hub_page.h"
 #include "race_hub/hub_state.h"
+#include "race_hub/side_panel.h"
 #include "shell/records.h"
 #include "shell/services.h"
 
@@ -23,6 +25,7 @@ namespace race_hub {
 class EventList;
 class RacePage;
 class RaceWebViews;
+class RegionPicker;
 
 /// The scene `races`, where the user spends the run: the event list and everything opened from
 /// it. Built once, at its first entry; later entries show it as the user left it.
@@ -63,6 +66,16 @@ public:
     /// The photo-upload scene, from the hub's upload bars: the search field goes out of sight.
     void eventBadgeFunction2();
 
+    /// The side-menu panel that shows, if any.
+    SidePanel* panel() const { return panel_.get(); }
+    /// Shows `panel` in place of any other.
+    SidePanel& openPanel(std::unique_ptr<SidePanel> panel);
+    /// Removes the open panel unless it is the one named.
+    void closeOtherPanel(const QString& keep = {});
+    /// The daily spin's gate, run by its side-menu entry.
+    components::PrizeSpinGate& prizeSpinGate() { return *prizeSpinGate_; }
+    RegionPicker& regionPicker();
+
 private:
     void closeRacePage();
 
@@ -80,6 +93,9 @@ private:
     std::unique_ptr<components::PhotoTiles> stripTiles_;
     std::unique_ptr<RaceWebViews> webViews_;
     std::vector<std::unique_ptr<HubPage>> pages_;
+    std::unique_ptr<SidePanel> panel_;
+    std::unique_ptr<components::PrizeSpinGate> prizeSpinGate_;
+    std::unique_ptr<RegionPicker> regionPicker_;
     engine::Lifetime lifetime_;
 };
 

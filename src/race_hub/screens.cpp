@@ -3,6 +3,7 @@
 #include "engine/scenes.h"
 #include "race_hub/event_list.h"
 #include "race_hub/race_hub.h"
+#include "race_hub/unreached_screens.h"
 #include "shell/screen_catalogue.h"
 
 namespace race_hub {
@@ -38,6 +39,7 @@ void registerScreens(shell::Services& services)
             hub->buildRacePage(page.past, page.row);
         });
     }
+    registerUnreachedScreens(services);
 }
 
 } // namespace race_hub

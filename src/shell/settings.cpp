@@ -57,6 +57,7 @@ const auto table = std::to_array<Entry>({
     {"programmeURL",            &Settings::programmeURL,            "https://raceapp.example/triathlon/programme", Kind::Address},
     {"courseMapAddresses",      &Settings::courseMapAddresses,      "", Kind::Text},
     {"reportMailAddress",       &Settings::reportMailAddress,       "report@raceapp.example", Kind::Text},
+    {"reachabilityHost",        &Settings::reachabilityHost,        "www.raceapp.example", Kind::Host},
 });
 // clang-format on
 

@@ -50,6 +50,9 @@ struct Settings {
     QString programmeURL;
     QString courseMapAddresses; ///< Five addresses, separated by blanks.
     QString reportMailAddress;
+    /// A well-known web host whose port 80 (or the port after ":") tells whether the network
+    /// can be reached.
+    QString reachabilityHost;
 
     /// The defaults, overridden by `environment` (the process environment when empty). A setting
     /// that is malformed gives an error, one sentence naming the variable.
