@@ -46,7 +46,10 @@ TEST(RacePage, AFinishedRaceShowsItsResultsBarUploadButtonAndPhotoStrip)
     openRace(harness, true, 1);
     EXPECT_TRUE(shows(harness, sample::bigRace.name));
     EXPECT_TRUE(shows(harness, "Upload Photos!"));
-    // The details and the maps went out together, before either reply.
+    // The details and the maps went out together, before either reply. The stand-in may hear
+    // of the second a moment after it has answered the first.
+    ASSERT_TRUE(harness.until(
+        [&] { return harness.standIns.backend().requests("/marvo-server/").size() >= 4; }));
     const auto requests = harness.standIns.backend().requests("/marvo-server/");
     ASSERT_GE(requests.size(), 4);
     const QByteArrayList both{requests[2].target, requests[3].target};
@@ -121,7 +124,11 @@ TEST(RacePage, TheMapButtonOffersWhatTheEventHas)
     for (const Row& row : rows) {
         AppHarness harness;
         openRace(harness, false, row.upcomingRow);
-        ASSERT_TRUE(harness.until([&] { return harness.visibleText("Parking"); }));
+        // The details and the maps come in either order: both are in before the tap.
+        ASSERT_TRUE(harness.until([&] {
+            return harness.visibleText("Parking") &&
+                   (row.buttons == 1 || !hub(harness).state().mapNames.isEmpty());
+        }));
         harness.pass(300);
         harness.tap(mapButton);
         ASSERT_TRUE(harness.alerts().isShowing()) << row.upcomingRow;
