@@ -1,5 +1,6 @@
 #include "race_hub/race_hub.h"
 
+#include "components/profile_panel.h"
 #include "engine/button.h"
 #include "engine/scroll_view.h"
 #include "platform/files.h"
@@ -7,6 +8,7 @@
 #include "engine/shapes.h"
 #include "engine/stage.h"
 #include "race_hub/event_list.h"
+#include "race_hub/hub_menu.h"
 #include "race_hub/race_page.h"
 #include "race_hub/race_web_views.h"
 #include "shell/hand_over.h"
@@ -27,7 +29,8 @@ components::PhotoServices RaceHub::photoServices()
 
 RaceHub::~RaceHub()
 {
-    // The pages first: they remove what they made from the view.
+    // The menu and the pages first: they remove what they made from the view.
+    menu_.reset();
     while (!pages_.empty())
         pages_.pop_back();
     webViews_.reset();
@@ -63,6 +66,7 @@ void RaceHub::create(engine::Group& view, const std::any& parameters)
     eventList_ = std::make_unique<EventList>(
         services_, *listGroup_, entry ? entry->raceData : std::vector<shell::EventSummary>{},
         services_.handOver.raceData2, [this](bool past, int index) { buildRacePage(past, index); });
+    menu_ = std::make_unique<HubMenu>(*this);
 }
 
 void RaceHub::show(Phase)
@@ -112,6 +116,12 @@ void RaceHub::showPhotoStrip(RacePage& page, const std::vector<shell::RaceImage>
 void RaceHub::eventBadgeFunction2()
 {
     services_.scenes.go("photoUpload");
+}
+
+void RaceHub::openProfileResult(engine::Group&, const components::ProfileRow& row)
+{
+    qInfo("The result page of profile row %d (%s) has yet to be built.", row.number,
+          qPrintable(row.eventName));
 }
 
 void RaceHub::closeRacePage()

@@ -13,6 +13,10 @@
 
 #include <memory>
 
+namespace components {
+struct ProfileRow;
+}
+
 namespace engine {
 class Button;
 class Group;
@@ -21,6 +25,7 @@ class Group;
 namespace race_hub {
 
 class EventList;
+class HubMenu;
 class RacePage;
 class RaceWebViews;
 
@@ -47,6 +52,7 @@ public:
     engine::Button& backButton() { return *backButton_; }
     RacePage* racePage() const { return racePage_.get(); }
     RaceWebViews& webViews() { return *webViews_; }
+    HubMenu& menu() { return *menu_; }
 
     /// Opens the page of row `index` (1-based) of the past or the upcoming list.
     void buildRacePage(bool past, int index);
@@ -62,6 +68,8 @@ public:
     HubPage* top() const { return pages_.empty() ? nullptr : pages_.back().get(); }
     /// The photo-upload scene, from the hub's upload bars: the search field goes out of sight.
     void eventBadgeFunction2();
+    /// A tap on a result row of the profile: the result's page, to be built in `page`.
+    void openProfileResult(engine::Group& page, const components::ProfileRow& row);
 
 private:
     void closeRacePage();
@@ -80,6 +88,7 @@ private:
     std::unique_ptr<components::PhotoTiles> stripTiles_;
     std::unique_ptr<RaceWebViews> webViews_;
     std::vector<std::unique_ptr<HubPage>> pages_;
+    std::unique_ptr<HubMenu> menu_;
     engine::Lifetime lifetime_;
 };
 
