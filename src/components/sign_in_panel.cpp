@@ -169,8 +169,9 @@ void SignInPanel::signInButtonListener(const QString& id)
         else if (verdict.kind == Verdict::Kind::Proceed)
             proceed(current);
     } else if (id == "cancel login") {
-        if (spec_.onCancel)
-            spec_.onCancel(); // May destroy this panel: nothing may follow.
+        // A copy: the call may destroy this panel, and nothing of it may be used after.
+        if (const auto onCancel = spec_.onCancel)
+            onCancel();
     } else if (id == "forgot") {
         openResetOverlay();
     }

@@ -1,6 +1,7 @@
 #include "account_steps.h"
 #include "engine/shapes.h"
 #include "race_hub/event_list.h"
+#include "shell/screen_catalogue.h"
 
 namespace {
 
@@ -113,6 +114,23 @@ TEST(SideMenu, RowOneSwitchesTheListAndRowFiveWaitsForASignIn)
     EXPECT_FALSE(menu(harness).controller().isOpen());
     EXPECT_TRUE(hub(harness).eventList().showsPast());
     EXPECT_FALSE(panel(harness));
+}
+
+TEST(SideMenuScreens, EachOpensItsState)
+{
+    const auto opened = [](const char* screen) {
+        auto harness = std::make_unique<AppHarness>();
+        EXPECT_TRUE(harness->startInHub());
+        EXPECT_TRUE(harness->services().catalogue.open(screen)) << screen;
+        harness->settle(2000);
+        return harness;
+    };
+    EXPECT_TRUE(menu(*opened("side-menu")).controller().isOpen());
+    EXPECT_EQ(panel(*opened("sign-in"))->mode(), components::SignInMode::SignIn);
+    EXPECT_EQ(panel(*opened("register"))->mode(), components::SignInMode::RegisterNames);
+    EXPECT_TRUE(panel(*opened("terms"))->termsOverlay());
+    EXPECT_TRUE(panel(*opened("password-reset"))->resetOverlay());
+    EXPECT_TRUE(menu(*opened("profile")).profilePanel());
 }
 
 } // namespace
