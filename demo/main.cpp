@@ -5,9 +5,11 @@
 #include "engine/scenes.h"
 #include "engine/stage.h"
 #include "launch_options.h"
+#include "shell/account.h"
 #include "shell/screen_catalogue.h"
 #include "shell/services.h"
 #include "shell/settings.h"
+#include "shell/side_menu.h"
 #include "standins/samples.h"
 #include "standins/stand_ins.h"
 
@@ -37,6 +39,19 @@ void whenSettled(App& app, std::function<void()> then, int quiet = 0, int waited
     QTimer::singleShot(step, [&app, then = std::move(then), quiet, waited, idle] {
         whenSettled(app, then, idle ? quiet + step : 0, waited + step);
     });
+}
+
+/// Screens of a signed-in user: the sample account is signed in first, as a sign-in leaves it.
+const QStringList signedInScreens{"profile"};
+
+void signInSample(App& app)
+{
+    using demo::sample::demoAccount;
+    shell::Services& services = app.services();
+    const QString name = QString(demoAccount.firstName) + ' ' + demoAccount.lastName;
+    services.account.setToken(demoAccount.token);
+    services.account.setName(name);
+    services.sideMenu.showSignedIn(name);
 }
 
 void whenHubIsOpen(App& app, std::function<void()> then, int triesLeft = 200)
@@ -92,6 +107,8 @@ int main(int argc, char** argv)
 
     app->window(options.scale).show();
     whenHubIsOpen(*app, [&] {
+        if (signedInScreens.contains(options.screen))
+            signInSample(*app);
         if (!options.screen.isEmpty())
             catalogue.open(options.screen);
         if (options.screenshot.isEmpty())

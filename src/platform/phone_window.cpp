@@ -61,9 +61,6 @@ void PhoneWindow::mousePressEvent(QMouseEvent* event)
         QGraphicsView::mousePressEvent(event);
         return;
     }
-    // A tap outside the native fields dismisses the keyboard, as on the phone.
-    if (QGraphicsItem* focused = scene()->focusItem())
-        focused->clearFocus();
     fingerDown_ = true;
     stage_.touch(engine::Touch::Phase::Began, mapToScene(event->position().toPoint()));
 }
@@ -86,6 +83,11 @@ void PhoneWindow::mouseReleaseEvent(QMouseEvent* event)
     } else if (fingerDown_) {
         fingerDown_ = false;
         stage_.touch(engine::Touch::Phase::Ended, mapToScene(event->position().toPoint()));
+        // A tap outside the native fields dismisses the keyboard, as on the phone, but only
+        // once the app has had it: a button tapped while a field is edited sees it edited,
+        // and stays under the finger.
+        if (QGraphicsItem* focused = scene()->focusItem())
+            focused->clearFocus();
     }
 }
 

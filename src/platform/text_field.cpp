@@ -68,14 +68,10 @@ TextField::TextField(engine::Group& owner, const TextFieldSpec& spec)
     palette.setColor(QPalette::Window, Qt::transparent);
     edit_->setPalette(palette);
     edit_->setAttribute(Qt::WA_TranslucentBackground, !spec.background);
-    if (spec.secure) {
-        edit_->setEchoMode(QLineEdit::Password);
-        auto* style = new BulletStyle;
-        style->setParent(edit_);
-        edit_->setStyle(style);
-        edit_->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData |
-                                   Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
-    }
+    auto* style = new BulletStyle;
+    style->setParent(edit_);
+    edit_->setStyle(style);
+    setSecure(spec.secure);
 
     const auto tell = [this](Phase phase) {
         // A field being taken away tells nobody: its owner may be half destroyed.
@@ -118,6 +114,21 @@ void TextField::setText(const QString& text)
 void TextField::setVisibleNow(bool visible)
 {
     setAlpha(visible ? 1 : 0);
+}
+
+void TextField::setSecure(bool secure)
+{
+    if (!edit_)
+        return;
+    edit_->setEchoMode(secure ? QLineEdit::Password : QLineEdit::Normal);
+    edit_->setInputMethodHints(secure ? Qt::ImhHiddenText | Qt::ImhSensitiveData |
+                                            Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase
+                                      : Qt::ImhNone);
+}
+
+bool TextField::isSecure() const
+{
+    return edit_ && edit_->echoMode() == QLineEdit::Password;
 }
 
 void TextField::focus()

@@ -34,6 +34,9 @@ public:
     QString text() const;
     void setText(const QString& text);
     void setVisibleNow(bool visible); ///< Alpha 0 hides a native field; alpha 1 shows it.
+    /// Secure entry shows bullets in place of what is typed.
+    void setSecure(bool secure);
+    bool isSecure() const;
     void onEvent(std::function<void(Phase)> listener) { listener_ = std::move(listener); }
     void focus();
     /// Dismisses the keyboard.

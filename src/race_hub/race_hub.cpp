@@ -1,5 +1,6 @@
 #include "race_hub/race_hub.h"
 
+#include "components/profile_panel.h"
 #include "engine/button.h"
 #include "engine/scroll_view.h"
 #include "platform/files.h"
@@ -9,6 +10,7 @@
 #include "race_hub/challenge_slides.h"
 #include "race_hub/event_list.h"
 #include "race_hub/prize_panel.h"
+#include "race_hub/hub_menu.h"
 #include "race_hub/race_page.h"
 #include "race_hub/race_web_views.h"
 #include "race_hub/region_picker.h"
@@ -33,7 +35,8 @@ components::PhotoServices RaceHub::photoServices()
 
 RaceHub::~RaceHub()
 {
-    // The pages first: they remove what they made from the view.
+    // The menu and the pages first: they remove what they made from the view.
+    menu_.reset();
     panel_.reset();
     regionPicker_.reset();
     while (!pages_.empty())
@@ -71,6 +74,7 @@ void RaceHub::create(engine::Group& view, const std::any& parameters)
     eventList_ = std::make_unique<EventList>(
         services_, *listGroup_, entry ? entry->raceData : std::vector<shell::EventSummary>{},
         services_.handOver.raceData2, [this](bool past, int index) { buildRacePage(past, index); });
+    menu_ = std::make_unique<HubMenu>(*this);
 }
 
 void RaceHub::show(Phase)
@@ -141,6 +145,12 @@ RegionPicker& RaceHub::regionPicker()
     if (!regionPicker_)
         regionPicker_ = std::make_unique<RegionPicker>(*this);
     return *regionPicker_;
+}
+
+void RaceHub::openProfileResult(engine::Group&, const components::ProfileRow& row)
+{
+    qInfo("The result page of profile row %d (%s) has yet to be built.", row.number,
+          qPrintable(row.eventName));
 }
 
 void RaceHub::closeRacePage()

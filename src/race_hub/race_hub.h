@@ -15,6 +15,10 @@
 
 #include <memory>
 
+namespace components {
+struct ProfileRow;
+}
+
 namespace engine {
 class Button;
 class Group;
@@ -23,6 +27,7 @@ class Group;
 namespace race_hub {
 
 class EventList;
+class HubMenu;
 class RacePage;
 class RaceWebViews;
 class RegionPicker;
@@ -50,6 +55,7 @@ public:
     engine::Button& backButton() { return *backButton_; }
     RacePage* racePage() const { return racePage_.get(); }
     RaceWebViews& webViews() { return *webViews_; }
+    HubMenu& menu() { return *menu_; }
 
     /// Opens the page of row `index` (1-based) of the past or the upcoming list.
     void buildRacePage(bool past, int index);
@@ -65,6 +71,8 @@ public:
     HubPage* top() const { return pages_.empty() ? nullptr : pages_.back().get(); }
     /// The photo-upload scene, from the hub's upload bars: the search field goes out of sight.
     void eventBadgeFunction2();
+    /// A tap on a result row of the profile: the result's page, to be built in `page`.
+    void openProfileResult(engine::Group& page, const components::ProfileRow& row);
 
     /// The side-menu panel that shows, if any.
     SidePanel* panel() const { return panel_.get(); }
@@ -96,6 +104,7 @@ private:
     std::unique_ptr<SidePanel> panel_;
     std::unique_ptr<components::PrizeSpinGate> prizeSpinGate_;
     std::unique_ptr<RegionPicker> regionPicker_;
+    std::unique_ptr<HubMenu> menu_;
     engine::Lifetime lifetime_;
 };
 

@@ -1,7 +1,10 @@
 #include "race_hub/screens.h"
 
+#include "components/side_menu_controller.h"
+#include "components/sign_in_panel.h"
 #include "engine/scenes.h"
 #include "race_hub/event_list.h"
+#include "race_hub/hub_menu.h"
 #include "race_hub/race_hub.h"
 #include "race_hub/unreached_screens.h"
 #include "shell/screen_catalogue.h"
@@ -40,6 +43,37 @@ void registerScreens(shell::Services& services)
         });
     }
     registerUnreachedScreens(services);
+
+    // The side menu and the panels it opens.
+    services.catalogue.add("side-menu", [&services] {
+        if (RaceHub* hub = hubOf(services); hub && !hub->menu().controller().isOpen())
+            hub->menu().controller().menuButtonFunction("menu button");
+    });
+    services.catalogue.add("profile", [&services] {
+        if (RaceHub* hub = hubOf(services))
+            hub->menu().openProfile();
+    });
+    // The sign-in panel in each of its states, whether or not someone is signed in.
+    const auto signIn = [&services](const std::function<void(components::SignInPanel&)>& then) {
+        return [&services, then] {
+            RaceHub* hub = hubOf(services);
+            if (!hub)
+                return;
+            hub->menu().openSignIn();
+            if (then)
+                then(*hub->menu().signInPanel());
+        };
+    };
+    services.catalogue.add("sign-in", signIn({}));
+    services.catalogue.add("register", signIn([](components::SignInPanel& panel) {
+                               panel.enterMode(components::SignInMode::RegisterNames);
+                           }));
+    services.catalogue.add("terms", signIn([](components::SignInPanel& panel) {
+                               panel.enterMode(components::SignInMode::RegisterAccount);
+                               panel.openTermsOverlay();
+                           }));
+    services.catalogue.add(
+        "password-reset", signIn([](components::SignInPanel& panel) { panel.openResetOverlay(); }));
 }
 
 } // namespace race_hub

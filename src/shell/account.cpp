@@ -64,7 +64,8 @@ void Account::setToken(const QString& token)
 void Account::setName(const QString& name)
 {
     name_ = name;
-    platform::writeText(folders_.documents(nameFile), name);
+    if (!platform::writeText(folders_.documents(nameFile), name))
+        qInfo("The user's name could not be written to %s: it serves for this run only.", nameFile);
 }
 
 void Account::signOut()

@@ -161,7 +161,9 @@ UserSummary userSummary(const QJsonValue& value)
     return {
         .firstname = optionalText(object, "firstname"),
         .lastname = optionalText(object, "lastname"),
-        .results = list(object.value(QLatin1String("results")), raceResult),
+        .results = object.value(QLatin1String("results")).isArray()
+                       ? std::optional(list(object.value(QLatin1String("results")), raceResult))
+                       : std::nullopt,
         .error = optionalText(object, "error"),
     };
 }

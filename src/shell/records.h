@@ -71,7 +71,8 @@ struct RaceResult {
 struct UserSummary {
     std::optional<QString> firstname;
     std::optional<QString> lastname;
-    std::vector<RaceResult> results;
+    /// Absent when the reply has no list of results: not the same as an empty one.
+    std::optional<std::vector<RaceResult>> results;
     std::optional<QString> error;
 };
 

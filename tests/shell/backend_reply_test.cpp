@@ -162,8 +162,9 @@ TEST(BackendAgainstStandIns, RealisticRepliesDecodeIntoRecords)
     backend.GetUserDetailsShort(*signIn.reply->token, owner, user.handler());
     ASSERT_TRUE(user.arrived());
     EXPECT_EQ(user.reply->value.firstname, demoAccount.firstName);
-    ASSERT_FALSE(user.reply->value.results.empty());
-    EXPECT_TRUE(user.reply->value.results.front().event.has_value());
+    ASSERT_TRUE(user.reply->value.results);
+    ASSERT_FALSE(user.reply->value.results->empty());
+    EXPECT_TRUE(user.reply->value.results->front().event.has_value());
 }
 
 } // namespace

@@ -71,16 +71,23 @@ TEST(Records, NestedRecordsAndListsDecodeElementWise)
     EXPECT_EQ(user.firstname, "Alex");
     EXPECT_EQ(user.lastname, std::nullopt);
     EXPECT_EQ(user.error, std::nullopt);
-    ASSERT_EQ(user.results.size(), 3u);
-    EXPECT_EQ(user.results[0].bib, "1042");
-    EXPECT_EQ(user.results[0].splits, (std::vector<QString>{"1:02:03", "", ""}));
-    ASSERT_TRUE(user.results[0].event);
-    EXPECT_EQ(user.results[0].event->id, 101);
-    EXPECT_EQ(user.results[0].event->timeStart, 1714550400000);
-    EXPECT_EQ(user.results[1].id, std::nullopt);
-    EXPECT_EQ(user.results[2].bib, "0042");
-    EXPECT_TRUE(user.results[2].splits.empty());
-    EXPECT_EQ(user.results[2].event, std::nullopt);
+    ASSERT_TRUE(user.results);
+    const std::vector<RaceResult>& results = *user.results;
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[0].bib, "1042");
+    EXPECT_EQ(results[0].splits, (std::vector<QString>{"1:02:03", "", ""}));
+    ASSERT_TRUE(results[0].event);
+    EXPECT_EQ(results[0].event->id, 101);
+    EXPECT_EQ(results[0].event->timeStart, 1714550400000);
+    EXPECT_EQ(results[1].id, std::nullopt);
+    EXPECT_EQ(results[2].bib, "0042");
+    EXPECT_TRUE(results[2].splits.empty());
+    EXPECT_EQ(results[2].event, std::nullopt);
+    // No list at all is not an empty list.
+    EXPECT_FALSE(decode::userSummary(QJsonObject{{"error", "NullUser"}}).results);
+    const auto none = decode::userSummary(QJsonObject{{"results", QJsonArray()}}).results;
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->empty());
 
     const QJsonValue details = QJsonDocument::fromJson(R"({"id": 101, "eventTypes":
         [{"id": 1011, "typeName": "Marathon"}, {"id": "1012", "typeName": 5}], "email": null})")

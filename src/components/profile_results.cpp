@@ -1,0 +1,160 @@
+#include "components/profile_results.h"
+
+#include "engine/button.h"
+#include "engine/image.h"
+#include "engine/scroll_view.h"
+#include "engine/shapes.h"
+#include "engine/text.h"
+#include "shell/account.h"
+#include "shell/fonts.h"
+#include "shell/month.h"
+
+namespace components {
+namespace {
+
+const QColor rowText = engine::rgb(0, 0, 0, 0.5);
+/// A row's disc and arrow are this far below the row before; its texts a little further.
+constexpr double discPitch = 82.5;
+constexpr double textPitch = 85;
+constexpr double firstDisc = 65;
+constexpr double rowHalfHeight = 30;
+
+constexpr double textLeft = 62.5;
+constexpr double timeRight = 270;
+constexpr double textGap = 8;
+
+constexpr double columns[] = {57.5, 160, 262.5};
+constexpr double firstGridRow = 240;
+constexpr double gridPitch = 100;
+constexpr double tileHalf = 42.5;
+constexpr double gridGap = 12.5;
+
+/// Cuts `text` short with an ellipsis until it is no wider than `width`.
+void fitInto(engine::Text& text, double width)
+{
+    const QString whole = text.text();
+    for (qsizetype kept = whole.size() - 1; text.width() > width && kept > 0; --kept)
+        text.setText(whole.left(kept).trimmed() + QChar(0x2026));
+}
+
+} // namespace
+
+QPointF ProfileResults::slotCentre(int number, int resultRows)
+{
+    // The grid keeps clear of the rows, however many there are.
+    const double lastRowBottom =
+        firstDisc + discPitch * (std::max(resultRows, 1) - 1) + rowHalfHeight;
+    const double top = std::max(firstGridRow, lastRowBottom + gridGap + tileHalf);
+    return {columns[(number - 1) % 3], top + gridPitch * ((number - 1) / 3)};
+}
+
+ProfileResults::ProfileResults(engine::Group& content, shell::Services& services,
+                               PhotoServices photos, const std::vector<shell::RaceResult>& results,
+                               Spec spec)
+    : services_(services),
+      spec_(std::move(spec)),
+      tiles_(photos, variants::ownPhotos, [this](const QString& tileId) {
+          if (spec_.onPhoto)
+              spec_.onPhoto(tileId);
+      })
+{
+    scroll_ = &content.scrollView({
+        .at = {0, 100},
+        .size = {320, 340},
+        .scrollSize = {320, 1200},
+        .listener = [](const engine::Touch&) { return true; },
+    });
+    grid_ = std::make_unique<TileSlots>(scroll_->content());
+    // The banner has no action of its own here.
+    content.button({.at = {160, 452.5}, .size = {320, 55}, .image = "sharePhoto.png"});
+    services_.backend.PhotoByProfile(services_.account.userToken().value_or(QString()), lifetime_,
+                                     [this](const auto& reply) { photosOfProfile(reply); });
+
+    scroll_->content().text({.text = "Check your results. You're crushin it!",
+                             .at = {160, 17.5},
+                             .font = services_.fonts.fontR(12),
+                             .colour = rowText});
+    for (std::size_t index = 0; index < results.size(); ++index)
+        makeRow(int(index) + 1, results[index]);
+}
+
+ProfileResults::~ProfileResults() = default;
+
+void ProfileResults::makeRow(int number, const shell::RaceResult& result)
+{
+    const shell::Fonts& fonts = services_.fonts;
+    engine::Group& rows = scroll_->content();
+    const shell::EventSummary event = result.event.value_or(shell::EventSummary{});
+    const double disc = firstDisc + discPitch * (number - 1);
+    const double shift = textPitch * (number - 1);
+
+    ProfileRow row{.number = number,
+                   .eventName = event.name,
+                   .bib = result.bib,
+                   .eventId = event.id,
+                   .result = result};
+    if (number > 1)
+        rows.line({.from = {10, 55 + shift - textPitch + 52.5},
+                   .to = {310, 55 + shift - textPitch + 52.5},
+                   .alpha = 0.5});
+    engine::Button& button = rows.button({.id = QString::number(number),
+                                          .at = {160, number == 1 ? 70 : disc},
+                                          .size = {320, 60},
+                                          .fill = Qt::white,
+                                          .fillPressed = Qt::white,
+                                          .radius = 6,
+                                          .onRelease = [this, row] {
+                                              if (spec_.onRow)
+                                                  spec_.onRow(row);
+                                          }});
+    // What the row shows lies in its button, in the content's coordinates: a touch on any of
+    // it is the button's.
+    const QPointF origin = button.pos();
+    const auto inRow = [&](QPointF at) { return at - origin; };
+    button.image({.image = "blueCircle.png", .at = inRow({34, disc}), .size = {45, 45}});
+    const auto text = [&](const QString& content, QPointF at, double size, engine::Anchor anchor) {
+        return &button.text({.text = content,
+                             .at = inRow(at),
+                             .font = fonts.fontR(size),
+                             .colour = rowText,
+                             .anchor = anchor});
+    };
+    text(shell::getMonthFunction(event.timeStartLocal), {35, 57.5 + shift}, 8, engine::centre);
+    text(event.timeStartLocal.mid(3, 2), {35, 67.5 + shift}, 16, engine::centre);
+    const engine::Text* time =
+        text(result.timeofficialdisplay, {timeRight, 67.5 + shift}, 18, {1, 0.5});
+    // A long name stops short of the time beside it: smaller, and cut if it must.
+    const double room = timeRight - time->width() - textGap - textLeft;
+    const auto fitted = [&](const QString& content, double y, double size, double smallest) {
+        engine::Text* made = text(content, {textLeft, y}, size, engine::leftMiddle);
+        for (double smaller = size - 1; made->width() > room && smaller >= smallest; --smaller) {
+            made->remove();
+            made = text(content, {textLeft, y}, smaller, engine::leftMiddle);
+        }
+        fitInto(*made, room);
+    };
+    fitted(event.name, 55 + shift, 16, 12);
+    fitted(event.city, 75 + shift, 12, 10);
+    button.image({.image = "tArrow.png", .at = inRow({302.5, disc}), .size = {20, 20}});
+    rows_.push_back(std::move(row));
+}
+
+void ProfileResults::photosOfProfile(const shell::Reply<std::vector<shell::RaceImage>>& reply)
+{
+    if (reply.isError) {
+        qInfo("The athlete's own photos did not come: %s", qPrintable(reply.failure));
+        return;
+    }
+    const int resultRows = int(rows_.size());
+    const auto& photos = reply.value;
+    for (int number = 1; number <= int(photos.size()); ++number) {
+        auto& square = scroll_->content().rect({.at = slotCentre(number, resultRows),
+                                                .size = {84, 84},
+                                                .fill = QColor::fromRgbF(0.5f, 0.5f, 0.5f)});
+        grid_->add(number, square);
+    }
+    for (int number = 1; number <= int(photos.size()); ++number)
+        tiles_.load(photos[std::size_t(number - 1)], InSlot{*grid_, number});
+}
+
+} // namespace components

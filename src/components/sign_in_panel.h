@@ -1,0 +1,87 @@
+#pragma once
+
+#include "components/sign_in_rules.h"
+#include "platform/text_field.h"
+#include "shell/services.h"
+
+#include <functional>
+#include <memory>
+
+namespace engine {
+class Button;
+class Group;
+class Text;
+} // namespace engine
+
+namespace components {
+
+class AccountFlows;
+class PasswordResetOverlay;
+class TermsOverlay;
+
+/// How one screen's sign-in panel differs from another's.
+struct SignInPanelSpec {
+    /// How far the two fields move to the left while an overlay lies over them; with 0 they
+    /// only hide.
+    double fieldsAside = 400;
+    /// "Cancel": the screen closes the panel, and may destroy it from inside this call.
+    std::function<void()> onCancel{};
+};
+
+/// The full-screen panel in which a signed-out user signs in, creates an account in two steps
+/// with the terms, or asks for a password reset. It slides up from below the screen. What it
+/// asks for goes through `flows`, which outlives it.
+class SignInPanel {
+public:
+    /// Makes the panel's group in `parent`, above what it holds, in mode "Login".
+    SignInPanel(engine::Group& parent, shell::Services& services, AccountFlows& flows,
+                SignInPanelSpec spec);
+    ~SignInPanel();
+    SignInPanel(const SignInPanel&) = delete;
+    SignInPanel& operator=(const SignInPanel&) = delete;
+
+    SignInMode mode() const;
+    engine::Group& signInGroup() { return group_; }
+    platform::TextField& emailField() { return *emailField_; }
+    platform::TextField& pwField() { return *pwField_; }
+    engine::Text& pwPlaceHolderText() { return *pwPlaceHolderText_; }
+    engine::Button& loginButton() { return *loginButton_; }
+    engine::Button& createLoginButton() { return *createLoginButton_; }
+    TermsOverlay* termsOverlay() const { return terms_.get(); }
+    PasswordResetOverlay* resetOverlay() const { return reset_.get(); }
+
+    /// "OK" on "Reset Succesful": the reset overlay goes, when it is still open.
+    void closeResetOverlay();
+
+    /// What "Create Account" and "Cancel" do: the mode's labels and prompts, the fields emptied.
+    void enterMode(SignInMode mode);
+    /// What "Forgot your password?" does.
+    void openResetOverlay();
+    /// What the main button does with the checks of the last step passed.
+    void openTermsOverlay();
+
+private:
+    void signInFieldListener(bool email, platform::TextField::Phase phase);
+    void signInButtonListener(const QString& id);
+    void proceed(SignInMode mode);
+    void putFieldsAside(bool aside);
+    void closeTerms();
+
+    shell::Services& services_;
+    AccountFlows& flows_;
+    SignInPanelSpec spec_;
+    engine::Group& parent_;
+    engine::Group& group_;
+    platform::TextField* emailField_ = nullptr;
+    platform::TextField* pwField_ = nullptr;
+    engine::Text* pwPlaceHolderText_ = nullptr;
+    engine::Button* loginButton_ = nullptr;
+    engine::Button* createLoginButton_ = nullptr;
+    /// The names accepted in the first step of a new account.
+    QString firstName_, lastName_;
+    bool fieldsAside_ = false;
+    std::unique_ptr<TermsOverlay> terms_;
+    std::unique_ptr<PasswordResetOverlay> reset_;
+};
+
+} // namespace components

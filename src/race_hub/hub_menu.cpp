@@ -1,0 +1,182 @@
+#include "race_hub/hub_menu.h"
+
+#include "components/profile_panel.h"
+#include "components/side_menu_controller.h"
+#include "components/sign_in_panel.h"
+#include "engine/stage.h"
+#include "engine/text.h"
+#include "platform/alerts.h"
+#include "race_hub/event_list.h"
+#include "race_hub/race_hub.h"
+#include "race_hub/side_panel.h"
+#include "shell/account.h"
+#include "shell/hand_over.h"
+#include "shell/side_menu.h"
+
+namespace race_hub {
+namespace {
+
+constexpr double listSlideFrom = 200;
+constexpr qint64 listSlideTime = 250;
+/// The sign-in panel's fields go this far aside while an overlay covers them.
+constexpr double fieldsAside = 400;
+
+} // namespace
+
+HubMenu::HubMenu(RaceHub& hub)
+    : hub_(hub),
+      services_(hub.services()),
+      listClosedX_(hub.listGroup().x()),
+      flows_(services_, {.signedIn = [this](const QString& name) { signedIn(name); },
+                         .resetConfirmed =
+                             [this] {
+                                 if (signIn_)
+                                     signIn_->closeResetOverlay();
+                             }})
+{
+    std::vector<components::MenuMover> movers{
+        {.node = [this]() -> engine::Node* { return &hub_.listGroup(); },
+         .closedX = [this] { return listClosedX_; },
+         .closeTime = 200,
+         .closeEasing = engine::Easing::Linear,
+         .showsWebSite = true},
+        {.node = [this]() -> engine::Node* {
+             return profile_ ? &profile_->profilePanelGroup() : nullptr;
+         },
+         .closedX = [this] { return profile_->originalStoreX(); }},
+    };
+    controller_ = std::make_unique<components::SideMenuController>(
+        services_.stage, services_.sideMenu, services_.titleBar,
+        components::SideMenuSpec{
+            .titleBarClosedX = services_.handOver.originalMenuGroupX,
+            .movers = std::move(movers),
+            .rowActions = {{"menu box1", [this] { switchList(); }},
+                           {"menu box2", [this] { storeRow(); }},
+                           {"menu box5", [this] { logout(); }}},
+        });
+}
+
+HubMenu::~HubMenu()
+{
+    lifetime_.end();
+    profile_.reset();
+    signIn_.reset();
+    controller_.reset();
+}
+
+void HubMenu::restack(engine::Node& middle)
+{
+    engine::Group& view = hub_.view();
+    view.insert(services_.sideMenu.globalIconsGroup);
+    view.insert(middle);
+    view.insert(services_.titleBar.menuGroup);
+}
+
+void HubMenu::switchList()
+{
+    hub_.eventList().switchList();
+    profile_.reset();
+    engine::Group& list = hub_.listGroup();
+    list.setY(0);
+    list.setAlpha(1);
+    hub_.view().insert(list);
+    hub_.view().insert(services_.titleBar.menuGroup);
+}
+
+void HubMenu::storeRow()
+{
+    if (services_.sideMenu.isSignedIn())
+        openProfile();
+    else
+        openSignIn();
+}
+
+void HubMenu::openSignIn()
+{
+    services_.titleBar.nameText.setText({});
+    engine::Group& list = hub_.listGroup();
+    restack(list);
+    closeOtherPanel();
+    // The list comes back from where the menu left it, under the rising panel.
+    services_.stage.animator().cancelAll(list);
+    list.setAlpha(1);
+    list.setPos(listClosedX_ + listSlideFrom, 0);
+    services_.stage.animate(
+        list, {.x = listClosedX_, .time = listSlideTime, .easing = engine::Easing::InOutSine});
+    signIn_.reset();
+    signIn_ = std::make_unique<components::SignInPanel>(
+        services_.stage.top(), services_, flows_,
+        components::SignInPanelSpec{.fieldsAside = fieldsAside,
+                                    .onCancel = [this] { cancelSignIn(); }});
+}
+
+void HubMenu::cancelSignIn()
+{
+    signIn_.reset();
+    hub_.listGroup().setAlpha(1);
+    hub_.listGroup().setY(0);
+}
+
+void HubMenu::signedIn(const QString& userName)
+{
+    services_.sideMenu.showSignedIn(userName);
+    signIn_.reset();
+}
+
+void HubMenu::openProfile()
+{
+    services_.titleBar.nameText.setText({});
+    if (!profile_) {
+        profile_ = std::make_unique<components::ProfilePanel>(
+            hub_.view(), services_,
+            components::ProfilePanelSpec{
+                .photos = hub_.photoServices(),
+                .openResult =
+                    [this](engine::Group& page, const components::ProfileRow& row) {
+                        hub_.openProfileResult(page, row);
+                    },
+            });
+        restack(profile_->profilePanelGroup());
+    }
+    engine::Group& list = hub_.listGroup();
+    list.setY(1000);
+    list.setAlpha(0);
+    closeOtherPanel("store");
+    profile_->open(services_.sideMenu.storeText->text());
+}
+
+void HubMenu::closeOtherPanel(const QString& name)
+{
+    // At most one panel goes per call: a prize or contact panel before the profile.
+    if (hub_.panel() && hub_.panel()->name() != name) {
+        hub_.closeOtherPanel(name);
+        return;
+    }
+    if (profile_ && name != "store")
+        profile_.reset();
+}
+
+void HubMenu::logout()
+{
+    services_.alerts.show({.title = "Logout",
+                           .message = "Are you sure?",
+                           .buttons = {"OK", "Cancel"},
+                           .onChoice = lifetime_.guard([this](int choice) {
+                               controller_->removeShade();
+                               if (choice == 1)
+                                   signOut();
+                           })});
+}
+
+void HubMenu::signOut()
+{
+    engine::Group& list = hub_.listGroup();
+    list.setY(0);
+    list.setAlpha(1);
+    closeOtherPanel("contact");
+    restack(list);
+    services_.account.signOut();
+    services_.sideMenu.showSignedOut();
+}
+
+} // namespace race_hub

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "components/account_flows.h"
+#include "engine/lifetime.h"
+#include "shell/services.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace engine {
+class Node;
+}
+
+namespace components {
+class ProfilePanel;
+class SideMenuController;
+class SignInPanel;
+} // namespace components
+
+namespace race_hub {
+
+class RaceHub;
+
+/// The hub's side menu: what slides aside with it (the event list, the profile), what its rows
+/// do (switch the list, sign in or show the profile, log out), and the panels they open.
+class HubMenu {
+public:
+    explicit HubMenu(RaceHub& hub);
+    ~HubMenu();
+    HubMenu(const HubMenu&) = delete;
+    HubMenu& operator=(const HubMenu&) = delete;
+
+    components::SideMenuController& controller() { return *controller_; }
+    components::SignInPanel* signInPanel() const { return signIn_.get(); }
+    components::ProfilePanel* profilePanel() const { return profile_.get(); }
+
+    /// Row 2 while it reads "Login".
+    void openSignIn();
+    /// Row 2 with the user's name.
+    void openProfile();
+    /// Row 5, "Logout": asks first.
+    void logout();
+    /// Removes one side-menu panel other than the one named ("store": the profile).
+    void closeOtherPanel(const QString& name = {});
+
+private:
+    void switchList();
+    void storeRow();
+    void signOut();
+    void signedIn(const QString& userName);
+    void cancelSignIn();
+    /// Puts the side menu, `middle` and the title bar on top of the hub's view, in that order.
+    void restack(engine::Node& middle);
+
+    RaceHub& hub_;
+    shell::Services& services_;
+    double listClosedX_;
+    components::AccountFlows flows_;
+    std::unique_ptr<components::SideMenuController> controller_;
+    std::unique_ptr<components::SignInPanel> signIn_;
+    std::unique_ptr<components::ProfilePanel> profile_;
+    engine::Lifetime lifetime_;
+};
+
+} // namespace race_hub

@@ -1,0 +1,198 @@
+#include "account_steps.h"
+#include "components/own_photo_detail.h"
+#include "components/photo_tile.h"
+#include "components/profile_results.h"
+#include "engine/image.h"
+#include "engine/scroll_view.h"
+#include "engine/text.h"
+#include "race_hub/event_list.h"
+#include "support/log_capture.h"
+
+namespace {
+
+using namespace account_steps;
+using components::ProfileResults;
+using demo::sample::demoAccount;
+
+components::ProfilePanel& profile(AppHarness& harness)
+{
+    return *menu(harness).profilePanel();
+}
+
+/// Signed in as `account`, with the profile open and its reply in.
+bool openProfile(AppHarness& harness, const demo::sample::Account& account)
+{
+    if (!startInHub(harness) || !signIn(harness, account))
+        return false;
+    tapRow(harness, 2);
+    return menu(harness).profilePanel() && harness.until([&] {
+        return harness.visibleText("Find yourself in a race") || profile(harness).results();
+    });
+}
+
+/// Where a point of the profile's scroll content is on screen.
+QPointF onScreen(ProfileResults& results, QPointF inContent)
+{
+    return results.ProfileListScrollGroup().content().mapToScene(inContent);
+}
+
+TEST(Profile, ShowsTheResultsWithTheOwnPhotosBelowTheLastRow)
+{
+    AppHarness harness;
+    ASSERT_TRUE(startInHub(harness));
+    ASSERT_TRUE(signIn(harness, demoAccount));
+    tapRow(harness, 2);
+    ASSERT_TRUE(menu(harness).profilePanel());
+    EXPECT_EQ(harness.services().titleBar.nameText.text(), "");
+    EXPECT_TRUE(harness.visibleText("Alex Rivera"));
+    // The summary is asked for a moment after the opening, with the token.
+    auto summaries = [&] { return harness.standIns.backend().requests("app/user/me/short"); };
+    const auto before = summaries().size();
+    harness.pass(150);
+    EXPECT_EQ(summaries().size(), before);
+    ASSERT_TRUE(harness.until([&] { return profile(harness).results() != nullptr; }));
+    EXPECT_EQ(summaries().last().header("X-RazuRivod"), demoAccount.token);
+
+    ProfileResults& results = *profile(harness).results();
+    ASSERT_EQ(results.rows().size(), 3u);
+    EXPECT_EQ(results.rows()[0].eventName, demo::sample::bigRace.name);
+    EXPECT_EQ(results.rows()[0].bib, demo::sample::demoRunner.bib);
+    EXPECT_EQ(results.rows()[0].eventId, demo::sample::bigRace.id);
+    for (const char* shown : {"Check your results. You're crushin it!", demo::sample::bigRace.name,
+                              demo::sample::smallRace.name})
+        EXPECT_TRUE(harness.visibleText(shown)) << shown;
+
+    // Three own photos of each event, in the grid that starts below the third row.
+    const auto photoRequests = [&] {
+        return harness.standIns.backend().requests("/app/photos/me");
+    };
+    ASSERT_TRUE(harness.until([&] { return !photoRequests().isEmpty(); }));
+    const auto photos = photoRequests();
+    ASSERT_EQ(photos.size(), 1);
+    EXPECT_EQ(photos[0].header("X-RazuRivod"), demoAccount.token);
+    ASSERT_TRUE(harness.until([&] { return results.grid().tile(9) != nullptr; }));
+    EXPECT_EQ(results.grid().tile(1)->pos(), QPointF(57.5, 315));
+    EXPECT_EQ(results.grid().tile(4)->pos(), QPointF(57.5, 415));
+    const QRectF lastRow = harness.visibleText(demo::sample::festival.name)->sceneBoundingRect();
+    EXPECT_LT(lastRow.bottom(), results.grid().tile(3)->sceneBoundingRect().top());
+    EXPECT_EQ(ProfileResults::slotCentre(4, 1), QPointF(57.5, 340)) << "one row: at 240";
+    EXPECT_EQ(ProfileResults::slotCentre(3, 2), QPointF(262.5, 240));
+}
+
+TEST(Profile, AnAthleteWithoutResultsIsToldSoAndAsksForNoPhotos)
+{
+    AppHarness harness;
+    ASSERT_TRUE(openProfile(harness, demo::sample::newcomer));
+    EXPECT_TRUE(harness.visibleText("No results!"));
+    EXPECT_TRUE(harness.visibleText("Find yourself in a race"));
+    EXPECT_FALSE(profile(harness).results());
+    harness.settle(1000);
+    EXPECT_TRUE(harness.standIns.backend().requests("/app/photos/me").isEmpty());
+}
+
+TEST(Profile, ADragOnARowScrollsAndATapOpensThatRowsResult)
+{
+    testing_support::LogCapture log;
+    AppHarness harness;
+    ASSERT_TRUE(openProfile(harness, demoAccount));
+    ProfileResults& results = *profile(harness).results();
+    engine::ScrollView& scroll = results.ProfileListScrollGroup();
+
+    const QPointF secondRow = onScreen(results, {160, 147.5});
+    harness.drag(secondRow, secondRow + QPointF(0, -60), 6);
+    harness.settle(3000);
+    EXPECT_GT(scroll.contentOffset().y(), 0);
+    EXPECT_FALSE(log.contains("profile row")) << "a drag opened a result";
+
+    harness.tap(onScreen(results, {160, 230}));
+    EXPECT_TRUE(log.contains("profile row 3 (Six Bridges Festival)"))
+        << log.lines().join('\n').toStdString();
+}
+
+TEST(Profile, AnOwnPhotoOpensLargeAndBackShowsTheGridAsItWas)
+{
+    AppHarness harness;
+    ASSERT_TRUE(openProfile(harness, demoAccount));
+    ProfileResults& results = *profile(harness).results();
+    ASSERT_TRUE(harness.until([&] { return results.grid().tile(1) != nullptr; }));
+    harness.settle(1000);
+    engine::ScrollView& scroll = results.ProfileListScrollGroup();
+    harness.drag({160, 400}, {160, 360}, 20);
+    harness.settle(3000);
+    const double offset = scroll.contentOffset().y();
+
+    // Eleven points of travel is a scroll, not a tap.
+    const QPointF tile = centreOf(*results.grid().tile(1));
+    harness.drag(tile, tile + QPointF(0, 11), 4);
+    harness.settle(3000);
+    EXPECT_FALSE(profile(harness).detail());
+    scroll.scrollTo({0, offset});
+
+    harness.drag(tile, tile + QPointF(0, 10), 4);
+    ASSERT_TRUE(profile(harness).detail());
+    EXPECT_TRUE(harness.visibleText("Photos2"));
+    EXPECT_FALSE(harness.visibleText(demo::sample::bigRace.name));
+    EXPECT_EQ(profile(harness).profilePhotoGroup()->alpha(), 0);
+    harness.settle(1000);
+    EXPECT_TRUE(harness.until([&] { return profile(harness).detail()->photo().isLoaded(); }));
+    // The title bar beneath takes no tap; the back arrow comes in from the left.
+    harness.tap(menuButton);
+    harness.settle(600);
+    EXPECT_FALSE(menu(harness).controller().isOpen());
+    harness.tap({25, 37});
+    EXPECT_FALSE(profile(harness).detail());
+    EXPECT_EQ(profile(harness).profilePhotoGroup()->alpha(), 1);
+    EXPECT_EQ(scroll.contentOffset().y(), offset);
+    EXPECT_TRUE(harness.visibleText(demo::sample::bigRace.name));
+}
+
+TEST(Profile, SlidesAsideWithTheMenuAndGoesWithRowOne)
+{
+    AppHarness harness;
+    ASSERT_TRUE(openProfile(harness, demoAccount));
+    engine::Group& panelGroup = profile(harness).profilePanelGroup();
+    engine::Group& list = hub(harness).listGroup();
+    EXPECT_EQ(panelGroup.x(), 0);
+    EXPECT_EQ(list.alpha(), 0);
+
+    openMenu(harness);
+    EXPECT_EQ(panelGroup.x(), 200);
+    EXPECT_EQ(harness.services().titleBar.menuGroup.x(), 200);
+    EXPECT_EQ(list.x(), 0) << "the hidden list stays";
+    EXPECT_EQ(harness.services().sideMenu.webSiteButton1.alpha(), 0);
+    // Row 3 only closes the menu; the panel comes back.
+    harness.tap(row(3));
+    harness.settle(1000);
+    EXPECT_EQ(panelGroup.x(), 0);
+    ASSERT_TRUE(menu(harness).profilePanel());
+
+    const bool past = hub(harness).eventList().showsPast();
+    tapRow(harness, 1);
+    EXPECT_FALSE(menu(harness).profilePanel());
+    EXPECT_EQ(list.alpha(), 1);
+    EXPECT_EQ(list.y(), 0);
+    EXPECT_NE(hub(harness).eventList().showsPast(), past);
+}
+
+TEST(Profile, OpeningAgainAsksAgainAndALateReplyForAClosedPanelIsDropped)
+{
+    AppHarness harness;
+    ASSERT_TRUE(openProfile(harness, demoAccount));
+    components::ProfileResults* first = profile(harness).results();
+    tapRow(harness, 2);
+    ASSERT_TRUE(harness.until([&] { return profile(harness).results() != first; }));
+    EXPECT_TRUE(harness.until(
+        [&] { return harness.standIns.backend().requests("/app/photos/me").size() == 2; }));
+
+    harness.standIns.backend().hold("app/user/me/short");
+    tapRow(harness, 2);
+    harness.pass(300);
+    tapRow(harness, 1);
+    EXPECT_FALSE(menu(harness).profilePanel());
+    harness.standIns.backend().release("app/user/me/short");
+    harness.settle(1000);
+    EXPECT_FALSE(menu(harness).profilePanel());
+    EXPECT_FALSE(harness.visibleText("Check your results. You're crushin it!"));
+}
+
+} // namespace
