@@ -7,6 +7,8 @@
 #include "engine/shapes.h"
 #include "engine/stage.h"
 #include "race_hub/event_list.h"
+#include "race_hub/photo_detail.h"
+#include "race_hub/photo_gallery.h"
 #include "race_hub/race_page.h"
 #include "race_hub/race_web_views.h"
 #include "shell/hand_over.h"
@@ -16,7 +18,8 @@ namespace race_hub {
 
 RaceHub::RaceHub(shell::Services& services)
     : services_(services),
-      photoCache_(services.folders.folder(platform::Folders::Kind::Temporary))
+      photoCache_(services.folders.folder(platform::Folders::Kind::Temporary)),
+      twitterMarker_(services.folders.documents("test2.txt"))
 {
 }
 
@@ -94,6 +97,12 @@ void RaceHub::racePageControl(RacePage&, const QString& id)
     else if (id == "Photo Badge 1") {
         photoDownloads().cancelAll(components::PhotoDownloads::Map::RacePage);
         eventBadgeFunction2();
+    } else if (top()) {
+        return; // The page lies under another: its photos are out of reach.
+    } else if (id == "photos") {
+        push(std::make_unique<PhotoGallery>(*this));
+    } else if (const std::optional<qint64> photo = PhotoDetail::photoOf(id)) {
+        push(std::make_unique<PhotoDetail>(*this, *photo));
     }
 }
 
@@ -130,6 +139,7 @@ HubPage& RaceHub::push(std::unique_ptr<HubPage> page)
     if (racePage_)
         racePage_->racePageGroup().setAlpha(0);
     pages_.push_back(std::move(page));
+    backButton_->toFront();
     return *pages_.back();
 }
 

@@ -4,6 +4,7 @@
 #include "components/photo_decoder.h"
 #include "components/photo_downloads.h"
 #include "components/photo_tiles.h"
+#include "components/sign_in_marker.h"
 #include "engine/lifetime.h"
 #include "engine/scenes.h"
 #include "race_hub/hub_page.h"
@@ -47,6 +48,8 @@ public:
     engine::Button& backButton() { return *backButton_; }
     RacePage* racePage() const { return racePage_.get(); }
     RaceWebViews& webViews() { return *webViews_; }
+    /// Whether this device has authorised Twitter, as the hub found it when it loaded.
+    components::SignInMarker& twitterMarker() { return twitterMarker_; }
 
     /// Opens the page of row `index` (1-based) of the past or the upcoming list.
     void buildRacePage(bool past, int index);
@@ -71,6 +74,7 @@ private:
     components::PhotoDownloads photoDownloads_;
     components::PhotoCache photoCache_;
     components::PhotoDecoder photoDecoder_;
+    components::SignInMarker twitterMarker_;
     engine::Group* view_ = nullptr;
     engine::Group* listGroup_ = nullptr;
     double listClosedX_ = 0;
