@@ -10,6 +10,7 @@ namespace {
 using components::PhotoDownloads;
 using testing_support::AppHarness;
 using testing_support::PhotoPages;
+using testing_support::waitFor;
 namespace sample = demo::sample;
 
 qsizetype pageRequests(AppHarness& harness)
@@ -50,7 +51,7 @@ TEST(PhotoGallery, ViewAllShowsTheEventsPhotosAPageOfTwentyAtATimeAsTheUserScrol
     // Reaching the end again while the next page is on its way asks for it once.
     harness.standIns.backend().hold("&page=2");
     pages.flickUp();
-    ASSERT_EQ(pageRequests(harness), 2);
+    ASSERT_TRUE(waitFor([&] { return pageRequests(harness) == 2; }));
     pages.flickUp();
     EXPECT_EQ(pageRequests(harness), 2);
     EXPECT_EQ(pages.gallery(), gallery) << "a drag that began on a tile opened it";
@@ -106,6 +107,8 @@ TEST(PhotoGallery, AShortOrUnreadablePageEndsTheGrid)
         ASSERT_TRUE(harness.until([&] { return gallery->slotCount() > 0; }));
         for (int flick = 0; flick < 3; ++flick)
             pages.flickUp();
+        EXPECT_TRUE(waitFor([&] { return pageRequests(harness) == row.requests; }));
+        harness.pass(500);
         EXPECT_EQ(gallery->slotCount(), row.slotCount);
         EXPECT_EQ(pageRequests(harness), row.requests);
         const int photos = std::min(row.firstPage < 0 ? 20 : row.firstPage, 20);

@@ -43,15 +43,17 @@ struct PhotoPages {
 
     void tapViewAll() { harness.tap(onScreen(*hub().racePage()->viewAllButton())); }
 
-    /// The race page's first strip tile, once it has faded in.
+    /// The race page's first strip tile, at the left of its top row, once it has faded in.
     components::PhotoTile* stripTile()
     {
         components::PhotoTile* found = nullptr;
         harness.until([&] {
-            for (engine::Node* node : hub().racePage()->racePageScroll().content().nodes())
-                if ((found = dynamic_cast<components::PhotoTile*>(node)) && found->alpha() == 1)
-                    return true;
-            return false;
+            for (engine::Node* node : hub().racePage()->racePageScroll().content().nodes()) {
+                auto* tile = dynamic_cast<components::PhotoTile*>(node);
+                if (tile && tile->pos() == QPointF(55, 220) && tile->alpha() == 1)
+                    found = tile;
+            }
+            return found != nullptr;
         });
         return found;
     }
