@@ -142,12 +142,18 @@ TEST(PhotoGallery, ItStopsTheStripsDownloadsAndItsOwnAsItClosesAndReopensFromThe
         QString("image%1.png").arg(sample::bigRace.id * 1000 + 1));
     EXPECT_FALSE(platform::fileExists(firstPhoto)) << "a stopped download left a file";
 
+    const auto allTwenty = [&] {
+        for (int slot = 1; slot <= 20; ++slot)
+            if (!pages.gallery()->grid().tile(slot))
+                return false;
+        return true;
+    };
     pages.tapViewAll();
-    ASSERT_TRUE(harness.until([&] { return pages.gallery()->grid().tile(20) != nullptr; }));
+    ASSERT_TRUE(harness.until(allTwenty));
     const qsizetype downloads = harness.standIns.photos().requests("/photos/").size();
     pages.back();
     pages.tapViewAll();
-    ASSERT_TRUE(harness.until([&] { return pages.gallery()->grid().tile(20) != nullptr; }));
+    ASSERT_TRUE(harness.until(allTwenty));
     EXPECT_EQ(harness.standIns.photos().requests("/photos/").size(), downloads);
 }
 
