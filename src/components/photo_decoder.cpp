@@ -1,8 +1,17 @@
 #include "components/photo_decoder.h"
 
+#include <QThread>
+
+#include <algorithm>
+
 namespace components {
 
-PhotoDecoder::PhotoDecoder() = default;
+PhotoDecoder::PhotoDecoder()
+{
+    // A core is left to the event thread, so that a page of photos being decoded never takes
+    // the processor from a frame.
+    workers_.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+}
 
 PhotoDecoder::~PhotoDecoder()
 {

@@ -2,6 +2,7 @@
 
 #include "platform/network_reply.h"
 
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
@@ -39,7 +40,8 @@ QString failureText(QNetworkReply& reply)
     return reply.errorString();
 }
 
-HttpReply replyOf(QNetworkReply& reply)
+/// `asText`: the body is also wanted as text (a download's is not: it may be megabytes).
+HttpReply replyOf(QNetworkReply& reply, bool asText = true)
 {
     HttpReply result;
     result.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -50,7 +52,7 @@ HttpReply replyOf(QNetworkReply& reply)
     if (failedWithoutReply(reply, result.status, result.body)) {
         result.isError = true;
         result.response = failureText(reply);
-    } else {
+    } else if (asText) {
         result.response = QString::fromUtf8(result.body);
     }
     return result;
@@ -75,16 +77,18 @@ bool HttpReply::hasHeader(const QByteArray& name) const
 
 void Download::cancel()
 {
-    if (auto state = state_.lock(); state && state->reply) {
-        state->cancelled = true;
+    auto state = state_.lock();
+    if (!state || state->cancelled || (!state->reply && !state->writing))
+        return;
+    state->cancelled = true;
+    if (state->reply)
         state->reply->abort();
-    }
 }
 
 bool Download::isPending() const
 {
     auto state = state_.lock();
-    return state && state->reply;
+    return state && !state->cancelled && (state->reply || state->writing);
 }
 
 Http::Http() : network_(std::make_unique<QNetworkAccessManager>())
@@ -93,7 +97,10 @@ Http::Http() : network_(std::make_unique<QNetworkAccessManager>())
     network_->setTransferTimeout(stallMilliseconds);
 }
 
-Http::~Http() = default;
+Http::~Http()
+{
+    writers_.waitForDone();
+}
 
 QNetworkReply* Http::send(const HttpRequest& request)
 {
@@ -149,30 +156,53 @@ Download Http::download(const QByteArray& url, const QString& path, const engine
     QNetworkReply* reply = send({.method = "GET", .url = url});
     auto state = std::make_shared<Download::State>(Download::State{reply});
     auto guarded = owner.guard(std::move(handler));
-    QObject::connect(
-        reply, &QNetworkReply::finished, reply, [reply, state, guarded, path, accept]() mutable {
-            state->reply = nullptr;
-            reply->deleteLater();
-            if (state->cancelled)
-                return;
-            const HttpReply result = replyOf(*reply);
-            DownloadResult done{.status = result.status, .path = path};
-            if (result.isError) {
-                done.failure = result.response;
-            } else if (result.status < 200 || result.status > 299) {
-                done.failure = QStringLiteral("The server answered %1.").arg(result.status);
-            } else if (accept && !accept(result.body)) {
-                done.failure = QStringLiteral("The file is not what was asked for.");
-            } else {
-                QSaveFile file(path);
-                done.saved = file.open(QIODevice::WriteOnly) &&
-                             file.write(result.body) == result.body.size() && file.commit();
+    QObject::connect(reply, &QNetworkReply::finished, reply,
+                     [this, reply, state, guarded, path, accept]() mutable {
+                         state->reply = nullptr;
+                         reply->deleteLater();
+                         if (state->cancelled)
+                             return;
+                         const HttpReply result = replyOf(*reply, false);
+                         DownloadResult done{.status = result.status, .path = path};
+                         if (result.isError) {
+                             done.failure = result.response;
+                         } else if (result.status < 200 || result.status > 299) {
+                             done.failure =
+                                 QStringLiteral("The server answered %1.").arg(result.status);
+                         } else if (accept && !accept(result.body)) {
+                             done.failure = QStringLiteral("The file is not what was asked for.");
+                         } else {
+                             return save(state, result.body, done, guarded);
+                         }
+                         guarded(done);
+                     });
+    return Download(state);
+}
+
+void Http::save(std::shared_ptr<Download::State> state, QByteArray body, DownloadResult done,
+                std::function<void(const DownloadResult&)> handler)
+{
+    state->writing = true;
+    writers_.start([this, state, body = std::move(body), done, handler]() mutable {
+        QSaveFile file(done.path);
+        done.saved =
+            file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.commit();
+        QMetaObject::invokeMethod(
+            &events_,
+            [state, done, handler]() mutable {
+                state->writing = false;
+                if (state->cancelled) {
+                    // Stopped while its file was written: it leaves none.
+                    if (done.saved)
+                        QFile::remove(done.path);
+                    return;
+                }
                 if (!done.saved)
                     done.failure = QStringLiteral("The file could not be written.");
-            }
-            guarded(done);
-        });
-    return Download(state);
+                handler(done);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 } // namespace platform

@@ -3,7 +3,9 @@
 #include "engine/lifetime.h"
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
+#include <QThreadPool>
 
 #include <functional>
 #include <memory>
@@ -58,6 +60,7 @@ public:
 
     struct State {
         QNetworkReply* reply = nullptr;
+        bool writing = false; ///< The reply has come; its file is being written.
         bool cancelled = false;
     };
 
@@ -81,7 +84,8 @@ public:
                  std::function<void(const HttpReply&)> handler);
 
     /// Fetches `url` with a plain GET into `path`. The file is replaced, atomically, only when the
-    /// reply has a success status and `accept` (if given) takes its content.
+    /// reply has a success status and `accept` (if given) takes its content. It is written on a
+    /// worker, since making it durable can hold a thread for tens of milliseconds.
     Download download(const QByteArray& url, const QString& path, const engine::Lifetime& owner,
                       std::function<void(const DownloadResult&)> handler,
                       std::function<bool(const QByteArray&)> accept = {});
@@ -90,8 +94,12 @@ public:
 
 private:
     QNetworkReply* send(const HttpRequest& request);
+    void save(std::shared_ptr<Download::State> state, QByteArray body, DownloadResult done,
+              std::function<void(const DownloadResult&)> handler);
 
     std::unique_ptr<QNetworkAccessManager> network_;
+    QObject events_;      ///< Lives on the event thread: the writers' results are queued to it.
+    QThreadPool writers_; // Last, so that its threads have ended before the rest goes.
 };
 
 } // namespace platform

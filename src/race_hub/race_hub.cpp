@@ -11,6 +11,8 @@
 #include "race_hub/event_list.h"
 #include "race_hub/prize_panel.h"
 #include "race_hub/hub_menu.h"
+#include "race_hub/photo_detail.h"
+#include "race_hub/photo_gallery.h"
 #include "race_hub/race_page.h"
 #include "race_hub/race_web_views.h"
 #include "race_hub/region_picker.h"
@@ -22,6 +24,7 @@ namespace race_hub {
 RaceHub::RaceHub(shell::Services& services)
     : services_(services),
       photoCache_(services.folders.folder(platform::Folders::Kind::Temporary)),
+      twitterMarker_(services.folders.documents("test2.txt")),
       prizeSpinGate_(std::make_unique<components::PrizeSpinGate>(
           services, [this] { return dynamic_cast<PrizePanel*>(panel()) != nullptr; },
           [this] { PrizePanel::runPrizeCall(*this); }))
@@ -108,6 +111,12 @@ void RaceHub::racePageControl(RacePage&, const QString& id)
     else if (id == "Photo Badge 1") {
         photoDownloads().cancelAll(components::PhotoDownloads::Map::RacePage);
         eventBadgeFunction2();
+    } else if (top()) {
+        return; // The page lies under another: its photos are out of reach.
+    } else if (id == "photos") {
+        push(std::make_unique<PhotoGallery>(*this));
+    } else if (const std::optional<qint64> photo = PhotoDetail::photoOf(id)) {
+        push(std::make_unique<PhotoDetail>(*this, *photo));
     }
 }
 
@@ -169,6 +178,7 @@ HubPage& RaceHub::push(std::unique_ptr<HubPage> page)
     if (racePage_)
         racePage_->racePageGroup().setAlpha(0);
     pages_.push_back(std::move(page));
+    backButton_->toFront();
     return *pages_.back();
 }
 

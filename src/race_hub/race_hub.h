@@ -5,6 +5,7 @@
 #include "components/photo_downloads.h"
 #include "components/photo_tiles.h"
 #include "components/prize_spin_gate.h"
+#include "components/sign_in_marker.h"
 #include "engine/lifetime.h"
 #include "engine/scenes.h"
 #include "race_hub/hub_page.h"
@@ -56,6 +57,8 @@ public:
     RacePage* racePage() const { return racePage_.get(); }
     RaceWebViews& webViews() { return *webViews_; }
     HubMenu& menu() { return *menu_; }
+    /// Whether this device has authorised Twitter, as the hub found it when it loaded.
+    components::SignInMarker& twitterMarker() { return twitterMarker_; }
 
     /// Opens the page of row `index` (1-based) of the past or the upcoming list.
     void buildRacePage(bool past, int index);
@@ -92,6 +95,7 @@ private:
     components::PhotoDownloads photoDownloads_;
     components::PhotoCache photoCache_;
     components::PhotoDecoder photoDecoder_;
+    components::SignInMarker twitterMarker_;
     engine::Group* view_ = nullptr;
     engine::Group* listGroup_ = nullptr;
     double listClosedX_ = 0;

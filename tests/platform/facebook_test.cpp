@@ -2,7 +2,7 @@
 #include "social_fixture.h"
 #include "standins/samples.h"
 #include "support/wait.h"
-#include "web_user.h"
+#include "support/web_user.h"
 
 #include <QUrlQuery>
 

@@ -7,7 +7,7 @@
 #include "standins/server.h"
 #include "standins/web_site.h"
 #include "support/wait.h"
-#include "web_user.h"
+#include "support/web_user.h"
 
 #include <QWebEngineProfile>
 

@@ -86,6 +86,8 @@ public:
     }
 
     /// Runs the app's time and the event loop until `condition` holds; false after `realMs`.
+    /// The app's time moves only while something of the app's is due: waiting on a reply
+    /// does not run it on, so that it stays near the stand-ins' own clocks.
     bool until(const std::function<bool()>& condition, int realMs = 10'000)
     {
         QDeadlineTimer deadline(realMs);
@@ -93,7 +95,8 @@ public:
             if (deadline.hasExpired())
                 return false;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            clock().advance(16);
+            if (clock().nextDue())
+                clock().advance(16);
         }
         return true;
     }

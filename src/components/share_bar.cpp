@@ -1,0 +1,250 @@
+#include "components/share_bar.h"
+
+#include "components/sign_in_marker.h"
+#include "platform/twitter.h"
+#include "shell/services.h"
+#include "shell/settings.h"
+
+namespace components {
+namespace {
+
+const QString publish = QStringLiteral("publish_actions");
+constexpr double offAlpha = 0.4;
+
+} // namespace
+
+/// A switch shown as one piece of art, faded while off, or as two, one for each state.
+class ShareBar::Toggle {
+public:
+    Toggle(engine::Group& parent, const ShareToggleLook& look, const engine::Lifetime& owner,
+           std::function<void()> tapped)
+    {
+        const auto button = [&](const QString& id, const QString& image) {
+            return &parent.button({.id = id,
+                                   .at = look.at,
+                                   .size = look.size,
+                                   .anchor = look.anchor,
+                                   .image = image,
+                                   .onRelease = owner.guard(tapped)});
+        };
+        off_ = button(look.id, look.image);
+        if (!look.imageOn.isEmpty())
+            on_ = button(look.idOn.isEmpty() ? look.id : look.idOn, look.imageOn);
+        setOn(false);
+    }
+
+    bool isOn() const { return isOn_; }
+    void setOn(bool on)
+    {
+        isOn_ = on;
+        if (!on_) {
+            off_->setAlpha(on ? 1 : offAlpha);
+            return;
+        }
+        on_->setVisible(on);
+        off_->setVisible(!on);
+    }
+
+private:
+    engine::Button* off_ = nullptr;
+    engine::Button* on_ = nullptr;
+    bool isOn_ = false;
+};
+
+ShareBar::ShareBar(engine::Group& parent, ShareServices services, ShareBarSpec spec, QString photo)
+    : services_(services),
+      spec_(std::move(spec)),
+      photo_(std::move(photo)),
+      group_(&parent.group()),
+      groupAlive_(group_->lifetime().token())
+{
+    facebook_ =
+        std::make_unique<Toggle>(*group_, spec_.facebook, lifetime_, [this] { facebookTapped(); });
+    twitter_ =
+        std::make_unique<Toggle>(*group_, spec_.twitter, lifetime_, [this] { twitterTapped(); });
+    if (spec_.send) {
+        engine::ButtonSpec send = *spec_.send;
+        send.onRelease = lifetime_.guard([this] { share(); });
+        group_->button(send);
+    }
+}
+
+ShareBar::~ShareBar()
+{
+    lifetime_.end();
+    if (!groupAlive_.expired())
+        group_->remove();
+}
+
+bool ShareBar::facebookIsOn() const
+{
+    return facebook_->isOn();
+}
+
+bool ShareBar::twitterIsOn() const
+{
+    return twitter_->isOn();
+}
+
+void ShareBar::facebookTapped()
+{
+    if (facebook_->isOn()) {
+        facebook_->setOn(false);
+        return;
+    }
+    if (!services_.services.facebook.isReady())
+        return;
+    if (spec_.facebookPost.toggleSignIn == FacebookShare::SignIn::TwoSteps)
+        signInTwoSteps();
+    else
+        signInAsNeeded([] {});
+}
+
+void ShareBar::signInAsNeeded(std::function<void()> next)
+{
+    platform::FacebookClient& facebook = services_.services.facebook;
+    const std::optional<platform::FacebookToken> token = facebook.token();
+    if (token && token->grants(publish)) {
+        facebook_->setOn(true);
+        next();
+        return;
+    }
+    // One sign-in at a time: what it brings is used as it is, so a user who grants less is not
+    // asked again and again.
+    facebook.login(token ? QStringList{publish} : QStringList{}, lifetime_,
+                   [this, next](const platform::FacebookSession& session) {
+                       if (!session.isLogin())
+                           return;
+                       facebook_->setOn(true);
+                       next();
+                   });
+}
+
+void ShareBar::signInTwoSteps()
+{
+    services_.services.facebook.login(
+        {}, lifetime_, [this](const platform::FacebookSession& first) {
+            if (!first.isLogin())
+                return;
+            if (services_.facebookMarker)
+                services_.facebookMarker->set();
+            services_.services.facebook.login({publish}, lifetime_,
+                                              [this](const platform::FacebookSession& second) {
+                                                  if (second.isLogin())
+                                                      facebook_->setOn(true);
+                                              });
+        });
+}
+
+bool ShareBar::twitterIsReady()
+{
+    const shell::Settings& settings = services_.services.settings;
+    platform::TwitterClient& twitter = services_.services.twitter;
+    twitter.initialise(settings.twitterConsumerKey, settings.twitterConsumerSecret,
+                       settings.twitterCallbackAddress);
+    return twitter.isReady();
+}
+
+void ShareBar::twitterTapped()
+{
+    if (!twitterIsReady())
+        return;
+    if (twitter_->isOn()) {
+        twitter_->setOn(false);
+        return;
+    }
+    if (services_.twitterMarker.isSet()) {
+        services_.twitterMarker.set();
+        twitter_->setOn(true);
+        return;
+    }
+    services_.services.twitter.requestHomeTimeline(lifetime_,
+                                                   [this](const platform::TwitterOutcome& outcome) {
+                                                       if (!outcome.isDone())
+                                                           return;
+                                                       services_.twitterMarker.set();
+                                                       twitter_->setOn(true);
+                                                   });
+}
+
+void ShareBar::share()
+{
+    const bool facebook = facebook_->isOn();
+    const bool twitter = twitter_->isOn();
+    if (!facebook && !twitter) {
+        if (spec_.alerts)
+            services_.services.alerts.show(spec_.alerts->nothingChosen);
+        return;
+    }
+    const auto round = std::make_shared<Round>(Round{.asked = int(facebook) + int(twitter)});
+    if (facebook)
+        postToFacebook(round);
+    if (twitter)
+        tweet(round);
+}
+
+void ShareBar::postToFacebook(const std::shared_ptr<Round>& round)
+{
+    platform::FacebookClient& facebook = services_.services.facebook;
+    if (!facebook.isReady())
+        return;
+    if (!spec_.facebookPost.signInToPost) {
+        signInAsNeeded([this, round] { sendFacebookPost(round); });
+        return;
+    }
+    facebook.login({publish}, lifetime_, [this, round](const platform::FacebookSession& session) {
+        if (session.isLogin())
+            sendFacebookPost(round);
+    });
+}
+
+void ShareBar::sendFacebookPost(const std::shared_ptr<Round>& round)
+{
+    platform::FacebookClient& facebook = services_.services.facebook;
+    if (const auto* photo = std::get_if<PhotoPost>(&spec_.facebookPost.post)) {
+        facebook.postPhoto(
+            photo_, photo->caption, lifetime_, [this, round](const platform::FacebookReply& reply) {
+                if (reply.isError)
+                    qInfo("The Facebook post failed: %s", qPrintable(reply.response));
+                else
+                    finished(round, Network::Facebook);
+            });
+        return;
+    }
+    facebook.showFeedDialog(std::get<platform::FeedPost>(spec_.facebookPost.post), lifetime_,
+                            [this, round](const platform::FeedDialogResult& result) {
+                                if (result.posted)
+                                    finished(round, Network::Facebook);
+                            });
+}
+
+void ShareBar::tweet(const std::shared_ptr<Round>& round)
+{
+    if (!twitterIsReady())
+        return;
+    services_.services.twitter.tweet(
+        spec_.tweet.message, spec_.tweet.withPhoto ? photo_ : QString(), lifetime_,
+        [this, round](const platform::TwitterOutcome& outcome) {
+            if (outcome.isDone())
+                finished(round, Network::Twitter);
+            else if (!outcome.isCancelled())
+                qInfo("The tweet failed: %s", qPrintable(outcome.failure));
+        });
+}
+
+void ShareBar::finished(const std::shared_ptr<Round>& round, Network network)
+{
+    if (++round->done != round->asked || !spec_.alerts)
+        return;
+    const ShareAlerts& alerts = *spec_.alerts;
+    services_.services.alerts.show(
+        {.title = network == Network::Facebook ? alerts.facebookTitle : alerts.twitterTitle,
+         .message = alerts.message,
+         .buttons = {alerts.button},
+         .onChoice = lifetime_.guard([this](int) {
+             if (const auto done = onDone_)
+                 done();
+         })});
+}
+
+} // namespace components

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "engine/button.h"
+#include "engine/lifetime.h"
+#include "platform/alerts.h"
+#include "platform/facebook.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+
+namespace shell {
+struct Services;
+}
+
+namespace components {
+
+class SignInMarker;
+
+/// One of the bar's two switches.
+struct ShareToggleLook {
+    QString id{};
+    QString image{};
+    QSizeF size{};
+    QPointF at{};
+    engine::Anchor anchor = engine::centre;
+    /// The art and id while on. Without art of its own, the toggle shows `image` faded while off
+    /// and opaque while on.
+    QString imageOn{};
+    QString idOn{};
+};
+
+/// The bar's photo, posted to the user's Facebook photos.
+struct PhotoPost {
+    QString caption{};
+};
+
+/// How the bar signs in to Facebook and what it posts there.
+struct FacebookShare {
+    enum class SignIn {
+        /// Asks only for what the token lacks: a sign-in first, the right to publish later.
+        AsNeeded,
+        /// A plain sign-in and then one that asks to publish, each time the toggle goes on.
+        TwoSteps,
+    };
+    SignIn toggleSignIn = SignIn::AsNeeded;
+    /// Signs in asking to publish before every post, whatever the token holds.
+    bool signInToPost = false;
+    std::variant<PhotoPost, platform::FeedPost> post = PhotoPost{};
+};
+
+struct TwitterShare {
+    QString message{};
+    /// The bar's photo goes with the tweet.
+    bool withPhoto = true;
+};
+
+/// What a share tells the user.
+struct ShareAlerts {
+    platform::AlertSpec nothingChosen{.title = "Please Select Either Facebook or Twitter",
+                                      .message = "Thanks!",
+                                      .buttons = {"OK"}};
+    /// The success alert's title, by the network whose post finished last.
+    QString facebookTitle = QStringLiteral("Success");
+    QString twitterTitle = QStringLiteral("Success");
+    QString message = QStringLiteral("Your Post(s) has been successfully submited");
+    QString button = QStringLiteral("Done");
+};
+
+/// How one screen's share bar looks, what it posts and what it says. The screens that share
+/// photos differ in this alone.
+struct ShareBarSpec {
+    ShareToggleLook facebook{};
+    ShareToggleLook twitter{};
+    /// The send button's look and place (its handler is the bar's); none when the screen sends
+    /// by calling `ShareBar::share` itself.
+    std::optional<engine::ButtonSpec> send{};
+    FacebookShare facebookPost{};
+    TwitterShare tweet{};
+    /// None: the posts are silent, and a share with neither network on does nothing.
+    std::optional<ShareAlerts> alerts = ShareAlerts{};
+};
+
+/// What the bar uses; all of it outlives the bar.
+struct ShareServices {
+    shell::Services& services;
+    /// The screen's Twitter marker: once set, switching Twitter on asks Twitter nothing.
+    SignInMarker& twitterMarker;
+    /// Set after the first step of a two-step Facebook sign-in, for screens that keep one.
+    SignInMarker* facebookMarker = nullptr;
+};
+
+/// A Facebook toggle, a Twitter toggle and a send button, under a photo. Switching a network on
+/// signs in to it first; a share posts to the networks that are on, and once every one of its
+/// posts has succeeded the success alert says so, titled by the post that finished last. Each
+/// share counts only its own posts, from 0. Without its settings a client is not ready: its
+/// toggle then does nothing and nothing is posted there. Everything the bar asked for ends with
+/// it: an answer that comes after it has gone changes nothing.
+class ShareBar {
+public:
+    /// Made in `parent`, with both toggles off. `photo`: the path of the file that it posts.
+    ShareBar(engine::Group& parent, ShareServices services, ShareBarSpec spec, QString photo);
+    ~ShareBar();
+    ShareBar(const ShareBar&) = delete;
+    ShareBar& operator=(const ShareBar&) = delete;
+
+    /// Posts to the networks that are on: what the send button does.
+    void share();
+    /// Told when the user closes the success alert.
+    void onDone(std::function<void()> done) { onDone_ = std::move(done); }
+
+    bool facebookIsOn() const;
+    bool twitterIsOn() const;
+    engine::Group& group() { return *group_; }
+
+private:
+    class Toggle;
+    enum class Network { Facebook, Twitter };
+    /// The posts of one share, counted apart from those of any other.
+    struct Round {
+        int asked = 0;
+        int done = 0;
+    };
+
+    void facebookTapped();
+    void twitterTapped();
+    /// Signs in as far as posting needs, unless the token allows it already, then runs `next`.
+    void signInAsNeeded(std::function<void()> next);
+    void signInTwoSteps();
+    void postToFacebook(const std::shared_ptr<Round>& round);
+    void sendFacebookPost(const std::shared_ptr<Round>& round);
+    void tweet(const std::shared_ptr<Round>& round);
+    bool twitterIsReady();
+    void finished(const std::shared_ptr<Round>& round, Network network);
+
+    ShareServices services_;
+    ShareBarSpec spec_;
+    QString photo_;
+    engine::Group* group_;
+    std::weak_ptr<void> groupAlive_;
+    std::unique_ptr<Toggle> facebook_;
+    std::unique_ptr<Toggle> twitter_;
+    std::function<void()> onDone_;
+    engine::Lifetime lifetime_;
+};
+
+} // namespace components

@@ -1,0 +1,36 @@
+#include "components/share_bars.h"
+
+#include "engine/style.h"
+#include "shell/fonts.h"
+#include "shell/settings.h"
+
+namespace components::shareBars {
+
+ShareBarSpec racePhoto(const shell::Fonts& fonts, const shell::Settings& settings,
+                       const QString& sendLabel)
+{
+    return {
+        .facebook = {.id = "fbButton",
+                     .image = "images/facebook/f_char.png",
+                     .size = {12.51, 19.98},
+                     .at = {120, 400}},
+        .twitter = {.id = "twitterButton",
+                    .image = "images/twitter/twit_char.png",
+                    .size = {22.68, 18.45},
+                    .at = {200, 400}},
+        .send = engine::ButtonSpec{.id = "sharePhoto",
+                                   .at = {160, 440},
+                                   .size = {100, 30},
+                                   .fill = engine::rgb(4, 26, 48),
+                                   .fillPressed = engine::rgb(255, 25, 178, 0.4),
+                                   .label = sendLabel,
+                                   .font = fonts.fontR(13),
+                                   .labelColour = Qt::white,
+                                   .labelPressed = engine::rgb(0, 0, 0, 0.5)},
+        .tweet = {.message = settings.shareTweetHandle + " Check Out My Time! - " +
+                             settings.shareTweetSite},
+        .alerts = ShareAlerts{.twitterTitle = "Success1"},
+    };
+}
+
+} // namespace components::shareBars

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "components/share_bar.h"
+
+namespace shell {
+struct Fonts;
+struct Settings;
+} // namespace shell
+
+/// The share bars of the screens, each a description of the one component.
+namespace components::shareBars {
+
+/// Under a race photo, large: the photo detail's, and the result page's and the profile's
+/// photos, whose send button may say "Post". The tweet names the service and its site.
+ShareBarSpec racePhoto(const shell::Fonts& fonts, const shell::Settings& settings,
+                       const QString& sendLabel = QStringLiteral("Share"));
+
+} // namespace components::shareBars

@@ -1,0 +1,212 @@
+#include "components/photo_downloads.h"
+#include "components/tile_slots.h"
+#include "engine/image.h"
+#include "photo_pages.h"
+#include "platform/files.h"
+#include "standins/samples.h"
+
+namespace {
+
+using components::PhotoDownloads;
+using testing_support::AppHarness;
+using testing_support::PhotoPages;
+using testing_support::waitFor;
+namespace sample = demo::sample;
+
+qsizetype pageRequests(AppHarness& harness)
+{
+    return harness.standIns.backend()
+        .requests(QByteArray("raceimages/search?eventId=") +
+                  QByteArray::number(sample::bigRace.id) + "&page=")
+        .size();
+}
+
+/// A page of `count` photos, each on the photo host.
+demo::Reply photoPage(AppHarness& harness, int count)
+{
+    QJsonArray photos;
+    for (int number = 1; number <= count; ++number)
+        photos.append(QJsonObject{{"id", 900 + number},
+                                  {"filePath", harness.standIns.photos().url() +
+                                                   QString("/photos/%1-1.jpg").arg(900 + number)}});
+    return demo::jsonListReply(photos);
+}
+
+TEST(PhotoGallery, ViewAllShowsTheEventsPhotosAPageOfTwentyAtATimeAsTheUserScrollsToTheEnd)
+{
+    AppHarness harness;
+    PhotoPages pages{harness};
+    ASSERT_TRUE(pages.openBigRace());
+    pages.tapViewAll();
+    race_hub::PhotoGallery* gallery = pages.gallery();
+    ASSERT_TRUE(gallery);
+    EXPECT_TRUE(harness.visibleText("Photos"));
+    ASSERT_TRUE(harness.until([&] { return gallery->grid().tile(20) != nullptr; }));
+    EXPECT_EQ(gallery->slotCount(), 21);
+    EXPECT_FALSE(gallery->grid().tile(21)) << "a grey slot stays behind the last photo";
+    EXPECT_EQ(gallery->grid().tile(4)->pos(), QPointF(57.5, 160));
+    EXPECT_EQ(gallery->grid().tile(4)->id(), QString::number(sample::bigRace.id * 1000 + 4));
+    EXPECT_EQ(pageRequests(harness), 1);
+
+    // Reaching the end again while the next page is on its way asks for it once.
+    harness.standIns.backend().hold("&page=2");
+    pages.flickUp();
+    ASSERT_TRUE(waitFor([&] { return pageRequests(harness) == 2; }));
+    pages.flickUp();
+    EXPECT_EQ(pageRequests(harness), 2);
+    EXPECT_EQ(pages.gallery(), gallery) << "a drag that began on a tile opened it";
+    harness.standIns.backend().release("&page=2");
+    ASSERT_TRUE(harness.until([&] { return gallery->slotCount() == 41; }));
+
+    // 70 photos: two more full pages' worth, then a page of ten ends the grid.
+    for (int count : {61, 71}) {
+        pages.flickUp();
+        ASSERT_TRUE(harness.until([&] { return gallery->slotCount() == count; })) << count;
+    }
+    pages.flickUp();
+    pages.flickUp();
+    EXPECT_EQ(pageRequests(harness), 4);
+    EXPECT_EQ(gallery->slotCount(), 71);
+    ASSERT_TRUE(harness.until([&] { return gallery->grid().tile(70) != nullptr; }));
+    EXPECT_FALSE(gallery->grid().tile(71));
+    EXPECT_EQ(gallery->grid().tile(70)->id(), QString::number(sample::bigRace.id * 1000 + 70));
+    // The last row can be brought above the upload banner.
+    const QRectF last = gallery->grid().tile(70)->sceneBoundingRect();
+    EXPECT_LE(last.bottom(), 480 - 62.5);
+    EXPECT_GE(last.top(), 60);
+}
+
+TEST(PhotoGallery, AShortOrUnreadablePageEndsTheGrid)
+{
+    struct Row {
+        const char* what;
+        int firstPage; ///< Photos on page 1; the demo's own when negative.
+        std::optional<demo::Reply> secondPage;
+        int slotCount;
+        qsizetype requests;
+    };
+    const auto unreadable = demo::htmlReply("<p>Down for maintenance</p>", 503);
+    const Row rows[] = {
+        {"seven photos", 7, std::nullopt, 8, 1},
+        {"no photos", 0, std::nullopt, 1, 1},
+        {"25 photos, of which 20 show", 25, demo::jsonListReply({}), 21, 2},
+        {"an empty second page", -1, demo::jsonListReply({}), 21, 2},
+        {"a second page that is no JSON", -1, unreadable, 21, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        AppHarness harness;
+        PhotoPages pages{harness};
+        if (row.firstPage >= 0)
+            harness.standIns.backend().answer("&page=1", photoPage(harness, row.firstPage));
+        if (row.secondPage)
+            harness.standIns.backend().answer("&page=2", *row.secondPage);
+        ASSERT_TRUE(pages.openBigRace());
+        pages.tapViewAll();
+        race_hub::PhotoGallery* gallery = pages.gallery();
+        ASSERT_TRUE(harness.until([&] { return gallery->slotCount() > 0; }));
+        for (int flick = 0; flick < 3; ++flick)
+            pages.flickUp();
+        EXPECT_TRUE(waitFor([&] { return pageRequests(harness) == row.requests; }));
+        harness.pass(500);
+        EXPECT_EQ(gallery->slotCount(), row.slotCount);
+        EXPECT_EQ(pageRequests(harness), row.requests);
+        const int photos = std::min(row.firstPage < 0 ? 20 : row.firstPage, 20);
+        if (photos > 0) {
+            EXPECT_TRUE(harness.until([&] { return gallery->grid().tile(photos) != nullptr; }));
+        }
+        EXPECT_FALSE(gallery->grid().tile(photos + 1));
+    }
+}
+
+TEST(PhotoGallery, ItStopsTheStripsDownloadsAndItsOwnAsItClosesAndReopensFromTheCache)
+{
+    AppHarness harness;
+    PhotoPages pages{harness};
+    harness.standIns.photos().hold("/photos/");
+    ASSERT_TRUE(pages.openBigRace());
+    const auto held = [&](PhotoDownloads::Map map) {
+        return pages.hub().photoDownloads().map(map).handles().size();
+    };
+    ASSERT_TRUE(harness.until([&] { return held(PhotoDownloads::Map::RacePage) == 6; }));
+    pages.tapViewAll();
+    EXPECT_EQ(held(PhotoDownloads::Map::RacePage), 0u);
+    ASSERT_TRUE(harness.until([&] { return held(PhotoDownloads::Map::Overlays) == 20; }));
+
+    pages.back();
+    EXPECT_FALSE(pages.gallery());
+    EXPECT_EQ(held(PhotoDownloads::Map::Overlays), 0u);
+    harness.standIns.photos().release("/photos/");
+    harness.pass(1000);
+    const QString firstPhoto = harness.services().folders.temporary(
+        QString("image%1.png").arg(sample::bigRace.id * 1000 + 1));
+    EXPECT_FALSE(platform::fileExists(firstPhoto)) << "a stopped download left a file";
+
+    const auto allTwenty = [&] {
+        for (int slot = 1; slot <= 20; ++slot)
+            if (!pages.gallery()->grid().tile(slot))
+                return false;
+        return true;
+    };
+    pages.tapViewAll();
+    ASSERT_TRUE(harness.until(allTwenty));
+    const qsizetype downloads = harness.standIns.photos().requests("/photos/").size();
+    pages.back();
+    pages.tapViewAll();
+    ASSERT_TRUE(harness.until(allTwenty));
+    EXPECT_EQ(harness.standIns.photos().requests("/photos/").size(), downloads);
+}
+
+TEST(PhotoGallery, BackGoesFromAPhotoToWhereItWasOpenedAndOnToTheList)
+{
+    AppHarness harness;
+    PhotoPages pages{harness};
+    ASSERT_TRUE(pages.openBigRace());
+    race_hub::RacePage* racePage = pages.hub().racePage();
+
+    // From the strip: the photo, then the race page.
+    components::PhotoTile* strip = pages.stripTile();
+    ASSERT_TRUE(strip);
+    const QString stripPhoto = strip->id();
+    harness.tap(PhotoPages::onScreen(*strip));
+    ASSERT_TRUE(pages.detail());
+    EXPECT_EQ(pages.detail()->sharePhotoFile(), "image" + stripPhoto + ".png");
+    EXPECT_EQ(racePage->racePageGroup().alpha(), 0);
+    pages.back();
+    EXPECT_FALSE(pages.hub().top());
+    EXPECT_EQ(racePage->racePageGroup().alpha(), 1);
+
+    // From the gallery, scrolled: the photo, the gallery as it was, the race page, the list.
+    pages.tapViewAll();
+    race_hub::PhotoGallery* gallery = pages.gallery();
+    ASSERT_TRUE(harness.until([&] { return gallery->grid().tile(20) != nullptr; }));
+    harness.drag({160, 400}, {160, 250}, 20);
+    harness.pass(2500);
+    const QPointF offset = gallery->galleryScroll().contentOffset();
+    ASSERT_GT(offset.y(), 100);
+    components::PhotoTile* tile = gallery->grid().tile(8);
+    harness.tap(PhotoPages::onScreen(*tile));
+    race_hub::PhotoDetail* detail = pages.detail();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->sharePhotoFile(), "image" + tile->id() + ".png");
+    ASSERT_TRUE(harness.until([&] { return detail->detailPhoto().isLoaded(); }));
+    // The photo and its backdrop lie over the grid: a tap there opens nothing beneath.
+    harness.tap({160, 230});
+    harness.tap({57.5, 380});
+    EXPECT_EQ(pages.detail(), detail);
+
+    pages.back();
+    EXPECT_EQ(pages.gallery(), gallery);
+    EXPECT_EQ(gallery->galleryScroll().contentOffset(), offset);
+    EXPECT_EQ(gallery->slotCount(), 21);
+    EXPECT_FALSE(harness.visibleText("Share"));
+    pages.back();
+    EXPECT_FALSE(pages.hub().top());
+    EXPECT_EQ(pages.hub().racePage(), racePage);
+    EXPECT_EQ(racePage->racePageGroup().alpha(), 1);
+    pages.back();
+    EXPECT_FALSE(pages.hub().racePage());
+    EXPECT_EQ(pages.hub().listGroup().alpha(), 1);
+}
+
+} // namespace
