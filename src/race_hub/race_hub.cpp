@@ -85,7 +85,7 @@ void RaceHub::buildRacePage(bool past, int index)
     backButton_->toFront();
 }
 
-void RaceHub::racePageControl(RacePage&, const QString& id)
+void RaceHub::racePageControl(RacePage& page, const QString& id)
 {
     if (id == "map")
         webViews_->mapButton();
@@ -93,7 +93,7 @@ void RaceHub::racePageControl(RacePage&, const QString& id)
         webViews_->registerButton();
     else if (id == "Photo Badge 1") {
         photoDownloads().cancelAll(components::PhotoDownloads::Map::RacePage);
-        eventBadgeFunction2();
+        eventBadgeFunction2(page.details() ? page.details()->id : std::nullopt);
     }
 }
 
@@ -109,8 +109,9 @@ void RaceHub::showPhotoStrip(RacePage& page, const std::vector<shell::RaceImage>
         stripTiles_->load(photos[index], components::AtPoint{page.racePageScroll().content(), places[index]});
 }
 
-void RaceHub::eventBadgeFunction2()
+void RaceHub::eventBadgeFunction2(std::optional<qint64> uploadRaceId)
 {
+    services_.handOver.uploadRaceId = uploadRaceId;
     services_.scenes.go("photoUpload");
 }
 

@@ -60,8 +60,8 @@ public:
     HubPage& push(std::unique_ptr<HubPage> page);
     /// The page on top, if any.
     HubPage* top() const { return pages_.empty() ? nullptr : pages_.back().get(); }
-    /// The photo-upload scene, from the hub's upload bars: the search field goes out of sight.
-    void eventBadgeFunction2();
+    /// The photo-upload scene, from the hub's upload bars, for a photo of this event.
+    void eventBadgeFunction2(std::optional<qint64> uploadRaceId);
 
 private:
     void closeRacePage();
