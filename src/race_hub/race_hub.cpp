@@ -7,8 +7,10 @@
 #include "engine/shapes.h"
 #include "engine/stage.h"
 #include "race_hub/event_list.h"
+#include "race_hub/leaderboard.h"
 #include "race_hub/race_page.h"
 #include "race_hub/race_web_views.h"
+#include "race_hub/result_claim.h"
 #include "shell/hand_over.h"
 #include "shell/side_menu.h"
 
@@ -16,7 +18,8 @@ namespace race_hub {
 
 RaceHub::RaceHub(shell::Services& services)
     : services_(services),
-      photoCache_(services.folders.folder(platform::Folders::Kind::Temporary))
+      photoCache_(services.folders.folder(platform::Folders::Kind::Temporary)),
+      resultClaim_(std::make_unique<ResultClaim>(services))
 {
 }
 
@@ -87,7 +90,9 @@ void RaceHub::buildRacePage(bool past, int index)
 
 void RaceHub::racePageControl(RacePage& page, const QString& id)
 {
-    if (id == "map")
+    if (id == "results" && page.details() && !top())
+        push(std::make_unique<Leaderboard>(*this, *page.details()));
+    else if (id == "map")
         webViews_->mapButton();
     else if (id == "register2")
         webViews_->registerButton();

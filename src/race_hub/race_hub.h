@@ -23,6 +23,7 @@ namespace race_hub {
 class EventList;
 class RacePage;
 class RaceWebViews;
+class ResultClaim;
 
 /// The scene `races`, where the user spends the run: the event list and everything opened from
 /// it. Built once, at its first entry; later entries show it as the user left it.
@@ -62,6 +63,8 @@ public:
     HubPage* top() const { return pages_.empty() ? nullptr : pages_.back().get(); }
     /// The photo-upload scene, from the hub's upload bars, for a photo of this event.
     void eventBadgeFunction2(std::optional<qint64> uploadRaceId);
+    /// Claims the results that the result pages show; outlives them.
+    ResultClaim& resultClaim() { return *resultClaim_; }
 
 private:
     void closeRacePage();
@@ -80,6 +83,7 @@ private:
     std::unique_ptr<components::PhotoTiles> stripTiles_;
     std::unique_ptr<RaceWebViews> webViews_;
     std::vector<std::unique_ptr<HubPage>> pages_;
+    std::unique_ptr<ResultClaim> resultClaim_;
     engine::Lifetime lifetime_;
 };
 
