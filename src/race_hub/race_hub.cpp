@@ -8,6 +8,7 @@
 #include "engine/stage.h"
 #include "race_hub/event_list.h"
 #include "race_hub/leaderboard.h"
+#include "race_hub/profile_result_page.h"
 #include "race_hub/race_page.h"
 #include "race_hub/race_web_views.h"
 #include "race_hub/result_claim.h"
@@ -33,6 +34,7 @@ RaceHub::~RaceHub()
     // The pages first: they remove what they made from the view.
     while (!pages_.empty())
         pages_.pop_back();
+    profileResult_.reset();
     webViews_.reset();
     stripTiles_.reset();
     racePage_.reset();
@@ -118,6 +120,19 @@ void RaceHub::eventBadgeFunction2(std::optional<qint64> uploadRaceId)
 {
     services_.handOver.uploadRaceId = uploadRaceId;
     services_.scenes.go("photoUpload");
+}
+
+ProfileResultPage& RaceHub::openProfileResult(const shell::RaceResult& result)
+{
+    profileResult_.reset();
+    profileResult_ = std::make_unique<ProfileResultPage>(*this, *view_, result);
+    services_.titleBar.menuGroup.toFront();
+    return *profileResult_;
+}
+
+void RaceHub::closeProfileResult()
+{
+    profileResult_.reset();
 }
 
 void RaceHub::closeRacePage()

@@ -21,6 +21,7 @@ class Group;
 namespace race_hub {
 
 class EventList;
+class ProfileResultPage;
 class RacePage;
 class RaceWebViews;
 class ResultClaim;
@@ -65,6 +66,12 @@ public:
     void eventBadgeFunction2(std::optional<qint64> uploadRaceId);
     /// Claims the results that the result pages show; outlives them.
     ResultClaim& resultClaim() { return *resultClaim_; }
+    /// The page of one of the signed-in user's results (one of the user summary's, naming its
+    /// event), in place of any such page before. It lies under the title bar until a panel
+    /// takes its group into its own.
+    ProfileResultPage& openProfileResult(const shell::RaceResult& result);
+    void closeProfileResult();
+    ProfileResultPage* profileResult() const { return profileResult_.get(); }
 
 private:
     void closeRacePage();
@@ -84,6 +91,7 @@ private:
     std::unique_ptr<RaceWebViews> webViews_;
     std::vector<std::unique_ptr<HubPage>> pages_;
     std::unique_ptr<ResultClaim> resultClaim_;
+    std::unique_ptr<ProfileResultPage> profileResult_;
     engine::Lifetime lifetime_;
 };
 
