@@ -101,7 +101,7 @@ void Leaderboard::GetAwardsByGender(qint64 typeId, const QString& gender)
                                               });
 }
 
-void Leaderboard::resultsByGender(const shell::Reply<std::vector<shell::RaceResult>>& reply)
+void Leaderboard::resultsByGender(const shell::Reply<shell::RecordList<shell::RaceResult>>& reply)
 {
     if (reply.isError || !reply.isList) {
         qInfo("The leaderboard did not come: %s",

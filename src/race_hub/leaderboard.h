@@ -41,7 +41,7 @@ public:
     ResultPage* resultPage() const { return resultPage_.get(); }
 
     /// Shows a ranked reply: its rows, or, when it has none, the offer of another type.
-    void resultsByGender(const shell::Reply<std::vector<shell::RaceResult>>& reply);
+    void resultsByGender(const shell::Reply<shell::RecordList<shell::RaceResult>>& reply);
     /// Lays the result page of `result` over the leaderboard.
     void resultsGroup(const shell::RaceResult& result);
 

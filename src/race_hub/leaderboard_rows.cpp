@@ -49,7 +49,7 @@ engine::Group& LeaderboardRows::content()
     return list_->view().content();
 }
 
-void LeaderboardRows::show(std::vector<shell::RaceResult> results)
+void LeaderboardRows::show(shell::RecordList<shell::RaceResult> results)
 {
     results_ = std::move(results);
     list_->reset(count());
@@ -57,7 +57,7 @@ void LeaderboardRows::show(std::vector<shell::RaceResult> results)
 
 void LeaderboardRows::makeRow(engine::Group& row, int index)
 {
-    const shell::RaceResult& result = results_[std::size_t(index)];
+    const shell::RaceResult& result = results_[index];
     const bool first = index == 0;
     const double textY = centreY - 2;
     row.button({.id = result.bib,

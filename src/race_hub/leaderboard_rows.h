@@ -1,10 +1,10 @@
 #pragma once
 
+#include "shell/record_list.h"
 #include "shell/records.h"
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace engine {
 class Group;
@@ -34,10 +34,10 @@ public:
     engine::Group& content();
 
     /// Shows `results` in place of what was shown, from the top.
-    void show(std::vector<shell::RaceResult> results);
+    void show(shell::RecordList<shell::RaceResult> results);
     void clear() { show({}); }
-    int count() const { return int(results_.size()); }
-    const std::vector<shell::RaceResult>& results() const { return results_; }
+    int count() const { return results_.size(); }
+    const shell::RecordList<shell::RaceResult>& results() const { return results_; }
 
     /// From one row's centre to the next.
     static constexpr double pitch = 39;
@@ -47,7 +47,7 @@ private:
 
     const shell::Fonts& fonts_;
     OnTap onTap_;
-    std::vector<shell::RaceResult> results_;
+    shell::RecordList<shell::RaceResult> results_;
     std::unique_ptr<engine::RowList> list_;
 };
 

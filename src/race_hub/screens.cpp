@@ -97,7 +97,7 @@ void openProfileResult(shell::Services& services)
                                                owner, [hub, event](const auto& board) {
                                                    if (board.value.empty())
                                                        return;
-                                                   shell::RaceResult row = board.value.front();
+                                                   shell::RaceResult row = board.value[0];
                                                    row.event = event;
                                                    hub->openProfileResult(row);
                                                });
@@ -129,7 +129,7 @@ void registerScreens(shell::Services& services)
     // The first row's result, as a tap on it opens it.
     services.catalogue.add("result", [&services] {
         openLeaderboard(services, [](Leaderboard& board) {
-            board.search().GetResultsByIdAndBib(board.rows().results().front().bib);
+            board.search().GetResultsByIdAndBib(board.rows().results()[0].bib);
         });
     });
     services.catalogue.add("profile-result", [&services] { openProfileResult(services); });

@@ -88,9 +88,9 @@ TEST(Leaderboard, TheFiltersQueryAgainAndATypeChoiceResetsTheGender)
     EXPECT_EQ(shown.rows().count(), 0) << "the rows go before the query";
     EXPECT_EQ(shown.genderFilterButton().label(), "Female");
     ASSERT_TRUE(harness.until([&] { return shown.rows().count() > 0; }));
-    EXPECT_TRUE(std::all_of(shown.rows().results().begin(), shown.rows().results().end(),
-                            [](const shell::RaceResult& result) { return result.gender == "F"; }));
     const int women = shown.rows().count();
+    for (int index = 0; index < women; ++index)
+        ASSERT_EQ(shown.rows().results()[index].gender, "F") << index;
 
     harness.tap(genderFilter);
     harness.tap(harness.alerts().buttonCentre(1)); // Cancel
