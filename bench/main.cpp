@@ -6,6 +6,7 @@
 
 namespace bench {
 std::vector<Ratio> startUp();
+std::vector<Ratio> leaderboard();
 }
 
 int main(int argc, char** argv)
@@ -13,7 +14,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName("raceapp-bench");
     std::vector<bench::Ratio> ratios;
-    for (const auto& measure : {bench::startUp}) {
+    for (const auto& measure : {bench::startUp, bench::leaderboard}) {
         auto more = measure();
         ratios.insert(ratios.end(), more.begin(), more.end());
     }
