@@ -7,6 +7,8 @@
 #include "engine/text.h"
 #include "shell/fonts.h"
 
+#include <QFontMetricsF>
+
 namespace race_hub {
 namespace {
 
@@ -16,6 +18,15 @@ constexpr double centreY = 20;
 /// The content starts this far below the view's top: the first row's centre lies 40 + 22.5
 /// points down, the filter buttons above it.
 constexpr double topInset = 22.5 + 40 - centreY;
+
+/// `text` cut short with an ellipsis to `width` points, so that a long name never runs into the
+/// time beside it.
+QString elided(const QString& text, const engine::Font& font, double width)
+{
+    constexpr double magnified = 16; // As texts are laid out.
+    return QFontMetricsF(engine::toQFont(font, magnified))
+        .elidedText(text, Qt::ElideRight, std::max(0.0, width) * magnified);
+}
 
 } // namespace
 
@@ -68,18 +79,23 @@ void LeaderboardRows::makeRow(engine::Group& row, int index)
                 .onRelease = [this, bib = result.bib] { onTap_(bib); }});
     row.image({.image = "tArrow.png", .at = {310, centreY}, .size = {20, 20}});
     row.image({.image = "blueCircle.png", .at = {23, textY}, .size = {25, 25}});
+    auto& time = row.text({.text = result.timeofficialdisplay,
+                           .at = {300, textY},
+                           .font = fonts_.fontR(18),
+                           .anchor = {1, 0.5}});
+    auto& age = row.text({.text = result.age.value_or(QString()) + " | " + result.gender,
+                          .at = {0, textY},
+                          .font = fonts_.fontR(10),
+                          .anchor = engine::leftMiddle});
     const QString name =
         QString::number(index + 1) + "      " + result.firstname + ' ' + result.lastname;
-    auto& nameText = row.text(
-        {.text = name, .at = {20, textY}, .font = fonts_.fontR(12), .anchor = engine::leftMiddle});
-    row.text({.text = result.age.value_or(QString()) + " | " + result.gender,
-              .at = {20 + nameText.width() + 5, textY},
-              .font = fonts_.fontR(10),
-              .anchor = engine::leftMiddle});
-    row.text({.text = result.timeofficialdisplay,
-              .at = {300, textY},
-              .font = fonts_.fontR(18),
-              .anchor = {1, 0.5}});
+    // The age follows the name 5 points on, and keeps 6 points from the time.
+    const double room = 300 - time.width() - 6 - age.width() - 5 - 20;
+    auto& nameText = row.text({.text = elided(name, fonts_.fontR(12), room),
+                               .at = {20, textY},
+                               .font = fonts_.fontR(12),
+                               .anchor = engine::leftMiddle});
+    age.setX(20 + nameText.width() + 5);
     const double lineY = centreY + (first ? 18 : 19);
     row.line({.from = {5, lineY}, .to = {315, lineY}});
 }

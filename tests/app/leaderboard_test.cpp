@@ -72,6 +72,36 @@ TEST(Leaderboard, OpensOnTheFirstTypeOverallAndMakesOnlyTheRowsInSight)
     })) << far.join('|').toStdString();
 }
 
+TEST(Leaderboard, ALongNameIsCutShortOfTheTime)
+{
+    AppHarness harness;
+    harness.standIns.backend().answer(
+        "type=1011", demo::jsonListReply({QJsonObject{{"bib", 1001},
+                                                      {"firstname", "Maximiliana Wilhelmina"},
+                                                      {"lastname", "Vanderwoude-Castellanos"},
+                                                      {"age", 41},
+                                                      {"gender", "F"},
+                                                      {"timeofficialdisplay", "12:34:56"}}}));
+    openLeaderboard(harness);
+    ASSERT_TRUE(rowsArrived(harness, 1));
+    QRectF name, age, time;
+    for (QGraphicsItem* item : harness.stage().items()) {
+        const auto* text = dynamic_cast<engine::Text*>(item);
+        if (!text || text->isRemoved() || !text->isVisible())
+            continue;
+        if (text->text().startsWith("1      Maximiliana"))
+            name = text->sceneBoundingRect();
+        else if (text->text() == "41 | F")
+            age = text->sceneBoundingRect();
+        else if (text->text() == "12:34:56")
+            time = text->sceneBoundingRect();
+    }
+    ASSERT_FALSE(name.isEmpty() || age.isEmpty() || time.isEmpty());
+    EXPECT_LE(name.right(), age.left());
+    EXPECT_LT(age.right(), time.left());
+    EXPECT_TRUE(harness.visibleTexts().filter("Maximiliana").value(0).endsWith(QChar(0x2026)));
+}
+
 TEST(Leaderboard, TheFiltersQueryAgainAndATypeChoiceResetsTheGender)
 {
     AppHarness harness;

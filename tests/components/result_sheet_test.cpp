@@ -152,6 +152,27 @@ TEST_F(ResultSheetTest, EachValueStandsInItsCircle)
     EXPECT_FALSE(alerts.isShowing());
 }
 
+TEST_F(ResultSheetTest, ALongNameStaysWholeOnTheScreen)
+{
+    sheet_ = std::make_unique<components::ResultSheet>(
+        page, fonts, alerts, finished(),
+        components::ResultSheetSpec{.look = components::looks::resultPage,
+                                    .eventName =
+                                        "The Grand Annual Coastal Highlands Ultra Marathon",
+                                    .name = "Maximiliana Wilhelmina Vanderwoude-Castellanos",
+                                    .bib = "1042"});
+    QStringList checked;
+    for (QGraphicsItem* item : stage.items()) {
+        const auto* text = dynamic_cast<engine::Text*>(item);
+        if (!text || !(text->text().startsWith("Maximiliana") || text->text().startsWith("The")))
+            continue;
+        EXPECT_GE(text->sceneBoundingRect().left(), 10);
+        EXPECT_LE(text->sceneBoundingRect().right(), 310);
+        checked << text->text();
+    }
+    EXPECT_EQ(checked.size(), 2);
+}
+
 TEST_F(ResultSheetTest, ResultsNotInShowNineNAAndSaySo)
 {
     shell::RaceResult result = finished();
