@@ -47,8 +47,9 @@ TEST(RacePage, AFinishedRaceShowsItsResultsBarUploadButtonAndPhotoStrip)
     EXPECT_TRUE(shows(harness, sample::bigRace.name));
     EXPECT_TRUE(shows(harness, "Upload Photos!"));
     // The details and the maps went out together, before either reply.
+    ASSERT_TRUE(harness.until(
+        [&] { return harness.standIns.backend().requests("/marvo-server/").size() >= 4; }));
     const auto requests = harness.standIns.backend().requests("/marvo-server/");
-    ASSERT_GE(requests.size(), 4);
     const QByteArrayList both{requests[2].target, requests[3].target};
     EXPECT_TRUE(both.contains("/marvo-server/events/details/101"));
     EXPECT_TRUE(both.contains("/marvo-server//eventmaps/search?event=101"));
@@ -110,18 +111,21 @@ TEST(RacePage, TheMapButtonOffersWhatTheEventHas)
 {
     struct Row {
         int upcomingRow;
+        qsizetype maps;
         QString title;
         int buttons;
     };
     const Row rows[] = {
-        {4, "No maps have been added to this event.", 1},
-        {2, "You are loading an external map inside this app.", 2},
-        {1, "Available Maps", 3},
+        {4, 0, "No maps have been added to this event.", 1},
+        {2, 1, "You are loading an external map inside this app.", 2},
+        {1, 2, "Available Maps", 3},
     };
     for (const Row& row : rows) {
         AppHarness harness;
         openRace(harness, false, row.upcomingRow);
         ASSERT_TRUE(harness.until([&] { return harness.visibleText("Parking"); }));
+        // The maps come in a reply of their own, which may come after the details.
+        ASSERT_TRUE(harness.until([&] { return hub(harness).state().mapUrls.size() == row.maps; }));
         harness.pass(300);
         harness.tap(mapButton);
         ASSERT_TRUE(harness.alerts().isShowing()) << row.upcomingRow;
