@@ -7,7 +7,7 @@
 namespace bench {
 std::vector<Ratio> startUp();
 std::vector<Ratio> leaderboard();
-}
+} // namespace bench
 
 int main(int argc, char** argv)
 {

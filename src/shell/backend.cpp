@@ -174,10 +174,9 @@ void Backend::GetAwardsByGender(qint64 eventId, qint64 typeId, const QString& ge
 {
     const QByteArray path = "raceresults/search?event=" + decimal(eventId) +
                             "&type=" + decimal(typeId) + "&gender=" + percentEncoded(gender);
-    exchange::send(http_, {.url = base_ + path, .headers = jsonHeaders()}, owner,
-                   std::move(handler), [](const QJsonValue& value) {
-                       return RecordList<RaceResult>(value, decode::raceResult);
-                   });
+    exchange::send(
+        http_, {.url = base_ + path, .headers = jsonHeaders()}, owner, std::move(handler),
+        [](const QJsonValue& value) { return RecordList<RaceResult>(value, decode::raceResult); });
 }
 
 void Backend::ClaimResult(qint64 resultId, const QString& token, const Owner& owner,
