@@ -153,8 +153,13 @@ void PhotoUploadScreen::startUpload()
     // Only this visit's photo goes, saved now if its save is still to come.
     if (saveTimer_.isPending())
         savePhoto();
-    const auto& race = services_.handOver.individualResultsVar;
-    if (!saved_ || !race || !race->id) {
+    // The event of the page whose upload bar opened this screen; else the race page seen last.
+    const shell::HandOver& handOver = services_.handOver;
+    const std::optional<qint64> raceId =
+        handOver.uploadRaceId ? handOver.uploadRaceId
+        : handOver.individualResultsVar ? handOver.individualResultsVar->id
+                                        : std::nullopt;
+    if (!saved_ || !raceId) {
         services_.activity.setOn(false);
         return;
     }
@@ -167,7 +172,7 @@ void PhotoUploadScreen::startUpload()
         services_.activity.setOn(false);
         return;
     }
-    module_.notice().send(module_.addressOf(key), *race->id, tags_->bibs());
+    module_.notice().send(module_.addressOf(key), *raceId, tags_->bibs());
 }
 
 } // namespace photo_upload

@@ -58,7 +58,7 @@ PhotoGallery::PhotoGallery(RaceHub& hub) : hub_(hub), overlayGroup_(&hub.view().
                            .at = {160, 480 - 27.5},
                            .size = {320, 62.5},
                            .image = "sharePhoto2.png",
-                           .onRelease = [this] { hub_.eventBadgeFunction2(); }});
+                           .onRelease = [this] { hub_.eventBadgeFunction2(eventId_); }});
 }
 
 PhotoGallery::~PhotoGallery()

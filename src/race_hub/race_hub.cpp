@@ -9,13 +9,16 @@
 #include "engine/stage.h"
 #include "race_hub/challenge_slides.h"
 #include "race_hub/event_list.h"
-#include "race_hub/prize_panel.h"
 #include "race_hub/hub_menu.h"
+#include "race_hub/leaderboard.h"
 #include "race_hub/photo_detail.h"
 #include "race_hub/photo_gallery.h"
+#include "race_hub/prize_panel.h"
+#include "race_hub/profile_result_page.h"
 #include "race_hub/race_page.h"
 #include "race_hub/race_web_views.h"
 #include "race_hub/region_picker.h"
+#include "race_hub/result_claim.h"
 #include "shell/hand_over.h"
 #include "shell/side_menu.h"
 
@@ -27,7 +30,8 @@ RaceHub::RaceHub(shell::Services& services)
       twitterMarker_(services.folders.documents("test2.txt")),
       prizeSpinGate_(std::make_unique<components::PrizeSpinGate>(
           services, [this] { return dynamic_cast<PrizePanel*>(panel()) != nullptr; },
-          [this] { PrizePanel::runPrizeCall(*this); }))
+          [this] { PrizePanel::runPrizeCall(*this); })),
+      resultClaim_(std::make_unique<ResultClaim>(services))
 {
 }
 
@@ -44,6 +48,7 @@ RaceHub::~RaceHub()
     regionPicker_.reset();
     while (!pages_.empty())
         pages_.pop_back();
+    profileResult_.reset();
     webViews_.reset();
     stripTiles_.reset();
     racePage_.reset();
@@ -100,9 +105,11 @@ void RaceHub::buildRacePage(bool past, int index)
     backButton_->toFront();
 }
 
-void RaceHub::racePageControl(RacePage&, const QString& id)
+void RaceHub::racePageControl(RacePage& page, const QString& id)
 {
-    if (id == "map")
+    if (id == "results" && page.details() && !top())
+        push(std::make_unique<Leaderboard>(*this, *page.details()));
+    else if (id == "map")
         webViews_->mapButton();
     else if (id == "register2")
         webViews_->registerButton();
@@ -110,7 +117,7 @@ void RaceHub::racePageControl(RacePage&, const QString& id)
         push(std::make_unique<ChallengeSlides>(*this));
     else if (id == "Photo Badge 1") {
         photoDownloads().cancelAll(components::PhotoDownloads::Map::RacePage);
-        eventBadgeFunction2();
+        eventBadgeFunction2(page.details() ? page.details()->id : std::nullopt);
     } else if (top()) {
         return; // The page lies under another: its photos are out of reach.
     } else if (id == "photos") {
@@ -132,8 +139,9 @@ void RaceHub::showPhotoStrip(RacePage& page, const std::vector<shell::RaceImage>
         stripTiles_->load(photos[index], components::AtPoint{page.racePageScroll().content(), places[index]});
 }
 
-void RaceHub::eventBadgeFunction2()
+void RaceHub::eventBadgeFunction2(std::optional<qint64> uploadRaceId)
 {
+    services_.handOver.uploadRaceId = uploadRaceId;
     services_.scenes.go("photoUpload");
 }
 
@@ -156,10 +164,23 @@ RegionPicker& RaceHub::regionPicker()
     return *regionPicker_;
 }
 
-void RaceHub::openProfileResult(engine::Group&, const components::ProfileRow& row)
+void RaceHub::openProfileResult(engine::Group& panel, const components::ProfileRow& row)
 {
-    qInfo("The result page of profile row %d (%s) has yet to be built.", row.number,
-          qPrintable(row.eventName));
+    // The page goes into the profile's own group, and leaves with it.
+    panel.insert(openProfileResult(row.result).profileResultsView());
+}
+
+ProfileResultPage& RaceHub::openProfileResult(const shell::RaceResult& result)
+{
+    profileResult_.reset();
+    profileResult_ = std::make_unique<ProfileResultPage>(*this, *view_, result);
+    services_.titleBar.menuGroup.toFront();
+    return *profileResult_;
+}
+
+void RaceHub::closeProfileResult()
+{
+    profileResult_.reset();
 }
 
 void RaceHub::closeRacePage()

@@ -32,6 +32,10 @@ class HubMenu;
 class RacePage;
 class RaceWebViews;
 class RegionPicker;
+class ProfileResultPage;
+class RacePage;
+class RaceWebViews;
+class ResultClaim;
 
 /// The scene `races`, where the user spends the run: the event list and everything opened from
 /// it. Built once, at its first entry; later entries show it as the user left it.
@@ -72,8 +76,16 @@ public:
     HubPage& push(std::unique_ptr<HubPage> page);
     /// The page on top, if any.
     HubPage* top() const { return pages_.empty() ? nullptr : pages_.back().get(); }
-    /// The photo-upload scene, from the hub's upload bars: the search field goes out of sight.
-    void eventBadgeFunction2();
+    /// The photo-upload scene, from the hub's upload bars, for a photo of this event.
+    void eventBadgeFunction2(std::optional<qint64> uploadRaceId);
+    /// Claims the results that the result pages show; outlives them.
+    ResultClaim& resultClaim() { return *resultClaim_; }
+    /// The page of one of the signed-in user's results (one of the user summary's, naming its
+    /// event), in place of any such page before. It lies under the title bar until a panel
+    /// takes its group into its own.
+    ProfileResultPage& openProfileResult(const shell::RaceResult& result);
+    void closeProfileResult();
+    ProfileResultPage* profileResult() const { return profileResult_.get(); }
     /// A tap on a result row of the profile: the result's page, to be built in `page`.
     void openProfileResult(engine::Group& page, const components::ProfileRow& row);
 
@@ -109,6 +121,8 @@ private:
     std::unique_ptr<components::PrizeSpinGate> prizeSpinGate_;
     std::unique_ptr<RegionPicker> regionPicker_;
     std::unique_ptr<HubMenu> menu_;
+    std::unique_ptr<ResultClaim> resultClaim_;
+    std::unique_ptr<ProfileResultPage> profileResult_;
     engine::Lifetime lifetime_;
 };
 

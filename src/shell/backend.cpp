@@ -170,12 +170,13 @@ void Backend::GetResultsByName(qint64 eventId, const QString& first,
 }
 
 void Backend::GetAwardsByGender(qint64 eventId, qint64 typeId, const QString& gender,
-                                const Owner& owner, Handler<std::vector<RaceResult>> handler)
+                                const Owner& owner, Handler<RecordList<RaceResult>> handler)
 {
     const QByteArray path = "raceresults/search?event=" + decimal(eventId) +
                             "&type=" + decimal(typeId) + "&gender=" + percentEncoded(gender);
-    exchange::send(http_, {.url = base_ + path, .headers = jsonHeaders()}, owner,
-                   std::move(handler), listOf(decode::raceResult));
+    exchange::send(
+        http_, {.url = base_ + path, .headers = jsonHeaders()}, owner, std::move(handler),
+        [](const QJsonValue& value) { return RecordList<RaceResult>(value, decode::raceResult); });
 }
 
 void Backend::ClaimResult(qint64 resultId, const QString& token, const Owner& owner,

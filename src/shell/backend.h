@@ -2,6 +2,7 @@
 
 #include "engine/lifetime.h"
 #include "platform/http.h"
+#include "shell/record_list.h"
 #include "shell/records.h"
 
 #include <QByteArray>
@@ -69,9 +70,10 @@ public:
     /// `rest` is what followed the first blank of the typed name, if there was one.
     void GetResultsByName(qint64 eventId, const QString& first, const std::optional<QString>& rest,
                           const Owner& owner, Handler<std::vector<RaceResult>> handler);
-    /// `gender` is "" (overall), "M" or "F".
+    /// `gender` is "" (overall), "M" or "F". A board may hold tens of thousands of results: each
+    /// is decoded when it is first read.
     void GetAwardsByGender(qint64 eventId, qint64 typeId, const QString& gender, const Owner& owner,
-                           Handler<std::vector<RaceResult>> handler);
+                           Handler<RecordList<RaceResult>> handler);
     void ClaimResult(qint64 resultId, const QString& token, const Owner& owner,
                      Handler<StatusReply> handler);
     /// Without a token the request goes without the token header.

@@ -18,6 +18,9 @@ struct HandOver {
     double originalMenuGroupX = 0;
     /// The details of the race page whose details arrived last.
     std::optional<EventDetails> individualResultsVar;
+    /// The event that the next photo upload belongs to, set by the upload button that opens
+    /// the upload: a profile result's event is not the race page's.
+    std::optional<qint64> uploadRaceId;
     /// The bibs tagged on the photo being uploaded, in slot order.
     std::optional<QStringList> tagPhotoTable;
     /// The upload's time in whole seconds.

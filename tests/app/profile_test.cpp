@@ -102,11 +102,12 @@ TEST(Profile, ADragOnARowScrollsAndATapOpensThatRowsResult)
     harness.drag(secondRow, secondRow + QPointF(0, -60), 6);
     harness.settle(3000);
     EXPECT_GT(scroll.contentOffset().y(), 0);
-    EXPECT_FALSE(log.contains("profile row")) << "a drag opened a result";
+    const auto* hub = dynamic_cast<race_hub::RaceHub*>(harness.services().scenes.find("races"));
+    EXPECT_FALSE(hub->profileResult()) << "a drag opened a result";
 
     harness.tap(onScreen(results, {160, 230}));
-    EXPECT_TRUE(log.contains("profile row 3 (Six Bridges Festival)"))
-        << log.lines().join('\n').toStdString();
+    ASSERT_TRUE(hub->profileResult()) << "the tap opened no result";
+    EXPECT_TRUE(harness.until([&] { return harness.visibleText("Six Bridges Festival") != nullptr; }));
 }
 
 TEST(Profile, AnOwnPhotoOpensLargeAndBackShowsTheGridAsItWas)

@@ -1,3 +1,4 @@
+#include "shell/record_list.h"
 #include "shell/records.h"
 
 #include <QJsonDocument>
@@ -119,6 +120,37 @@ TEST(Records, OnlyAnObjectWithAnIdOrABibIsAResult)
     EXPECT_FALSE(record(R"({"error": "NotFound"})"));
     EXPECT_FALSE(record(R"({"id": "5", "bib": null, "firstname": "Imani"})"));
     EXPECT_FALSE(decode::resultRecord(QJsonValue()));
+}
+
+/// Counts its calls, to tell when an element is decoded.
+int decodedResults = 0;
+RaceResult countedResult(const QJsonValue& value)
+{
+    ++decodedResults;
+    return decode::raceResult(value);
+}
+
+TEST(Records, AListDecodesEachElementWhenFirstReadAndCopiesShareIt)
+{
+    const QJsonValue board =
+        QJsonDocument::fromJson(
+            R"([{"bib": 1001, "firstname": "Imani"}, "not a result", {"bib": 7}])")
+            .array();
+    decodedResults = 0;
+    const RecordList<RaceResult> results(board, countedResult);
+    EXPECT_EQ(results.size(), 3);
+    EXPECT_EQ(decodedResults, 0);
+    EXPECT_EQ(results[2].bib, "7");
+    EXPECT_EQ(decodedResults, 1);
+    const RecordList<RaceResult> copy = results;
+    EXPECT_EQ(copy[2].bib, "7");
+    EXPECT_EQ(copy[0].firstname, "Imani");
+    EXPECT_EQ(results[0].firstname, "Imani");
+    EXPECT_EQ(decodedResults, 2) << "each element once, whichever copy reads it";
+    EXPECT_EQ(results[1].bib, "") << "read as the eager decoder reads it";
+
+    EXPECT_TRUE(RecordList<RaceResult>(QJsonObject{{"bib", 1}}, decode::raceResult).empty());
+    EXPECT_TRUE(RecordList<RaceResult>().empty());
 }
 
 } // namespace

@@ -1,0 +1,68 @@
+#include "race_hub/athlete_photo_detail.h"
+
+#include "components/photo_cache.h"
+#include "components/photo_decoder.h"
+#include "components/photo_tiles.h"
+#include "engine/art.h"
+#include "engine/button.h"
+#include "engine/image.h"
+#include "engine/shapes.h"
+#include "engine/stage.h"
+#include "engine/text.h"
+#include "race_hub/race_hub.h"
+#include "shell/fonts.h"
+
+namespace race_hub {
+namespace {
+
+const QSizeF photoSize{320, 270};
+
+} // namespace
+
+AthletePhotoDetail::AthletePhotoDetail(RaceHub& hub, const QString& tileId,
+                                       std::function<void()> onBack)
+    : group_(&hub.services().stage.top().group()), sharePhotoFile_(tileId + ".png")
+{
+    engine::Stage& stage = hub.services().stage;
+    const auto swallow = [](const engine::Touch&) { return true; };
+    group_->rect({.at = {160, 240}, .size = {320, 480}}).onTouch(swallow);
+    group_->rect({.at = {160, 0}, .size = {320, 140}, .fill = engine::rgb(55, 110, 171)})
+        .onTouch(swallow);
+    group_->text({.text = "Photos",
+                  .at = {160, 40},
+                  .font = hub.services().fonts.fontR(20),
+                  .colour = Qt::white});
+
+    // The photo fills the screen's width; it is decoded at that size, off the event thread.
+    photo_ = &group_->image({.at = {160, 230}, .size = photoSize});
+    photo_->setMask("mask6.png", photoSize);
+    const components::PhotoServices photos = hub.photoServices();
+    const double perPoint = stage.pixelsPerPoint();
+    photos.decoder.decode(
+        photos.cache.path(sharePhotoFile_),
+        QSize(qRound(photoSize.width() * perPoint), qRound(photoSize.height() * perPoint)),
+        components::Fit::Fill, lifetime_.token(), lifetime_.guard([this](const QImage& decoded) {
+            if (!decoded.isNull())
+                photo_->setPicture(std::make_shared<engine::RasterPicture>(decoded));
+        }));
+
+    backButton_ = &group_->button({.id = "back",
+                                   .at = {-100, 25},
+                                   .size = {27, 25.28},
+                                   .anchor = engine::topLeft,
+                                   .image = "images/arrow/arrow_left2.png",
+                                   .onRelease = std::move(onBack)});
+    stage.animate(*backButton_, {.x = 12.5, .time = 500});
+
+    // The share bar goes here, once it is a component: the Facebook and Twitter toggles at
+    // (120, 400) and (200, 400), both off, and this detail's own "Share" button, 100 x 30 at
+    // (160, 440), posting `sharePhotoFile_`.
+}
+
+AthletePhotoDetail::~AthletePhotoDetail()
+{
+    lifetime_.end();
+    group_->remove();
+}
+
+} // namespace race_hub

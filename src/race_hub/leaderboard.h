@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/lifetime.h"
+#include "race_hub/hub_page.h"
+#include "shell/backend.h"
+
+#include <memory>
+#include <optional>
+
+namespace engine {
+class Button;
+class Group;
+class Text;
+} // namespace engine
+
+namespace race_hub {
+
+class LeaderboardRows;
+class LeaderboardSearch;
+class RaceHub;
+class ResultPage;
+
+/// The ranked results of a finished race, for one event type and one gender, over its race
+/// page: two filters, a search by bib or name, and an athlete's result page over it all. Each
+/// opening starts on the event's first type, overall. Only the reply to the latest query is
+/// shown.
+class Leaderboard : public HubPage {
+public:
+    /// `event`: the details of the open race page.
+    Leaderboard(RaceHub& hub, const shell::EventDetails& event);
+    ~Leaderboard() override;
+
+    /// Closes an open result page; otherwise the leaderboard itself goes.
+    bool back() override;
+
+    engine::Text& findAthleteText() { return *title_; }
+    engine::Button& typeFilterButton() { return *typeButton_; }
+    engine::Button& genderFilterButton() { return *genderButton_; }
+    LeaderboardRows& rows() { return *rows_; }
+    LeaderboardSearch& search() { return *search_; }
+    ResultPage* resultPage() const { return resultPage_.get(); }
+
+    /// Shows a ranked reply: its rows, or, when it has none, the offer of another type.
+    void resultsByGender(const shell::Reply<shell::RecordList<shell::RaceResult>>& reply);
+    /// Lays the result page of `result` over the leaderboard.
+    void resultsGroup(const shell::RaceResult& result);
+
+private:
+    void GetAwardsByGender(qint64 typeId, const QString& gender);
+    void leaderboardFilterListener(const QString& id);
+    void chooseType(int index);
+    void chooseGender(int choice);
+    void offerTypes(const QString& title, const QString& message, bool withCancel);
+    void closeResultPage();
+
+    RaceHub& hub_;
+    std::optional<qint64> eventId_;
+    std::optional<qint64> genderFilterTypeId_;
+    int queries_ = 0;
+    engine::Group* overlay_;
+    engine::Text* title_ = nullptr;
+    engine::Button* typeButton_ = nullptr;
+    engine::Button* genderButton_ = nullptr;
+    std::unique_ptr<LeaderboardRows> rows_;
+    std::unique_ptr<LeaderboardSearch> search_;
+    std::unique_ptr<ResultPage> resultPage_;
+    engine::Lifetime lifetime_;
+};
+
+} // namespace race_hub

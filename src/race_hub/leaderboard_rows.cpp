@@ -1,0 +1,103 @@
+#include "race_hub/leaderboard_rows.h"
+
+#include "engine/button.h"
+#include "engine/image.h"
+#include "engine/row_list.h"
+#include "engine/shapes.h"
+#include "engine/text.h"
+#include "shell/fonts.h"
+
+#include <QFontMetricsF>
+
+namespace race_hub {
+namespace {
+
+/// A row's centre within its slot. The slots start 20 points above the first row's centre, so
+/// that each row, its line under it included, lies within its own slot.
+constexpr double centreY = 20;
+/// The content starts this far below the view's top: the first row's centre lies 40 + 22.5
+/// points down, the filter buttons above it.
+constexpr double topInset = 22.5 + 40 - centreY;
+
+/// `text` cut short with an ellipsis to `width` points, so that a long name never runs into the
+/// time beside it.
+QString elided(const QString& text, const engine::Font& font, double width)
+{
+    constexpr double magnified = 16; // As texts are laid out.
+    return QFontMetricsF(engine::toQFont(font, magnified))
+        .elidedText(text, Qt::ElideRight, std::max(0.0, width) * magnified);
+}
+
+} // namespace
+
+LeaderboardRows::LeaderboardRows(engine::Group& parent, const shell::Fonts& fonts, OnTap onTap)
+    : fonts_(fonts), onTap_(std::move(onTap))
+{
+    list_ = std::make_unique<engine::RowList>(
+        parent, engine::RowListSpec{
+                    .view = {.at = {0, 92.5},
+                             .size = {320, 400},
+                             .scrollSize = {600, 800},
+                             .topPadding = topInset,
+                             .bottomPadding = 50,
+                             // The view's own background: touches there only scroll.
+                             .listener = [](const engine::Touch&) { return true; }},
+                    .count = 0,
+                    .rowHeight = pitch,
+                    .makeRow = [this](engine::Group& row, int index) { makeRow(row, index); },
+                });
+}
+
+LeaderboardRows::~LeaderboardRows() = default;
+
+engine::ScrollView& LeaderboardRows::athleteScrollView()
+{
+    return list_->view();
+}
+
+engine::Group& LeaderboardRows::content()
+{
+    return list_->view().content();
+}
+
+void LeaderboardRows::show(shell::RecordList<shell::RaceResult> results)
+{
+    results_ = std::move(results);
+    list_->reset(count());
+}
+
+void LeaderboardRows::makeRow(engine::Group& row, int index)
+{
+    const shell::RaceResult& result = results_[index];
+    const bool first = index == 0;
+    const double textY = centreY - 2;
+    row.button({.id = result.bib,
+                .at = {160, centreY},
+                .size = {320, first ? 30.0 : 35.0},
+                .fill = Qt::white,
+                .fillPressed = engine::rgb(230, 230, 230, 0.4),
+                .onRelease = [this, bib = result.bib] { onTap_(bib); }});
+    row.image({.image = "tArrow.png", .at = {310, centreY}, .size = {20, 20}});
+    row.image({.image = "blueCircle.png", .at = {23, textY}, .size = {25, 25}});
+    auto& time = row.text({.text = result.timeofficialdisplay,
+                           .at = {300, textY},
+                           .font = fonts_.fontR(18),
+                           .anchor = {1, 0.5}});
+    auto& age = row.text({.text = result.age.value_or(QString()) + " | " + result.gender,
+                          .at = {0, textY},
+                          .font = fonts_.fontR(10),
+                          .anchor = engine::leftMiddle});
+    const QString name =
+        QString::number(index + 1) + "      " + result.firstname + ' ' + result.lastname;
+    // The age follows the name 5 points on, and keeps 6 points from the time.
+    const double room = 300 - time.width() - 6 - age.width() - 5 - 20;
+    auto& nameText = row.text({.text = elided(name, fonts_.fontR(12), room),
+                               .at = {20, textY},
+                               .font = fonts_.fontR(12),
+                               .anchor = engine::leftMiddle});
+    age.setX(20 + nameText.width() + 5);
+    const double lineY = centreY + (first ? 18 : 19);
+    row.line({.from = {5, lineY}, .to = {315, lineY}});
+}
+
+} // namespace race_hub

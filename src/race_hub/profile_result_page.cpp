@@ -1,0 +1,100 @@
+#include "race_hub/profile_result_page.h"
+
+#include "components/photo_tiles.h"
+#include "components/result_sheet.h"
+#include "engine/scroll_view.h"
+#include "engine/shapes.h"
+#include "engine/text.h"
+#include "race_hub/race_hub.h"
+#include "shell/fonts.h"
+#include "shell/side_menu.h"
+
+namespace race_hub {
+namespace {
+
+constexpr std::size_t shownPhotos = 3;
+
+std::optional<qint64> eventIdOf(const shell::RaceResult& row)
+{
+    return row.event ? row.event->id : std::nullopt;
+}
+
+QString eventNameOf(const shell::RaceResult& row)
+{
+    return row.event ? row.event->name : QString();
+}
+
+} // namespace
+
+ProfileResultPage::ProfileResultPage(RaceHub& hub, engine::Group& parent,
+                                     const shell::RaceResult& row)
+    : hub_(hub), row_(row), group_(&parent.group()), groupAlive_(group_->lifetime().token())
+{
+    // The group's own lifetime: when a panel removes it with the page in it, nothing more comes.
+    hub.services().backend.GetResultsByBib(eventNameOf(row), row.bib, group_->lifetime(),
+                                           [this](const auto& reply) { resultsByBib(reply); });
+}
+
+ProfileResultPage::~ProfileResultPage()
+{
+    tiles_.reset();
+    if (!groupAlive_.expired())
+        group_->remove();
+}
+
+void ProfileResultPage::resultsByBib(const shell::Reply<std::optional<shell::RaceResult>>& reply)
+{
+    if (reply.isError || !reply.value) {
+        qInfo("No result of %s under bib %s", qPrintable(eventNameOf(row_)), qPrintable(row_.bib));
+        return;
+    }
+    resultsGroup(*reply.value);
+}
+
+void ProfileResultPage::resultsGroup(const shell::RaceResult& result)
+{
+    if (retitle_)
+        retitle_(QStringLiteral("Results"));
+    shell::Services& services = hub_.services();
+    const std::optional<qint64> eventId = eventIdOf(row_);
+    sheet_ = std::make_unique<components::ResultSheet>(
+        *group_, services.fonts, services.alerts, result,
+        components::ResultSheetSpec{
+            .look = components::looks::profileResult,
+            .eventName = eventNameOf(row_),
+            .name = services.sideMenu.storeText->text(),
+            .bib = row_.bib,
+            // The upload belongs to this result's event, whichever race page was open last.
+            .onUpload = [this, eventId] { hub_.eventBadgeFunction2(eventId); },
+            .onTouch = [](const engine::Touch&) { return true; },
+        });
+    if (!eventId)
+        return;
+    services.backend.GetPhotosByEventAndBib(
+        *eventId, row_.bib, group_->lifetime(),
+        [this, result](const auto& reply) { photosByEventAndBib(reply, result); });
+}
+
+void ProfileResultPage::photosByEventAndBib(
+    const shell::Reply<std::vector<shell::RaceImage>>& reply, const shell::RaceResult& result)
+{
+    if (reply.isError || !reply.isList) {
+        qInfo("The athlete's photos did not come");
+        return;
+    }
+    engine::Group& content = sheet_->scroll().content();
+    const std::vector<shell::RaceImage>& photos = reply.value;
+    content.text({.text = QString::number(photos.size()) + " Photos Of " + result.firstname + ' ' +
+                          result.lastname + " >",
+                  .at = {310, 250},
+                  .font = hub_.services().fonts.fontR(9),
+                  .colour = engine::rgb(129, 121, 125),
+                  .anchor = {1, 0.5}});
+    tiles_ = std::make_unique<components::PhotoTiles>(hub_.photoServices(),
+                                                      components::variants::profileResult);
+    static constexpr double columns[shownPhotos] = {55, 160, 265};
+    for (std::size_t index = 0; index < photos.size() && index < shownPhotos; ++index)
+        tiles_->load(photos[index], components::AtPoint{content, {columns[index], 310}});
+}
+
+} // namespace race_hub

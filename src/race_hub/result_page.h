@@ -1,0 +1,51 @@
+#pragma once
+
+#include "shell/records.h"
+
+#include <memory>
+#include <optional>
+
+namespace components {
+class ResultSheet;
+}
+
+namespace engine {
+class Button;
+class Group;
+} // namespace engine
+
+namespace race_hub {
+
+class AthletePhotoDetail;
+class AthletePhotos;
+class RaceHub;
+
+/// One athlete's result in the leaderboard's event, over the leaderboard: the circles, the
+/// claim button, the athlete's photos and the upload bar. A tapped photo opens in its detail.
+class ResultPage {
+public:
+    /// `eventName` heads the circles; `eventId` is the event of the photos and of an upload.
+    ResultPage(RaceHub& hub, engine::Group& overlay, const shell::RaceResult& result,
+               std::optional<qint64> eventId, const QString& eventName);
+    ~ResultPage();
+    ResultPage(const ResultPage&) = delete;
+    ResultPage& operator=(const ResultPage&) = delete;
+
+    const shell::RaceResult& result() const { return result_; }
+    components::ResultSheet& sheet() { return *sheet_; }
+    engine::Button& buttonClaimResult() { return *claimButton_; }
+    AthletePhotoDetail* photoDetail() const { return detail_.get(); }
+
+private:
+    void openPhoto(const QString& tileId);
+
+    RaceHub& hub_;
+    shell::RaceResult result_;
+    engine::Group* group_;
+    engine::Button* claimButton_ = nullptr;
+    std::unique_ptr<components::ResultSheet> sheet_;
+    std::unique_ptr<AthletePhotos> photos_;
+    std::unique_ptr<AthletePhotoDetail> detail_;
+};
+
+} // namespace race_hub

@@ -1,0 +1,126 @@
+#pragma once
+
+// Steps of the hub's tests: where the controls are, and how a user gets to a page.
+
+#include "engine/scroll_view.h"
+#include "platform/text_field.h"
+#include "race_hub/event_list.h"
+#include "race_hub/leaderboard.h"
+#include "race_hub/leaderboard_rows.h"
+#include "race_hub/leaderboard_search.h"
+#include "race_hub/race_hub.h"
+#include "race_hub/race_page.h"
+#include "race_hub/result_page.h"
+#include "shell/hand_over.h"
+#include "standins/samples.h"
+#include "support/app_harness.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace hub_steps {
+
+using testing_support::AppHarness;
+
+inline race_hub::RaceHub& hub(AppHarness& harness)
+{
+    return *dynamic_cast<race_hub::RaceHub*>(harness.services().scenes.find("races"));
+}
+
+inline const QPointF backArrow{25, 37};
+inline const QPointF resultsBar{160, 450};
+inline const QPointF uploadBar{160, 452.5};
+inline const QPointF typeFilter{125, 120};
+inline const QPointF genderFilter{240, 120};
+inline const QPointF claimButton{290, 35};
+
+/// Row `rank` of a leaderboard scrolled to its top.
+inline QPointF boardRow(int rank)
+{
+    return {160, 155 + 39.0 * (rank - 1)};
+}
+
+inline bool shows(AppHarness& harness, const QString& text, int realMs = 5000)
+{
+    return harness.until([&] { return harness.visibleText(text) != nullptr; }, realMs);
+}
+
+/// Signs the demo account in before the app starts, as a sign-in would have left it.
+inline void signedInBefore(AppHarness& harness)
+{
+    const auto& account = demo::sample::demoAccount;
+    QDir(harness.data.path()).mkpath("documents");
+    QFile name(harness.data.path() + "/documents/name.txt");
+    ASSERT_TRUE(name.open(QIODevice::WriteOnly));
+    name.write(QByteArray(account.firstName) + ' ' + account.lastName);
+    harness.keychain.entries.insert("user.txt", account.token);
+}
+
+/// Starts on the hub with the list at rest and opens row `row` of the past or upcoming list.
+inline void openRace(AppHarness& harness, bool past, int row)
+{
+    ASSERT_TRUE(harness.startInHub());
+    harness.settle(7000);
+    if (past)
+        hub(harness).eventList().switchList();
+    harness.tap({160, 55 + 20 + 30 + 80.0 * (row - 1)});
+    ASSERT_TRUE(hub(harness).racePage());
+}
+
+inline race_hub::Leaderboard* board(AppHarness& harness)
+{
+    return dynamic_cast<race_hub::Leaderboard*>(hub(harness).top());
+}
+
+/// Opens past event `row` and its leaderboard from the results bar, once the details are in.
+inline void openLeaderboard(AppHarness& harness, int row = 1)
+{
+    openRace(harness, true, row);
+    ASSERT_TRUE(harness.until([&] { return hub(harness).racePage()->details().has_value(); }));
+    harness.pass(100);
+    harness.tap(resultsBar);
+    ASSERT_TRUE(board(harness));
+}
+
+inline bool rowsArrived(AppHarness& harness, int count)
+{
+    return harness.until([&] { return board(harness)->rows().count() == count; });
+}
+
+/// Types into the search field and presses return.
+inline void search(AppHarness& harness, const QString& text)
+{
+    QLineEdit& edit = board(harness)->search().leaderboardSearchField().edit();
+    edit.clear();
+    QTest::keyClicks(&edit, text);
+    QTest::keyClick(&edit, Qt::Key_Return);
+}
+
+/// Opens the result of `bib` from the leaderboard of past event `row`, by a bib search.
+inline race_hub::ResultPage* openResult(AppHarness& harness, const char* bib, int row = 1)
+{
+    openLeaderboard(harness, row);
+    if (!board(harness))
+        return nullptr;
+    search(harness, bib);
+    harness.until([&] { return board(harness)->resultPage() != nullptr; });
+    return board(harness)->resultPage();
+}
+
+/// The requests whose target holds `part`.
+inline QByteArrayList targets(AppHarness& harness, const QByteArray& part)
+{
+    QByteArrayList found;
+    for (const auto& request : harness.standIns.backend().requests(part))
+        found << request.target;
+    return found;
+}
+
+inline bool alertIs(AppHarness& harness, const QString& title)
+{
+    return harness.until(
+        [&] { return harness.alerts().isShowing() && harness.alerts().current()->title == title; });
+}
+
+} // namespace hub_steps

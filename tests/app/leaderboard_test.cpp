@@ -1,0 +1,345 @@
+#include "engine/button.h"
+#include "engine/text.h"
+#include "hub_steps.h"
+#include "race_hub/result_page.h"
+#include "race_hub/search_text.h"
+#include "shell/hand_over.h"
+
+namespace {
+
+using namespace hub_steps;
+namespace sample = demo::sample;
+
+/// The leaderboard queries of the big race, by type and gender.
+QByteArray boardQuery(int type, const char* gender = "")
+{
+    return "/marvo-server/raceresults/search?event=101&type=" + QByteArray::number(1010 + type) +
+           "&gender=" + gender;
+}
+
+TEST(SearchText, ANumberIsABibAndANameSplitsAtItsFirstBlank)
+{
+    struct Row {
+        const char* typed;
+        std::optional<QString> bib;
+        QString first;
+        std::optional<QString> rest;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"1042",           "1042",       "",      std::nullopt},
+        {" 1042 ",         " 1042 ",     "",      std::nullopt}, // As typed.
+        {"10.5",           "10.5",       "",      std::nullopt},
+        {"1e3",            "1e3",        "",      std::nullopt},
+        {"Kestrel",        std::nullopt, "Kestrel", std::nullopt},
+        {"Theo Van Alder", std::nullopt, "Theo",  "Van Alder"},
+        {"Imani ",         std::nullopt, "Imani", ""},
+        {"",               std::nullopt, "",      std::nullopt},
+        {"1042a",          std::nullopt, "1042a", std::nullopt},
+        {"12 34",          std::nullopt, "12",    "34"},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        const race_hub::SearchText search = race_hub::searchTextOf(row.typed);
+        EXPECT_EQ(search.bib, row.bib);
+        if (row.bib)
+            continue;
+        EXPECT_EQ(search.first, row.first);
+        EXPECT_EQ(search.rest, row.rest);
+    }
+}
+
+TEST(Leaderboard, OpensOnTheFirstTypeOverallAndMakesOnlyTheRowsInSight)
+{
+    AppHarness harness;
+    openLeaderboard(harness);
+    ASSERT_TRUE(rowsArrived(harness, sample::bigRaceFinishers));
+    EXPECT_EQ(targets(harness, "raceresults/search"), QByteArrayList{boardQuery(1)});
+    const QStringList texts = harness.visibleTexts();
+    for (const char* shown : {"Leaderboard", "Marathon", "Overall", "1      Imani Kestrel"})
+        EXPECT_TRUE(texts.contains(shown)) << shown << " in " << texts.join('|').toStdString();
+    engine::Group& content = board(harness)->rows().content();
+    EXPECT_LT(content.nodes().size(), 40);
+
+    // Far down, the rank is the place in the reply.
+    board(harness)->rows().athleteScrollView().scrollTo(
+        {0, 15000 * race_hub::LeaderboardRows::pitch});
+    EXPECT_LT(content.nodes().size(), 40);
+    const QStringList far = harness.visibleTexts();
+    EXPECT_TRUE(std::any_of(far.begin(), far.end(), [](const QString& text) {
+        return text.startsWith("15001      ");
+    })) << far.join('|').toStdString();
+}
+
+TEST(Leaderboard, ALongNameIsCutShortOfTheTime)
+{
+    AppHarness harness;
+    harness.standIns.backend().answer(
+        "type=1011", demo::jsonListReply({QJsonObject{{"bib", 1001},
+                                                      {"firstname", "Maximiliana Wilhelmina"},
+                                                      {"lastname", "Vanderwoude-Castellanos"},
+                                                      {"age", 41},
+                                                      {"gender", "F"},
+                                                      {"timeofficialdisplay", "12:34:56"}}}));
+    openLeaderboard(harness);
+    ASSERT_TRUE(rowsArrived(harness, 1));
+    QRectF name, age, time;
+    for (QGraphicsItem* item : harness.stage().items()) {
+        const auto* text = dynamic_cast<engine::Text*>(item);
+        if (!text || text->isRemoved() || !text->isVisible())
+            continue;
+        if (text->text().startsWith("1      Maximiliana"))
+            name = text->sceneBoundingRect();
+        else if (text->text() == "41 | F")
+            age = text->sceneBoundingRect();
+        else if (text->text() == "12:34:56")
+            time = text->sceneBoundingRect();
+    }
+    ASSERT_FALSE(name.isEmpty() || age.isEmpty() || time.isEmpty());
+    EXPECT_LE(name.right(), age.left());
+    EXPECT_LT(age.right(), time.left());
+    EXPECT_TRUE(harness.visibleTexts().filter("Maximiliana").value(0).endsWith(QChar(0x2026)));
+}
+
+TEST(Leaderboard, TheFiltersQueryAgainAndATypeChoiceResetsTheGender)
+{
+    AppHarness harness;
+    openLeaderboard(harness);
+    ASSERT_TRUE(rowsArrived(harness, sample::bigRaceFinishers));
+    race_hub::Leaderboard& shown = *board(harness);
+
+    harness.tap(genderFilter);
+    ASSERT_TRUE(alertIs(harness, "Leaderboard"));
+    EXPECT_EQ(harness.alerts().current()->message, "Choose Type");
+    EXPECT_EQ(harness.alerts().current()->buttons,
+              QStringList({"Cancel", "Overall", "Male", "Female"}));
+    harness.tap(harness.alerts().buttonCentre(4));
+    EXPECT_EQ(shown.rows().count(), 0) << "the rows go before the query";
+    EXPECT_EQ(shown.genderFilterButton().label(), "Female");
+    ASSERT_TRUE(harness.until([&] { return shown.rows().count() > 0; }));
+    const int women = shown.rows().count();
+    for (int index = 0; index < women; ++index)
+        ASSERT_EQ(shown.rows().results()[index].gender, "F") << index;
+
+    harness.tap(genderFilter);
+    harness.tap(harness.alerts().buttonCentre(1)); // Cancel
+    harness.pass(100);
+    EXPECT_EQ(shown.rows().count(), women);
+    EXPECT_EQ(shown.genderFilterButton().label(), "Female");
+
+    harness.tap(typeFilter);
+    ASSERT_TRUE(alertIs(harness, "Leaderboard"));
+    EXPECT_EQ(harness.alerts().current()->message, "Choose Event Type");
+    EXPECT_EQ(harness.alerts().current()->buttons,
+              QStringList({"Marathon", "Half Marathon", "5K"}));
+    harness.tap(harness.alerts().buttonCentre(2));
+    EXPECT_EQ(shown.typeFilterButton().label(), "Half Marathon");
+    EXPECT_EQ(shown.genderFilterButton().label(), "Overall");
+    ASSERT_TRUE(rowsArrived(harness, 360));
+    EXPECT_EQ(targets(harness, "raceresults/search"),
+              QByteArrayList({boardQuery(1), boardQuery(1, "F"), boardQuery(2)}));
+}
+
+TEST(Leaderboard, OnlyTheLatestQuerysReplyIsShown)
+{
+    AppHarness harness;
+    openLeaderboard(harness);
+    ASSERT_TRUE(rowsArrived(harness, sample::bigRaceFinishers));
+    std::atomic<bool> lateAnswered = false;
+    harness.standIns.backend().intercept([&](const demo::Request& request, demo::Reply normal) {
+        if (request.target.contains("type=1012"))
+            lateAnswered = true;
+        return normal;
+    });
+    harness.standIns.backend().hold("type=1012");
+    for (int type : {2, 3}) {
+        harness.tap(typeFilter);
+        harness.tap(harness.alerts().buttonCentre(type));
+    }
+    ASSERT_TRUE(rowsArrived(harness, 240));
+    harness.standIns.backend().release("type=1012");
+    ASSERT_TRUE(harness.until([&] { return bool(lateAnswered); }));
+    // The late reply reaches the app within a few turns of the loop; it must change nothing.
+    harness.until([&] { return board(harness)->rows().count() != 240; }, 300);
+    EXPECT_EQ(board(harness)->rows().count(), 240);
+    EXPECT_EQ(board(harness)->typeFilterButton().label(), "5K");
+}
+
+TEST(Leaderboard, ABibOpensItsResultAndAnUnknownOneSaysSo)
+{
+    AppHarness harness;
+    openLeaderboard(harness);
+    search(harness, sample::unknownBib);
+    ASSERT_TRUE(alertIs(harness, "No Athlete Found"));
+    EXPECT_EQ(harness.alerts().current()->message, "Please Try Again");
+    EXPECT_EQ(harness.alerts().current()->buttons, QStringList{"Ok"});
+    harness.tap(harness.alerts().buttonCentre(1));
+
+    search(harness, sample::winner.bib);
+    ASSERT_TRUE(harness.until([&] { return board(harness)->resultPage() != nullptr; }));
+    EXPECT_EQ(targets(harness, "byIdAndBib"),
+              QByteArrayList({"/marvo-server/raceresults/byIdAndBib/101/999999",
+                              "/marvo-server/raceresults/byIdAndBib/101/1001"}));
+    EXPECT_EQ(board(harness)->findAthleteText().text(), "Results");
+    EXPECT_EQ(board(harness)->search().leaderboardSearchField().alpha(), 0);
+    EXPECT_TRUE(shows(harness, "Imani Kestrel"));
+}
+
+TEST(Leaderboard, ANameSearchGoesOutAsTypedAndAChosenMatchOpensItsResult)
+{
+    AppHarness harness;
+    openLeaderboard(harness);
+    search(harness, "Theo Van Alder");
+    ASSERT_TRUE(alertIs(harness, "Athlete Found"));
+    EXPECT_EQ(harness.alerts().current()->message, "Please Confirm");
+    EXPECT_EQ(harness.alerts().current()->buttons,
+              QStringList({"Cancel", "Theo Van Alder # 1007"}));
+    harness.tap(harness.alerts().buttonCentre(2));
+    ASSERT_TRUE(harness.until([&] { return board(harness)->resultPage() != nullptr; }));
+    EXPECT_EQ(board(harness)->resultPage()->result().bib, sample::unphotographed.bib);
+
+    harness.tap(backArrow);
+    search(harness, "Imani ");
+    ASSERT_TRUE(alertIs(harness, "Athlete Found"));
+    harness.tap(harness.alerts().buttonCentre(1)); // Cancel
+    search(harness, "");
+    ASSERT_TRUE(alertIs(harness, "Too Many Athletes"));
+    EXPECT_EQ(targets(harness, "&name="),
+              QByteArrayList({"/marvo-server/raceresults/search?event=101&name=Theo%20Van%20Alder",
+                              "/marvo-server/raceresults/search?event=101&name=Imani%20",
+                              "/marvo-server/raceresults/search?event=101&name="}));
+    EXPECT_EQ(targets(harness, "byIdAndBib").size(), 1) << "Cancel looks nothing up";
+}
+
+TEST(Leaderboard, TheChooserHoldsUpToFourMatchesAndLooksUpTheChosenBib)
+{
+    const auto matches = [](int count) {
+        QJsonArray list;
+        for (int number = 1; number <= count; ++number)
+            list << QJsonObject{{"bib", 900000 + number},
+                                {"firstname", "Ann"},
+                                {"lastname", QString("Lee%1").arg(number)}};
+        return demo::jsonListReply(list);
+    };
+    struct Row {
+        int matches;
+        QString title;
+        int buttons;
+    };
+    const Row rows[] = {
+        {0, "No Athlete Found", 1}, {4, "Athlete Found", 5}, {5, "Too Many Athletes", 1}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.matches);
+        AppHarness harness;
+        harness.standIns.backend().answer("&name=", matches(row.matches));
+        openLeaderboard(harness);
+        search(harness, "Lee");
+        ASSERT_TRUE(alertIs(harness, row.title));
+        EXPECT_EQ(harness.alerts().current()->buttons.size(), row.buttons);
+        if (row.matches != 4)
+            continue;
+        EXPECT_EQ(harness.alerts().current()->buttons[3], "Ann Lee3 # 900003");
+        harness.tap(harness.alerts().buttonCentre(4));
+        ASSERT_TRUE(alertIs(harness, "No Athlete Found")) << "a bib that the event does not have";
+        EXPECT_EQ(targets(harness, "byIdAndBib"),
+                  QByteArrayList{"/marvo-server/raceresults/byIdAndBib/101/900003"});
+    }
+}
+
+TEST(Leaderboard, ATappedRowOpensItsResultAndBackStepsOutALevelAtATime)
+{
+    AppHarness harness;
+    openLeaderboard(harness);
+    ASSERT_TRUE(rowsArrived(harness, sample::bigRaceFinishers));
+    race_hub::Leaderboard& shown = *board(harness);
+
+    // A drag that starts on a row scrolls and looks nothing up.
+    harness.drag(boardRow(3), boardRow(3) - QPointF(0, 120));
+    harness.settle(2000);
+    EXPECT_GT(shown.rows().athleteScrollView().contentOffset().y(), 50);
+    EXPECT_TRUE(targets(harness, "byIdAndBib").isEmpty());
+    shown.rows().athleteScrollView().scrollToTop();
+
+    harness.tap(boardRow(2));
+    ASSERT_TRUE(harness.until([&] { return shown.resultPage() != nullptr; }));
+    EXPECT_EQ(targets(harness, "byIdAndBib"),
+              QByteArrayList{"/marvo-server/raceresults/byIdAndBib/101/" +
+                             shown.rows().results()[1].bib.toUtf8()});
+
+    harness.tap(backArrow);
+    EXPECT_EQ(board(harness), &shown);
+    EXPECT_FALSE(shown.resultPage());
+    EXPECT_EQ(shown.findAthleteText().text(), "Leaderboard");
+    EXPECT_EQ(shown.search().leaderboardSearchField().alpha(), 1);
+    EXPECT_EQ(shown.rows().count(), sample::bigRaceFinishers);
+    EXPECT_TRUE(harness.visibleText("2      " + shown.rows().results()[1].firstname + ' ' +
+                                    shown.rows().results()[1].lastname));
+
+    harness.tap(backArrow);
+    EXPECT_FALSE(board(harness));
+    EXPECT_EQ(hub(harness).racePage()->racePageGroup().alpha(), 1);
+    EXPECT_FALSE(harness.visibleText("Leaderboard"));
+}
+
+TEST(Leaderboard, EveryOpeningStartsOnTheFirstType)
+{
+    AppHarness harness;
+    openLeaderboard(harness);
+    harness.tap(typeFilter);
+    harness.tap(harness.alerts().buttonCentre(3));
+    ASSERT_TRUE(rowsArrived(harness, 240));
+    harness.tap(backArrow);
+    harness.tap(resultsBar);
+    ASSERT_TRUE(board(harness));
+    EXPECT_EQ(board(harness)->typeFilterButton().label(), "Marathon");
+    ASSERT_TRUE(rowsArrived(harness, sample::bigRaceFinishers));
+    EXPECT_EQ(targets(harness, "raceresults/search").last(), boardQuery(1));
+}
+
+TEST(Leaderboard, ARaceWithoutResultsOffersEveryTypeAndAWayOut)
+{
+    AppHarness harness;
+    openLeaderboard(harness, 3); // Two types, neither posted.
+    ASSERT_TRUE(alertIs(harness, "Results Not Posted"));
+    EXPECT_EQ(harness.alerts().current()->message, "Try Another Event Type");
+    EXPECT_EQ(harness.alerts().current()->buttons, QStringList({"10K", "5K", "Cancel"}));
+    harness.tap(harness.alerts().buttonCentre(2));
+    EXPECT_EQ(board(harness)->typeFilterButton().label(), "5K");
+    ASSERT_TRUE(alertIs(harness, "Results Not Posted"));
+    harness.tap(harness.alerts().buttonCentre(3));
+    harness.pass(100);
+    EXPECT_FALSE(harness.alerts().isShowing());
+    EXPECT_EQ(targets(harness, "raceresults/search").size(), 2);
+}
+
+TEST(Leaderboard, TheTypeChooserOffersAllOfManyTypesAndNoneOfNone)
+{
+    {
+        AppHarness harness;
+        openLeaderboard(harness, 5); // Six types.
+        harness.tap(typeFilter);
+        ASSERT_TRUE(alertIs(harness, "Leaderboard"));
+        EXPECT_EQ(harness.alerts().current()->buttons.size(), 6);
+    }
+    {
+        AppHarness harness;
+        openLeaderboard(harness, 4); // No types: no query, an empty board.
+        harness.tap(typeFilter);
+        harness.pass(500);
+        EXPECT_FALSE(harness.alerts().isShowing());
+        EXPECT_TRUE(targets(harness, "raceresults/search").isEmpty());
+        EXPECT_EQ(board(harness)->rows().count(), 0);
+        EXPECT_EQ(board(harness)->typeFilterButton().label(), "");
+    }
+}
+
+TEST(Leaderboard, ItsUploadBarHandsItsEventToTheUpload)
+{
+    AppHarness harness;
+    openLeaderboard(harness, 2);
+    harness.tap(uploadBar);
+    EXPECT_EQ(harness.services().handOver.uploadRaceId, sample::smallRace.id);
+}
+
+} // namespace
