@@ -50,6 +50,9 @@ struct Settings {
     QString programmeURL;
     QString courseMapAddresses; ///< Five addresses, separated by blanks.
     QString reportMailAddress;
+    QString drumloRaceURL; ///< The page of the older card's race, which its posts link to.
+    QString drumloTwitterConsumerKey;
+    QString drumloTwitterConsumerSecret;
 
     /// The defaults, overridden by `environment` (the process environment when empty). A setting
     /// that is malformed gives an error, one sentence naming the variable.
