@@ -5,6 +5,9 @@
 #include "engine/real_time.h"
 #include "engine/scenes.h"
 #include "engine/stage.h"
+#include "event_day/module.h"
+#include "event_day/outside.h"
+#include "event_day/screens.h"
 #include "launch/launch_screen.h"
 #include "platform/activity.h"
 #include "platform/alerts.h"
@@ -62,6 +65,13 @@ struct App::Parts {
     std::unique_ptr<shell::TitleBar> titleBar;
     std::unique_ptr<shell::LaunchCover> cover;
     std::unique_ptr<shell::Services> services;
+    // Until the app has clients of its own, the event-day screens meet refusals and no lists.
+    event_day::NoSocialNetworks noSocialNetworks;
+    event_day::NoPhotoStore noPhotoStore;
+    event_day::NoPhotoSource noPhotoSource;
+    event_day::NoLeaderboard noLeaderboard;
+    event_day::Outside eventDayOutside;
+    std::unique_ptr<event_day::Module> eventDay;
     engine::Scenes scenes{stage}; // After all that the screens use, so that they go first.
     std::unique_ptr<QWidget> window;
 
@@ -75,7 +85,11 @@ struct App::Parts {
           keychain(options.keychain ? *options.keychain : *ownKeychain),
           ownBrowser(options.browser ? nullptr : std::make_unique<platform::SystemBrowser>()),
           browser(options.browser ? *options.browser : *ownBrowser),
-          backend(http, settings.marvoAPI.toUtf8())
+          backend(http, settings.marvoAPI.toUtf8()),
+          eventDayOutside(options.eventDay ? *options.eventDay
+                                           : event_day::Outside{noSocialNetworks, noSocialNetworks,
+                                                                noPhotoStore, noPhotoSource,
+                                                                noLeaderboard})
     {
         if (options.realTime)
             realTime = std::make_unique<engine::RealTime>(clock);
@@ -136,6 +150,7 @@ void App::start()
     p.scenes.add(race_hub::RaceHub::name,
                  [&services] { return std::make_unique<race_hub::RaceHub>(services); });
     race_hub::registerScreens(services);
+    p.eventDay = event_day::registerScreens(services, p.eventDayOutside);
     p.scenes.go(launch::LaunchScreen::name);
 }
 

@@ -9,6 +9,10 @@
 
 class QWidget;
 
+namespace event_day {
+struct Outside;
+}
+
 /// The composition root: makes the services, registers the scenes and starts the app.
 class App {
 public:
@@ -22,6 +26,8 @@ public:
         /// Replace the device's own where given.
         platform::Keychain* keychain = nullptr;
         platform::Browser* browser = nullptr;
+        /// The event-day screens' social networks, object store, photo source and leaderboard.
+        const event_day::Outside* eventDay = nullptr;
     };
 
     /// Ends start-up with a message in `error` when a setting is bad.
