@@ -7,6 +7,9 @@
 #include "shell/screen_catalogue.h"
 #include "shell/services.h"
 #include "shell/settings.h"
+#include "event_day/outside.h"
+#include "standins/device/photo_library.h"
+#include "standins/legacy/sample_leaderboard.h"
 #include "standins/samples.h"
 #include "standins/stand_ins.h"
 
@@ -48,8 +51,15 @@ int main(int argc, char** argv)
         if (!environment.contains(name))
             environment.insert(name, value);
 
+    event_day::NoSocialNetworks socialNetworks;
+    event_day::NoPhotoStore store;
+    demo::SamplePhotoLibrary library;
+    demo::SampleLeaderboard leaderboard;
+    const event_day::Outside eventDay{socialNetworks, socialNetworks, store, library, leaderboard};
+
     QString error;
-    auto app = App::make({.dataDir = options.dataDir, .environment = environment}, &error);
+    auto app = App::make(
+        {.dataDir = options.dataDir, .environment = environment, .eventDay = &eventDay}, &error);
     if (!app) {
         fprintf(stderr, "raceapp-demo: %s\n", qPrintable(error));
         return 2;

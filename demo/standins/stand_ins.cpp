@@ -2,6 +2,8 @@
 
 #include "standins/backend/backend.h"
 #include "standins/data/calendar.h"
+#include "standins/legacy/legacy_server.h"
+#include "standins/legacy/triathlon_site.h"
 #include "standins/photo_host.h"
 
 namespace demo {
@@ -11,6 +13,8 @@ StandIns::StandIns(const QDateTime& now)
     const Calendar calendar(now);
     serveBackend(backend_, calendar, web_.url(), photos_.url());
     servePhotos(photos_);
+    serveLegacy(legacy_);
+    serveTriathlonSite(web_);
 }
 
 QMap<QString, QString> StandIns::environment() const
@@ -53,6 +57,9 @@ QMap<QString, QString> StandIns::environment() const
         {"RACEAPP_EVENT_WEBSITE_URL", web + "/triathlon"},
         {"RACEAPP_PROGRAMME_URL", web + "/triathlon/programme"},
         {"RACEAPP_COURSE_MAP_ADDRESSES", courseMaps.join(' ')},
+        {"RACEAPP_DRUMLO_RACE_URL", web + "/drumlo"},
+        {"RACEAPP_DRUMLO_TWITTER_CONSUMER_KEY", sample::twitterConsumerKey},
+        {"RACEAPP_DRUMLO_TWITTER_CONSUMER_SECRET", sample::twitterConsumerSecret},
     };
 }
 
