@@ -87,8 +87,6 @@ void AthleteGallery::openGrid()
         hub_.photoDetail().open(file, PhotoDetail::Over::AthleteGallery);
     });
     grid_->add(entries_);
-    // The panel's back button, which closes this gallery too, stays above it.
-    hub_.findAthlete().backButton().toFront();
 }
 
 void AthleteGallery::close()

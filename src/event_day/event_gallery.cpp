@@ -122,6 +122,12 @@ void EventGallery::toHub()
 
 void EventGallery::back()
 {
+    if (!grid_ && !notice_) {
+        // Still waiting for the first page: back to the hub, and the page is not wanted now.
+        opening_ = std::make_unique<engine::Lifetime>();
+        toHub();
+        return;
+    }
     PhotoDetail& detail = hub_.photoDetail();
     const bool overGrid = detail.isOpen() || hub_.tagUpload().isOpen();
     detail.close();

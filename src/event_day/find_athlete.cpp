@@ -42,18 +42,18 @@ QString joined(const std::optional<QString>& first, const std::optional<QString>
 
 FindAthlete::FindAthlete(Hub& hub) : hub_(hub)
 {
-    backButton_ = &hub_.services().stage.top().button({.id = "sponsorBackButton",
-                                                       .at = {40, 40},
-                                                       .size = {40, 40},
-                                                       .alpha = 0,
-                                                       .image = "mapbackbutton.png",
-                                                       .onRelease = [this] { back(); }});
+    backButton_ = &hub_.sceneGroup().button({.id = "sponsorBackButton",
+                                             .at = {40, 40},
+                                             .size = {40, 40},
+                                             .alpha = 0,
+                                             .image = "mapbackbutton.png",
+                                             .onRelease = [this] { back(); }});
 }
 
 FindAthlete::~FindAthlete()
 {
     // What lies above the scene's view; the rest goes with the view.
-    for (engine::Node* node : std::initializer_list<engine::Node*>{chooser_, panel_, backButton_})
+    for (engine::Node* node : std::initializer_list<engine::Node*>{chooser_, panel_})
         if (node)
             node->remove();
 }
@@ -68,7 +68,9 @@ void FindAthlete::open()
 
     close();
     panel_ = &services.stage.top().group();
-    panel_->rect({.at = {160, 280}, .size = {320, 480}, .fill = engine::rgb(255, 255, 255, 0.5)});
+    // The backdrop has no fill of its own: the hub's dark background shows, and the texts on it
+    // read well.
+    panel_->rect({.at = {160, 280}, .size = {320, 480}, .fill = Qt::transparent});
     panel_->text({.text = "find an athlete",
                   .at = {15, 190},
                   .font = bold,

@@ -163,6 +163,8 @@ void Leaderboard::buildRows()
                      .anchor = engine::leftMiddle});
     for (const double y : {190.0, 280.0, 370.0, 460.0})
         rows_->image({.image = "shadow4.png", .at = {160, y}, .size = {290, 150}});
+    // Beneath the rows' touch areas: a text over an area would take its taps for the list.
+    rowTexts_ = &rows_->group();
     for (int row = 1; row <= rowCount; ++row) {
         const double y = 102 + rowPitch * row;
         auto& arrow = rows_->image({.image = "leaderButton.png",
@@ -194,10 +196,10 @@ void Leaderboard::show(Distance distance, bool fade)
         for (int entry = 1; entry <= needed; ++entry) {
             const QString text = entry <= count ? textOf(entry) : QString();
             if (entry > int(texts.size()))
-                texts.push_back(&rows_->text({.at = {columns[index], 100 + rowPitch * entry},
-                                              .font = {fonts.system, 16, 700},
-                                              .colour = Qt::white,
-                                              .anchor = engine::leftMiddle}));
+                texts.push_back(&rowTexts_->text({.at = {columns[index], 100 + rowPitch * entry},
+                                                  .font = {fonts.system, 16, 700},
+                                                  .colour = Qt::white,
+                                                  .anchor = engine::leftMiddle}));
             engine::Text* shown = texts[std::size_t(entry - 1)];
             if (!fade) {
                 shown->setText(text);

@@ -68,6 +68,7 @@ private:
 
     engine::Rect* header_ = nullptr;
     engine::Group* rows_ = nullptr;
+    engine::Group* rowTexts_ = nullptr;
     engine::Text* label_ = nullptr;
     engine::Image* arrow_ = nullptr;
     std::array<engine::Button*, 3> medals_{};

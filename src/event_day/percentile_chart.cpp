@@ -47,11 +47,11 @@ PercentileChart::PercentileChart(engine::Group& content, engine::Stage& stage,
         moveMarker(*inClass, 1);
     });
     at(8 * step + 20, [this] { outline(0, false); });
-    at(8 * step + 20 + pause, [this, gender] {
+    at(8 * step + pause, [this, gender] {
         outline(1, false);
         moveMarker(*gender, 2);
     });
-    at(8 * step + 20 + 2 * pause, [this] { outline(2, true); });
+    at(8 * step + 2 * pause, [this] { outline(2, true); });
 }
 
 void PercentileChart::drawFrame(engine::Group& content)

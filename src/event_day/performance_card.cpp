@@ -38,6 +38,7 @@ QString PerformanceCard::timeOf(const QString& key) const
 
 void PerformanceCard::create(engine::Group& view, const std::any& parameters)
 {
+    module_.load();
     shell::Services& services = module_.services;
     const shell::Fonts& fonts = services.fonts;
     if (description_.ownBackground) {
@@ -50,11 +51,9 @@ void PerformanceCard::create(engine::Group& view, const std::any& parameters)
                          entry ? entry->idY : std::nullopt);
     for (std::size_t index = 0; index < 3; ++index) {
         const CardCategory& category = description_.categories[index];
-        const QVariant total = record_.fields.value(category.totalKey);
+        // A missing total is no field to set a place against, whatever the row shows for it.
         standings_[index] = standingOf(Count::of(record_.fields.value(category.placeKey)),
-                                       Count::of(total).kind == Count::Kind::Absent
-                                           ? Count::of(category.totalDefault)
-                                           : Count::of(total));
+                                       Count::of(record_.fields.value(category.totalKey)));
     }
 
     scroll_ = &view.scrollView(

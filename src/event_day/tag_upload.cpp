@@ -135,10 +135,11 @@ void TagUpload::openPage()
     photo_->setMask("maskDetail5.png", {288, 230});
     hub_.module().showFile(*photo_, path);
 
-    const engine::Font bold24{fonts.system, 24, 700};
+    // At 24 points the title runs off the screen.
+    const engine::Font title{fonts.system, 20, 700};
     group_->text({.text = "Sunmeadow Photo Upload",
-                  .at = {20, 310},
-                  .font = bold24,
+                  .at = {20, 308},
+                  .font = title,
                   .colour = Qt::white,
                   .anchor = engine::leftMiddle});
     group_->text({.text = "Tag athlete by bib number!",

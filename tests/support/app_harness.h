@@ -36,6 +36,8 @@ public:
     QTemporaryDir data;
     MemoryKeychain keychain;
     RecordingBrowser browser;
+    /// The event-day screens' outside world; the app's own when null.
+    const event_day::Outside* eventDay = nullptr;
     std::unique_ptr<App> app;
 
     /// Makes the app; `environment` adds to or replaces the stand-ins' settings.
@@ -49,7 +51,8 @@ public:
                          .environment = settings,
                          .realTime = false,
                          .keychain = &keychain,
-                         .browser = &browser},
+                         .browser = &browser,
+                         .eventDay = eventDay},
                         &error);
         ASSERT_TRUE(app) << error.toStdString();
     }
