@@ -113,6 +113,7 @@ std::unique_ptr<Module> registerScreens(shell::Services& services, const Outside
         hub.hideHubControls();
         hub.infoPages().openInfoImage();
     });
+    addPage(services, "home-programme", [](Hub& hub) { hub.infoPages().openProgramme(); });
     addPage(services, "home-sponsors", [](Hub& hub) { hub.infoPages().openSponsorWall(); });
     addPage(services, "home-gallery", [](Hub& hub) {
         hub.hideHubControls();

@@ -4,6 +4,8 @@
 
 #include <QWebEngineView>
 
+#include <unistd.h>
+
 namespace platform {
 
 WebView::WebView(engine::Group& owner, const WebViewSpec& spec) : Node(&owner), size_(spec.size)
@@ -21,6 +23,9 @@ void WebView::load(const QUrl& address)
 {
     address_ = address;
     if (!view_) {
+        // The browser engine's sandbox refuses to run for the superuser, as in a container.
+        if (::geteuid() == 0)
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
         view_ = new QWebEngineView;
         proxy_ = new QGraphicsProxyWidget;
         proxy_->setWidget(view_);

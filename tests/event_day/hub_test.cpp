@@ -4,6 +4,7 @@
 #include "event_day/info_pages.h"
 #include "event_day/results_view.h"
 #include "hub_fixture.h"
+#include "platform/web_view.h"
 
 namespace {
 
@@ -126,6 +127,25 @@ TEST_F(HubNavigation, DragsThatStartOnAPanelButtonScrollAndPressNothing)
     ASSERT_EQ(harness.browser.opened.size(), 1);
     EXPECT_EQ(harness.browser.opened.front().toString(),
               harness.standIns.web().url() + "/triathlon");
+}
+
+TEST_F(HubNavigation, TheProgrammeOpensInAWebViewBelowTheTitleBarUntilTheBackButton)
+{
+    harness.drag({160, 420}, {160, 300}, 8);
+    harness.pass(2000);
+    harness.tap(panelButton(4) - QPointF(0, hub().hubScrollView().contentOffset().y()));
+    harness.pass(800);
+    platform::WebView* programme = hub().infoPages().programme();
+    ASSERT_TRUE(programme);
+    EXPECT_EQ(programme->address(), QUrl(services().settings.programmeURL));
+    EXPECT_EQ(programme->sceneBoundingRect(), QRectF(0, 60, 320, 420));
+    EXPECT_TRUE(reachable(hub().results().backButton()));
+    EXPECT_EQ(hub().uploadButton().alpha(), 0);
+
+    harness.tap({40, 40});
+    EXPECT_FALSE(hub().infoPages().programme());
+    harness.pass(600);
+    expectHubPanel();
 }
 
 TEST_F(HubNavigation, ALeftwardSwipeOfSeventyPointsOpensTheResultsViewWithAWayBack)
