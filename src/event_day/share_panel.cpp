@@ -3,6 +3,7 @@
 #include "engine/button.h"
 #include "engine/stage.h"
 #include "event_day/module.h"
+#include "event_day/palette.h"
 #include "platform/alerts.h"
 #include "shell/fonts.h"
 #include "shell/settings.h"
@@ -75,7 +76,8 @@ void SharePanel::open()
                                       .fill = postGreen,
                                       .label = "Post",
                                       .font = module_.services.fonts.fontB(18),
-                                      .labelColour = Qt::white});
+                                      // White hardly shows on the green.
+                                      .labelColour = palette::dBlue});
     fadeIn(*controls.facebook, 700);
     fadeIn(*controls.twitter, 1000);
     fadeIn(*controls.post, 800);

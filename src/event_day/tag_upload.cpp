@@ -61,7 +61,8 @@ void TagUpload::openChooser()
                                    .fill = engine::rgb(198, 228, 38),
                                    .label = "Cancel",
                                    .font = fonts.systemFont(16),
-                                   .labelColour = Qt::white,
+                                   // White hardly shows on the green.
+                                   .labelColour = palette::dBlue,
                                    .onRelease = [this] { close(); }});
 }
 
