@@ -226,8 +226,9 @@ void SharePanel::finishedOne(int round)
                                   .onChoice = lifetime_.guard([this](int) {
                                       finished_ = 0;
                                       expected_ = 0;
-                                      if (posted_)
-                                          posted_();
+                                      // A copy: the way back removes the card, and this panel.
+                                      if (const auto posted = posted_)
+                                          posted();
                                   })});
 }
 

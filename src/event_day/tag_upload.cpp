@@ -86,7 +86,7 @@ void TagUpload::take(PhotoSource::Kind kind)
                                                     ? "This device does not have a camera."
                                                     : "This device does not have a photo library.",
                                      // No dead end: the way to try again comes back.
-                                     .onChoice = [this](int) { close(); }});
+                                     .onChoice = lifetime_.guard([this](int) { close(); })});
         return;
     }
     page_ = std::make_unique<engine::Lifetime>();

@@ -76,6 +76,7 @@ private:
     /// An upload asked for before the capture was made waits for it.
     bool uploadWaiting_ = false;
     std::unique_ptr<engine::Lifetime> page_;
+    engine::Lifetime lifetime_;
 };
 
 } // namespace event_day
