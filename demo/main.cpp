@@ -1,6 +1,7 @@
 // The app on local stand-ins for every outside service, with the developers' options.
 
 #include "app.h"
+#include "engine/clock.h"
 #include "engine/scenes.h"
 #include "engine/stage.h"
 #include "launch_options.h"
@@ -8,7 +9,6 @@
 #include "shell/services.h"
 #include "shell/settings.h"
 #include "event_day/outside.h"
-#include "standins/device/photo_library.h"
 #include "standins/legacy/sample_leaderboard.h"
 #include "standins/samples.h"
 #include "standins/stand_ins.h"
@@ -22,8 +22,24 @@
 
 namespace {
 
-/// Long enough for the launch, the fades and the photos of a screen to have come in.
-constexpr int settleMilliseconds = 3000;
+/// A screen has settled once nothing of the app's was due for this long (replies and photos
+/// come in meanwhile), or after the longest wait.
+constexpr int quietMilliseconds = 1000;
+constexpr int longestMilliseconds = 15000;
+
+/// Calls `then` once the app's clock has had nothing due for a while.
+void whenSettled(App& app, std::function<void()> then, int quiet = 0, int waited = 0)
+{
+    if (quiet >= quietMilliseconds || waited >= longestMilliseconds) {
+        then();
+        return;
+    }
+    constexpr int step = 50;
+    const bool idle = !app.services().clock.nextDue();
+    QTimer::singleShot(step, [&app, then = std::move(then), quiet, waited, idle] {
+        whenSettled(app, then, idle ? quiet + step : 0, waited + step);
+    });
+}
 
 void whenHubIsOpen(App& app, std::function<void()> then, int triesLeft = 200)
 {
@@ -40,6 +56,8 @@ void whenHubIsOpen(App& app, std::function<void()> then, int triesLeft = 200)
 
 int main(int argc, char** argv)
 {
+    // The web views' engine draws with OpenGL contexts shared with the window's.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setApplicationName("raceapp-demo");
     QApplication::setApplicationVersion(RACEAPP_VERSION);
@@ -51,15 +69,14 @@ int main(int argc, char** argv)
         if (!environment.contains(name))
             environment.insert(name, value);
 
-    event_day::NoSocialNetworks socialNetworks;
-    event_day::NoPhotoStore store;
-    demo::SamplePhotoLibrary library;
+    // The older event server has no request for the leaderboard's lists: the demo hands in some.
     demo::SampleLeaderboard leaderboard;
-    const event_day::Outside eventDay{socialNetworks, socialNetworks, store, library, leaderboard};
 
     QString error;
-    auto app = App::make(
-        {.dataDir = options.dataDir, .environment = environment, .eventDay = &eventDay}, &error);
+    auto app = App::make({.dataDir = options.dataDir,
+                          .environment = environment,
+                          .eventDay = {.leaderboard = &leaderboard}},
+                         &error);
     if (!app) {
         fprintf(stderr, "raceapp-demo: %s\n", qPrintable(error));
         return 2;
@@ -87,7 +104,7 @@ int main(int argc, char** argv)
             catalogue.open(options.screen);
         if (options.screenshot.isEmpty())
             return;
-        QTimer::singleShot(settleMilliseconds, [&] {
+        whenSettled(*app, [&] {
             const double scale = options.scale > 0 ? options.scale : 2;
             const bool saved = app->services().stage.snapshot(scale).save(options.screenshot);
             if (!saved)

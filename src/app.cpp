@@ -8,14 +8,21 @@
 #include "event_day/module.h"
 #include "event_day/outside.h"
 #include "event_day/screens.h"
+#include "event_day/social_clients.h"
 #include "launch/launch_screen.h"
+#include "photo_upload/screens.h"
 #include "platform/activity.h"
 #include "platform/alerts.h"
 #include "platform/browser.h"
+#include "platform/facebook.h"
+#include "platform/camera.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/keychain.h"
 #include "platform/phone_window.h"
+#include "platform/twitter.h"
+#include "platform/web_engine.h"
+#include "platform/photo_picker.h"
 #include "race_hub/race_hub.h"
 #include "race_hub/screens.h"
 #include "shell/account.h"
@@ -31,6 +38,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsView>
 
 namespace {
 
@@ -56,6 +64,15 @@ struct App::Parts {
     platform::Browser& browser;
     platform::Alerts alerts{stage};
     platform::ActivityIndicator activity{stage};
+    platform::WebEngine webEngine; // Before the views and the clients, which it outlives.
+    platform::FacebookClient facebook;
+    platform::TwitterClient twitter;
+    std::unique_ptr<platform::PhotoPicker> ownPhotoPicker;
+    platform::PhotoPicker& photoPicker;
+    std::unique_ptr<platform::Camera> ownCamera;
+    platform::Camera& camera;
+    /// While it holds the event thread, the window still repaints and the indicator turns.
+    platform::HttpHelper httpHelper;
     shell::Backend backend;
     shell::Account account{folders, keychain};
     shell::SpinAllowance spins{folders};
@@ -65,10 +82,8 @@ struct App::Parts {
     std::unique_ptr<shell::TitleBar> titleBar;
     std::unique_ptr<shell::LaunchCover> cover;
     std::unique_ptr<shell::Services> services;
-    // Until the app has clients of its own, the event-day screens meet refusals and no lists.
-    event_day::NoSocialNetworks noSocialNetworks;
-    event_day::NoPhotoStore noPhotoStore;
-    event_day::NoPhotoSource noPhotoSource;
+    // No request of the older event server supplies the leaderboard's lists.
+    event_day::SocialClients eventDaySocial{facebook, twitter};
     event_day::NoLeaderboard noLeaderboard;
     event_day::Outside eventDayOutside;
     std::unique_ptr<event_day::Module> eventDay;
@@ -85,14 +100,31 @@ struct App::Parts {
           keychain(options.keychain ? *options.keychain : *ownKeychain),
           ownBrowser(options.browser ? nullptr : std::make_unique<platform::SystemBrowser>()),
           browser(options.browser ? *options.browser : *ownBrowser),
+          facebook({settings.facebookAppId, settings.facebookDialogURL, settings.facebookGraphURL,
+                    settings.facebookRedirectURL},
+                   http, keychain, webEngine, stage, clock),
+          twitter(settings.twitterApiURL, http, keychain, webEngine, stage, clock),
+          ownPhotoPicker(
+              options.photoPicker ? nullptr : std::make_unique<platform::SystemPhotoPicker>(stage)),
+          photoPicker(options.photoPicker ? *options.photoPicker : *ownPhotoPicker),
+          ownCamera(options.camera ? nullptr : std::make_unique<platform::SystemCamera>()),
+          camera(options.camera ? *options.camera : *ownCamera),
+          httpHelper([this] { whileHeld(); }, options.storeLimits),
           backend(http, settings.marvoAPI.toUtf8()),
-          eventDayOutside(options.eventDay ? *options.eventDay
-                                           : event_day::Outside{noSocialNetworks, noSocialNetworks,
-                                                                noPhotoStore, noPhotoSource,
-                                                                noLeaderboard})
+          eventDayOutside{
+              options.eventDay.facebook ? *options.eventDay.facebook : eventDaySocial,
+              options.eventDay.twitter ? *options.eventDay.twitter : eventDaySocial,
+              options.eventDay.leaderboard ? *options.eventDay.leaderboard : noLeaderboard}
     {
         if (options.realTime)
             realTime = std::make_unique<engine::RealTime>(clock);
+    }
+
+    void whileHeld()
+    {
+        activity.turnWhileHeld();
+        if (auto* view = dynamic_cast<QGraphicsView*>(window.get()))
+            view->viewport()->repaint();
     }
 
     static QStringList fontFolders()
@@ -136,13 +168,16 @@ void App::start()
     Parts& p = *parts_;
     p.account.restore();
     p.spins.restore();
+    p.facebook.restore();
+    p.twitter.restore();
     p.sideMenu = std::make_unique<shell::SideMenu>(p.stage.scenes(), p.brand, p.fonts,
                                                    p.account.userName(), p.browser);
     p.titleBar = std::make_unique<shell::TitleBar>(p.stage.scenes(), p.fonts);
     p.cover = std::make_unique<shell::LaunchCover>(p.stage.top());
     p.services = std::make_unique<shell::Services>(shell::Services{
-        p.settings, p.brand, p.fonts, p.clock, p.stage, p.scenes, p.http, p.folders, p.keychain,
-        p.browser, p.alerts, p.activity, p.backend, p.account, p.spins, p.handOver, *p.sideMenu,
+        p.settings, p.brand, p.fonts, p.clock, p.stage, p.scenes, p.http, p.httpHelper, p.folders,
+        p.keychain, p.browser, p.alerts, p.activity, p.webEngine, p.facebook, p.twitter,
+        p.photoPicker, p.camera, p.backend, p.account, p.spins, p.handOver, *p.sideMenu,
         *p.titleBar, *p.cover, p.catalogue});
     shell::Services& services = *p.services;
     p.scenes.add(launch::LaunchScreen::name,
@@ -150,6 +185,7 @@ void App::start()
     p.scenes.add(race_hub::RaceHub::name,
                  [&services] { return std::make_unique<race_hub::RaceHub>(services); });
     race_hub::registerScreens(services);
+    photo_upload::registerScreens(services);
     p.eventDay = event_day::registerScreens(services, p.eventDayOutside);
     p.scenes.go(launch::LaunchScreen::name);
 }

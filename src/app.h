@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/http_helper.h"
 #include "shell/services.h"
 
 #include <QMap>
@@ -10,8 +11,10 @@
 class QWidget;
 
 namespace event_day {
-struct Outside;
-}
+class Facebook;
+class LeaderboardSource;
+class Twitter;
+} // namespace event_day
 
 /// The composition root: makes the services, registers the scenes and starts the app.
 class App {
@@ -26,8 +29,17 @@ public:
         /// Replace the device's own where given.
         platform::Keychain* keychain = nullptr;
         platform::Browser* browser = nullptr;
-        /// The event-day screens' social networks, object store, photo source and leaderboard.
-        const event_day::Outside* eventDay = nullptr;
+        platform::PhotoPicker* photoPicker = nullptr;
+        platform::Camera* camera = nullptr;
+        /// How long the object store's exchanges wait while nothing moves.
+        platform::HttpHelper::Limits storeLimits = platform::HttpHelper::standardLimits;
+        /// The event-day screens' social networks and leaderboard lists, in place of the app's
+        /// own clients and of no lists.
+        struct EventDay {
+            event_day::Facebook* facebook = nullptr;
+            event_day::Twitter* twitter = nullptr;
+            event_day::LeaderboardSource* leaderboard = nullptr;
+        } eventDay{};
     };
 
     /// Ends start-up with a message in `error` when a setting is bad.

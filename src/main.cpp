@@ -6,6 +6,8 @@
 
 int main(int argc, char** argv)
 {
+    // The web views' engine draws with OpenGL contexts shared with the window's.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setApplicationName("raceapp");
     QApplication::setApplicationVersion(RACEAPP_VERSION);

@@ -2,9 +2,13 @@
 
 #include "standins/backend/backend.h"
 #include "standins/data/calendar.h"
+#include "standins/facebook/facebook.h"
 #include "standins/legacy/legacy_server.h"
 #include "standins/legacy/triathlon_site.h"
 #include "standins/photo_host.h"
+#include "standins/twitter/twitter.h"
+#include "standins/web_site.h"
+#include "standins/store/object_store.h"
 
 namespace demo {
 
@@ -14,7 +18,22 @@ StandIns::StandIns(const QDateTime& now)
     serveBackend(backend_, calendar, web_.url(), photos_.url());
     servePhotos(photos_);
     serveLegacy(legacy_);
+    // The weekend's own pages come first: the first route that matches answers.
     serveTriathlonSite(web_);
+    serveFacebook(facebook_, facebookRedirectAddress());
+    serveTwitter(twitter_, twitterCallbackAddress());
+    serveWebSite(web_);
+    serveStore(store_, sample::bucket, sample::storeAccessKeyId, sample::storeSecretKey);
+}
+
+QString StandIns::facebookRedirectAddress() const
+{
+    return web_.url() + "/return/facebook";
+}
+
+QString StandIns::twitterCallbackAddress() const
+{
+    return web_.url() + "/return/twitter";
 }
 
 QMap<QString, QString> StandIns::environment() const
@@ -35,12 +54,12 @@ QMap<QString, QString> StandIns::environment() const
         {"RACEAPP_FACEBOOK_APP_ID", sample::facebookAppId},
         {"RACEAPP_FACEBOOK_DIALOG_URL", facebook_.url() + "/"},
         {"RACEAPP_FACEBOOK_GRAPH_URL", facebook_.url() + "/"},
-        {"RACEAPP_FACEBOOK_REDIRECT_URL", web + "/return/facebook"},
+        {"RACEAPP_FACEBOOK_REDIRECT_URL", facebookRedirectAddress()},
 
         {"RACEAPP_TWITTER_API_URL", twitter_.url() + "/"},
         {"RACEAPP_TWITTER_CONSUMER_KEY", sample::twitterConsumerKey},
         {"RACEAPP_TWITTER_CONSUMER_SECRET", sample::twitterConsumerSecret},
-        {"RACEAPP_TWITTER_CALLBACK_ADDRESS", web + "/return/twitter"},
+        {"RACEAPP_TWITTER_CALLBACK_ADDRESS", twitterCallbackAddress()},
 
         {"RACEAPP_WEBSITE_URL", web + "/home"},
         {"RACEAPP_PRIVACY_POLICY_URL", web + "/privacy"},
@@ -60,6 +79,8 @@ QMap<QString, QString> StandIns::environment() const
         {"RACEAPP_DRUMLO_RACE_URL", web + "/drumlo"},
         {"RACEAPP_DRUMLO_TWITTER_CONSUMER_KEY", sample::twitterConsumerKey},
         {"RACEAPP_DRUMLO_TWITTER_CONSUMER_SECRET", sample::twitterConsumerSecret},
+        // The web site's stand-in answers for the well-known host.
+        {"RACEAPP_REACHABILITY_HOST", QString("127.0.0.1:%1").arg(web_.port())},
     };
 }
 

@@ -26,6 +26,10 @@ public:
     /// Web sites, course maps and legal pages.
     Server& web() { return web_; }
 
+    /// The addresses that the social networks have registered for the app to return to.
+    QString facebookRedirectAddress() const;
+    QString twitterCallbackAddress() const;
+
     /// The RACEAPP_ variables that point the app at these servers.
     QMap<QString, QString> environment() const;
 

@@ -31,9 +31,15 @@ void Image::setMask(const QString& maskName, QSizeF size)
 
 const Picture* Image::picture() const
 {
-    if (!picture_ && !name_.isEmpty())
-        if (const Stage* owner = stage())
+    if (!picture_ && !name_.isEmpty() && !missing_)
+        if (const Stage* owner = stage()) {
             picture_ = owner->art().find(name_);
+            missing_ = !picture_;
+            if (missing_ && !name_.contains('/'))
+                qWarning("No art named %s", qPrintable(name_));
+            else if (missing_ && name_.startsWith("images/"))
+                qWarning("No art named %s", qPrintable(name_));
+        }
     return picture_.get();
 }
 

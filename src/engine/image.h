@@ -28,6 +28,7 @@ private:
 
     QString name_;
     mutable std::shared_ptr<const Picture> picture_;
+    mutable bool missing_ = false; ///< Looked for once.
     QString maskName_;
     QSizeF maskSize_;
 };

@@ -36,7 +36,7 @@ bool Node::deliver(const Touch& touch)
     return listener(told);
 }
 
-Group* Node::group() const
+Group* Node::parentGroup() const
 {
     return dynamic_cast<Group*>(parentItem());
 }
@@ -79,7 +79,7 @@ void Node::endWithDescendants()
 
 bool Node::isTouchable() const
 {
-    if (removed_ || !isVisible() || effectiveOpacity() <= 0)
+    if (removed_ || !isVisible() || !isEnabled() || effectiveOpacity() <= 0)
         return false;
     for (const QGraphicsItem* item = this; item; item = item->parentItem()) {
         const auto* node = dynamic_cast<const Node*>(item);

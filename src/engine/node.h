@@ -43,7 +43,7 @@ public:
     bool hasTouchListener() const { return bool(listener_); }
     bool deliver(const Touch& touch);
 
-    Group* group() const;
+    Group* parentGroup() const;
     Stage* stage() const;
     /// Ends with the node: its animations, delayed calls and pending replies.
     const Lifetime& lifetime() const { return lifetime_; }
@@ -54,7 +54,8 @@ public:
     bool isRemoved() const { return removed_; }
 
     /// Whether a touch at this point of the scene may reach the node: shown, not transparent,
-    /// and inside every clip of its groups.
+    /// enabled (`setEnabled(false)` lets touches pass to what lies beneath), and inside every
+    /// clip of its groups.
     bool isTouchable() const;
 
     QRectF boundingRect() const override { return {}; }

@@ -55,11 +55,12 @@ void Scenes::go(const QString& name, const std::any& parameters)
     if (entering == made_.end())
         return;
     Made& made = entering->second;
+    // Both phases of show already know where the user came from.
+    if (!current_.isEmpty() && current_ != name)
+        previous_ = current_;
     made.scene->show(Scene::Phase::Will);
     if (leaving)
         leaving->view->hide();
-    if (!current_.isEmpty() && current_ != name)
-        previous_ = current_;
     current_ = name;
     made.view->show();
     stage_.scenes().insert(*made.view);

@@ -53,7 +53,11 @@ QPointF ScrollView::contentOffset() const
 
 QSizeF ScrollView::extent() const
 {
-    const QRectF held = content_->childrenBoundingRect();
+    // What is hidden or transparent takes no room: a hidden list does not lengthen the shown one.
+    QRectF held;
+    for (const QGraphicsItem* child : content_->childItems())
+        if (child->isVisible() && child->opacity() > 0)
+            held |= child->mapRectToParent(child->boundingRect() | child->childrenBoundingRect());
     return {std::max(scrollSize_.width(), held.right()),
             std::max(scrollSize_.height(), held.bottom()) + topPadding_ + bottomPadding_};
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scroll_view.h"
 
+#include <QGraphicsView>
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
@@ -171,6 +172,32 @@ QImage Stage::snapshot(double scale) const
     const_cast<Stage*>(this)->QGraphicsScene::render(&painter, QRectF(QPointF(), image.size()),
                                                      sceneRect());
     return image;
+}
+
+void Stage::setHost(QGraphicsView* host)
+{
+    host_ = host;
+    std::erase_if(hostListeners_, [](const auto& entry) { return entry.first.expired(); });
+    // A listener may add another; only those present now are told.
+    const auto listeners = hostListeners_;
+    for (const auto& [owner, listener] : listeners)
+        if (!owner.expired())
+            listener();
+}
+
+QWidget* Stage::hostWidget() const
+{
+    return host_ ? host_->viewport() : nullptr;
+}
+
+QRect Stage::toHost(const QRectF& area) const
+{
+    return (host_ ? host_->viewportTransform().mapRect(area) : area).toRect();
+}
+
+void Stage::onHostChanged(const Lifetime& owner, std::function<void()> listener)
+{
+    hostListeners_.emplace_back(owner.token(), std::move(listener));
 }
 
 void Stage::bury(Node& node)

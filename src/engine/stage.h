@@ -6,9 +6,13 @@
 #include "engine/group.h"
 
 #include <QGraphicsScene>
+#include <QPointer>
 
+#include <functional>
 #include <map>
 #include <vector>
+
+class QGraphicsView;
 
 namespace engine {
 
@@ -58,6 +62,16 @@ public:
     /// The whole content area as shown.
     QImage snapshot(double scale) const;
 
+    /// The view that shows the stage, in which native views (web pages) float above the content.
+    /// Its window sets it, and sets it again whenever it shows the content at another size.
+    void setHost(QGraphicsView* host);
+    /// The widget that native views are children of; none until a window shows the stage.
+    QWidget* hostWidget() const;
+    /// An area of content points in the host widget's pixels.
+    QRect toHost(const QRectF& area) const;
+    /// Tells `listener` whenever the host changes or moves the content, while `owner` lives.
+    void onHostChanged(const Lifetime& owner, std::function<void()> listener);
+
     /// For nodes only: a removed node waits here until no callback of it can be running.
     void bury(Node& node);
     void forget(const Node& node);
@@ -79,6 +93,8 @@ private:
     std::vector<Node*> graveyard_;
     Timer flushTimer_;
     double pixelsPerPoint_ = 1;
+    QPointer<QGraphicsView> host_;
+    std::vector<std::pair<std::weak_ptr<void>, std::function<void()>>> hostListeners_;
 };
 
 } // namespace engine

@@ -140,15 +140,15 @@ void InfoPages::openProgramme()
     hub_.fadeIn(view, 300);
 
     closeProgramme();
-    programme_ = new platform::WebView(hub_.sceneGroup(), {.at = {160, 270}, .size = {320, 420}});
-    programme_->load(QUrl(hub_.services().settings.programmeURL));
+    shell::Services& services = hub_.services();
+    programme_ =
+        std::make_unique<platform::WebView>(services.webEngine, services.stage, programmeArea);
+    programme_->load(QUrl(services.settings.programmeURL));
 }
 
 void InfoPages::closeProgramme()
 {
-    if (programme_)
-        programme_->remove();
-    programme_ = nullptr;
+    programme_.reset();
 }
 
 } // namespace event_day

@@ -2,7 +2,11 @@
 
 #include "engine/lifetime.h"
 
+#include <QRectF>
 #include <QString>
+
+#include <functional>
+#include <memory>
 
 namespace engine {
 class Button;
@@ -26,6 +30,8 @@ class InfoPages {
 public:
     static constexpr const char* infoFile = "infoImage2.png";
     static constexpr const char* sponsorFile = "infoSponsor2.png";
+    /// The programme's page, under the title bar, in content points.
+    static constexpr QRectF programmeArea{0, 60, 320, 420};
 
     /// Starts the sponsor image's download, and makes the sponsor wall's back button.
     explicit InfoPages(Hub& hub);
@@ -39,7 +45,7 @@ public:
     void closeProgramme();
 
     engine::Button& sponsorBackButton() const { return *ppuBackButton_; }
-    platform::WebView* programme() const { return programme_; }
+    platform::WebView* programme() const { return programme_.get(); }
 
 private:
     /// The image downloaded from `address` into `file`, or the app's own `fallback`; `place`
@@ -51,7 +57,7 @@ private:
     Hub& hub_;
     engine::Button* ppuBackButton_;
     engine::Image* infoImage_ = nullptr;
-    platform::WebView* programme_ = nullptr;
+    std::unique_ptr<platform::WebView> programme_;
     engine::Lifetime lifetime_;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/image.h"
 #include "engine/stage.h"
 #include "event_day/palette.h"
+#include "photo_upload/app_store.h"
 #include "platform/files.h"
 #include "shell/settings.h"
 
@@ -14,6 +15,8 @@ Module::Module(shell::Services& services, Outside outside)
       outside(outside),
       store(services.folders),
       legacy(services.http, services.settings.legacyMarvoAPI.toUtf8()),
+      objectStore_(photo_upload::appStore(services)),
+      bucket_(objectStore_.bucket(services.settings.s3Bucket)),
       cache_(services.folders.folder(platform::Folders::Kind::Temporary))
 {}
 

@@ -7,6 +7,7 @@
 #include "event_day/legacy_server.h"
 #include "event_day/outside.h"
 #include "event_day/table_store.h"
+#include "photo_upload/object_store.h"
 #include "shell/services.h"
 
 #include <functional>
@@ -19,8 +20,8 @@ class Image;
 namespace event_day {
 
 /// What the event-day screens share for the whole run, once the hub has first been entered: the
-/// table store, the legacy server, the grids' photo services, the sign-in markers and the way
-/// back from a card.
+/// table store, the legacy server, the object store's bucket, the grids' photo services, the
+/// sign-in markers and the way back from a card.
 class Module {
 public:
     /// The hand-over file between the hub and the cards, in the documents folder.
@@ -29,6 +30,8 @@ public:
     static constexpr const char* twitterMarkerFile = "test2.txt";
 
     Module(shell::Services& services, Outside outside);
+    Module(const Module&) = delete;
+    Module& operator=(const Module&) = delete;
 
     shell::Services& services;
     Outside outside;
@@ -54,9 +57,13 @@ public:
     /// `done` is told whether there was one.
     void showFile(engine::Image& image, const QString& path, std::function<void(bool)> done = {});
     QString temporary(const QString& name) const;
+    /// Where the tag page puts its photos.
+    const photo_upload::Bucket& bucket() const { return bucket_; }
 
 private:
     bool loaded_ = false;
+    photo_upload::ObjectStore objectStore_; // Before the bucket, which refers to it.
+    photo_upload::Bucket bucket_;
     components::PhotoCache cache_;
     components::PhotoDecoder decoder_;
     components::PhotoDownloads downloads_;

@@ -136,13 +136,12 @@ void PhotoDetail::signInToFacebook()
 {
     Module& module = hub_.module();
     Facebook& facebook = module.outside.facebook;
-    const QString appId = module.services.settings.facebookAppId;
-    facebook.signIn(appId, {}, *pageLifetime_, [this, &facebook, &module, appId](bool signedIn) {
+    facebook.signIn({}, *pageLifetime_, [this, &facebook, &module](bool signedIn) {
         if (!signedIn)
             return;
         module.mark(Module::facebookMarkerFile);
         module.facebookMarker = true;
-        facebook.signIn(appId, {"publish_actions"}, *pageLifetime_, [this](bool granted) {
+        facebook.signIn({"publish_actions"}, *pageLifetime_, [this](bool granted) {
             if (granted)
                 show(true, true);
         });
@@ -187,18 +186,17 @@ void PhotoDetail::post()
     const QString path = module.temporary(file_);
     if (facebook) {
         Facebook& client = module.outside.facebook;
-        client.signIn(module.services.settings.facebookAppId, {"publish_actions"}, *pageLifetime_,
-                      [this, &client, path, round](bool signedIn) {
-                          if (!signedIn)
-                              return;
-                          client.postPhoto(path, std::nullopt, *pageLifetime_,
-                                           [this, round](bool posted) {
-                                               if (posted)
-                                                   finishedOne(round);
-                                               else if (round == round_)
-                                                   status_->setText("Post failed");
-                                           });
-                      });
+        client.signIn(
+            {"publish_actions"}, *pageLifetime_, [this, &client, path, round](bool signedIn) {
+                if (!signedIn)
+                    return;
+                client.postPhoto(path, std::nullopt, *pageLifetime_, [this, round](bool posted) {
+                    if (posted)
+                        finishedOne(round);
+                    else if (round == round_)
+                        status_->setText("Post failed");
+                });
+            });
     }
     if (twitter) {
         const shell::Settings& settings = module.services.settings;

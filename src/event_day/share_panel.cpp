@@ -145,13 +145,12 @@ void SharePanel::selectFacebook()
     if (!controls_)
         return;
     Facebook& facebook = module_.outside.facebook;
-    const QString appId = module_.services.settings.facebookAppId;
-    facebook.signIn(appId, {}, controls_->lifetime, [this, &facebook, appId](bool signedIn) {
+    facebook.signIn({}, controls_->lifetime, [this, &facebook](bool signedIn) {
         if (!signedIn || !controls_)
             return;
         module_.mark(Module::facebookMarkerFile);
         module_.facebookMarker = true;
-        facebook.signIn(appId, {"publish_actions"}, controls_->lifetime, [this](bool granted) {
+        facebook.signIn({"publish_actions"}, controls_->lifetime, [this](bool granted) {
             if (granted)
                 showSelected(true, true);
         });
@@ -196,16 +195,15 @@ void SharePanel::post()
     finished_ = 0;
     if (facebook) {
         Facebook& client = module_.outside.facebook;
-        client.signIn(module_.services.settings.facebookAppId, {"publish_actions"}, lifetime_,
-                      [this, &client, round](bool signedIn) {
-                          if (!signedIn)
-                              return;
-                          client.feedDialog(card_.feedName, "I finished in " + overallTime_ + " !",
-                                            card_.link, lifetime_, [this, round](bool posted) {
-                                                if (posted)
-                                                    finishedOne(round);
-                                            });
-                      });
+        client.signIn({"publish_actions"}, lifetime_, [this, &client, round](bool signedIn) {
+            if (!signedIn)
+                return;
+            client.feedDialog(card_.feedName, "I finished in " + overallTime_ + " !", card_.link,
+                              lifetime_, [this, round](bool posted) {
+                                  if (posted)
+                                      finishedOne(round);
+                              });
+        });
     }
     if (twitter)
         module_.outside.twitter.tweet(card_.twitterKeys,

@@ -16,10 +16,11 @@ namespace event_day {
 class Facebook {
 public:
     virtual ~Facebook() = default;
-    /// Told whether the user is signed in, with `permissions` granted, afterwards.
-    virtual void signIn(const QString& appId, const QStringList& permissions,
-                        const engine::Lifetime& owner, std::function<void(bool signedIn)> done) = 0;
-    /// Posts the photo in the file at `path` to the user's photos.
+    /// Told whether the user is signed in to the app, with `permissions` granted, afterwards.
+    virtual void signIn(const QStringList& permissions, const engine::Lifetime& owner,
+                        std::function<void(bool signedIn)> done) = 0;
+    /// Posts the photo in the file at `path` to the user's photos; told true only when Facebook
+    /// says it made the post.
     virtual void postPhoto(const QString& path, const std::optional<QString>& message,
                            const engine::Lifetime& owner,
                            std::function<void(bool posted)> done) = 0;
@@ -43,40 +44,10 @@ public:
     /// Asks the user to let the app post; told false when the user cancelled.
     virtual void authorise(const TwitterKeys& keys, const engine::Lifetime& owner,
                            std::function<void(bool authorised)> done) = 0;
+    /// Told true only when Twitter took the tweet.
     virtual void tweet(const TwitterKeys& keys, const QString& message,
                        const std::optional<QString>& imagePath, const engine::Lifetime& owner,
                        std::function<void(bool sent)> done) = 0;
-};
-
-/// Stands in while the app has no Facebook and Twitter clients of its own: every sign-in and
-/// every post is refused, as a user's refusal would be.
-class NoSocialNetworks : public Facebook, public Twitter {
-public:
-    void signIn(const QString&, const QStringList&, const engine::Lifetime& owner,
-                std::function<void(bool)> done) override
-    {
-        owner.guard(std::move(done))(false);
-    }
-    void postPhoto(const QString&, const std::optional<QString>&, const engine::Lifetime& owner,
-                   std::function<void(bool)> done) override
-    {
-        owner.guard(std::move(done))(false);
-    }
-    void feedDialog(const QString&, const QString&, const QUrl&, const engine::Lifetime& owner,
-                    std::function<void(bool)> done) override
-    {
-        owner.guard(std::move(done))(false);
-    }
-    void authorise(const TwitterKeys&, const engine::Lifetime& owner,
-                   std::function<void(bool)> done) override
-    {
-        owner.guard(std::move(done))(false);
-    }
-    void tweet(const TwitterKeys&, const QString&, const std::optional<QString>&,
-               const engine::Lifetime& owner, std::function<void(bool)> done) override
-    {
-        owner.guard(std::move(done))(false);
-    }
 };
 
 } // namespace event_day

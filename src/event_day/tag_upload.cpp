@@ -10,8 +10,11 @@
 #include "event_day/module.h"
 #include "event_day/palette.h"
 #include "platform/alerts.h"
+#include "platform/camera.h"
+#include "platform/photo_picker.h"
 #include "platform/text_field.h"
 #include "shell/fonts.h"
+#include "shell/hand_over.h"
 #include "shell/side_menu.h"
 
 #include <QDateTime>
@@ -47,13 +50,13 @@ void TagUpload::openChooser()
                                    .size = {160, 160},
                                    .anchor = engine::topLeft,
                                    .image = "gallery_icon.png",
-                                   .onRelease = [this] { take(PhotoSource::Kind::Library); }});
+                                   .onRelease = [this] { take(Source::Library); }});
     chooser_[1] = &group_->button({.id = "button2",
                                    .at = {160, 280},
                                    .size = {160, 160},
                                    .anchor = engine::topLeft,
                                    .image = "camera_icon.png",
-                                   .onRelease = [this] { take(PhotoSource::Kind::Camera); }});
+                                   .onRelease = [this] { take(Source::Camera); }});
     chooser_[2] = &group_->button({.id = "buttonClose",
                                    .at = {0, 440},
                                    .size = {320, 40},
@@ -75,27 +78,31 @@ void TagUpload::removeChooser()
     }
 }
 
-void TagUpload::take(PhotoSource::Kind kind)
+void TagUpload::take(Source source)
 {
     removeChooser();
-    PhotoSource& source = hub_.module().outside.photos;
-    if (!source.has(kind)) {
-        const bool camera = kind == PhotoSource::Kind::Camera;
-        hub_.services().alerts.show({.title = "Nimbrel",
-                                     .message = camera
-                                                    ? "This device does not have a camera."
-                                                    : "This device does not have a photo library.",
-                                     // No dead end: the way to try again comes back.
-                                     .onChoice = lifetime_.guard([this](int) { close(); })});
+    shell::Services& services = hub_.services();
+    const bool camera = source == Source::Camera;
+    if (camera ? !services.camera.hasCamera() : !services.photoPicker.hasLibrary()) {
+        services.alerts.show({.title = "Nimbrel",
+                              .message = camera ? "This device does not have a camera."
+                                                : "This device does not have a photo library.",
+                              // No dead end: the way to try again comes back.
+                              .onChoice = lifetime_.guard([this](int) { close(); })});
         return;
     }
     page_ = std::make_unique<engine::Lifetime>();
-    source.take(kind, hub_.module().temporary(photoFile), *page_, [this](bool delivered) {
-        if (delivered)
+    const QString destination = hub_.module().temporary(photoFile);
+    auto delivered = [this](bool came) {
+        if (came)
             openPage();
         else
             close();
-    });
+    };
+    if (camera)
+        services.camera.take(destination, *page_, std::move(delivered));
+    else
+        services.photoPicker.pick(destination, *page_, std::move(delivered));
 }
 
 void TagUpload::openPage()
@@ -250,10 +257,13 @@ void TagUpload::upload()
         uploadWaiting_ = true;
         return;
     }
-    const qint64 seconds = hub_.services().clock.dateTime().toSecsSinceEpoch();
-    // The hub's photos are stored, and announced to nobody: no notice would name this object.
-    hub_.module().outside.store.put("path/" + QString::number(seconds) + ".png",
-                                    hub_.module().temporary(captureFile), *page_, [](bool) {});
+    shell::Services& services = hub_.services();
+    const qint64 seconds = services.clock.dateTime().toSecsSinceEpoch();
+    services.handOver.time2 = seconds;
+    // The put holds the event thread until the store answers; nothing is shown of how it went.
+    // The hub's photos are announced to nobody: the notice would name no object of this upload.
+    hub_.module().bucket().putFile("path/" + QString::number(seconds) + ".png",
+                                   hub_.module().temporary(captureFile));
 }
 
 void TagUpload::close()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/lifetime.h"
-#include "event_day/outside.h"
 
 #include <QStringList>
 
@@ -55,7 +54,8 @@ public:
     engine::Group* group() const { return group_; }
 
 private:
-    void take(PhotoSource::Kind kind);
+    enum class Source { Library, Camera };
+    void take(Source source);
     void removeChooser();
     void fieldEvent(int phase);
     void tagged(const QString& text);

@@ -51,9 +51,22 @@ void ActivityIndicator::setOn(bool on)
         rect.setRotation(degrees);
     }
     ticker_ = stage_.clock().every(
-        step,
-        [this](int) { spinner_->setRotation(std::fmod(spinner_->rotation() + 360.0 / bars, 360)); },
-        lifetime_);
+        step, [this](int) { turn(); }, lifetime_);
+}
+
+void ActivityIndicator::turn()
+{
+    spinner_->setRotation(std::fmod(spinner_->rotation() + 360.0 / bars, 360));
+}
+
+void ActivityIndicator::turnWhileHeld()
+{
+    if (!spinner_)
+        return;
+    if (sinceHeldTurn_.isValid() && !sinceHeldTurn_.hasExpired(step))
+        return;
+    turn();
+    sinceHeldTurn_.start();
 }
 
 } // namespace platform

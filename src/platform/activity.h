@@ -3,6 +3,8 @@
 #include "engine/clock.h"
 #include "engine/lifetime.h"
 
+#include <QElapsedTimer>
+
 namespace engine {
 class Group;
 class Stage;
@@ -17,11 +19,17 @@ public:
     ~ActivityIndicator();
     void setOn(bool on);
     bool isOn() const { return spinner_ != nullptr; }
+    /// Turns on by real time while the event thread is held by a blocking exchange, when the
+    /// clock stands still.
+    void turnWhileHeld();
 
 private:
+    void turn();
+
     engine::Stage& stage_;
     engine::Group* spinner_ = nullptr;
     engine::Timer ticker_;
+    QElapsedTimer sinceHeldTurn_;
     engine::Lifetime lifetime_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/http.h"
 
+#include "platform/network_reply.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
@@ -37,19 +39,6 @@ QString failureText(QNetworkReply& reply)
     return reply.errorString();
 }
 
-/// Qt gives a status of 400 or more an error of its own, and that is still a reply. Any other
-/// error (a connection lost mid-body, a body that does not decompress, a stall, a refused
-/// redirect) leaves no whole reply, whatever status came first.
-bool failedWithoutReply(const QNetworkReply& reply, int status)
-{
-    const QNetworkReply::NetworkError error = reply.error();
-    if (error == QNetworkReply::NoError)
-        return false;
-    const bool lostOnTheWay =
-        error <= QNetworkReply::UnknownProxyError || error == QNetworkReply::ProtocolFailure;
-    return lostOnTheWay || status < 400;
-}
-
 HttpReply replyOf(QNetworkReply& reply)
 {
     HttpReply result;
@@ -58,12 +47,7 @@ HttpReply replyOf(QNetworkReply& reply)
         result.headers.emplace_back(name, value);
     if (reply.isOpen())
         result.body = reply.readAll();
-    // Qt may blame a body cut short on its error status alone: the length tells.
-    bool lengthOk = false;
-    const qint64 announced = reply.rawHeader("Content-Length").toLongLong(&lengthOk);
-    const bool cutShort = lengthOk && reply.error() != QNetworkReply::NoError &&
-                          result.body.size() < announced;
-    if (cutShort || failedWithoutReply(reply, result.status)) {
+    if (failedWithoutReply(reply, result.status, result.body)) {
         result.isError = true;
         result.response = failureText(reply);
     } else {
@@ -125,17 +109,20 @@ QNetworkReply* Http::send(const HttpRequest& request)
     outgoing.setTransferTimeout(stallMilliseconds);
     for (const auto& [name, value] : request.headers)
         outgoing.setRawHeader(name, value);
+    routeLocalNames(outgoing);
 
     QNetworkReply* reply =
         request.body.isEmpty() && request.method != "POST" && request.method != "PUT"
             ? network_->sendCustomRequest(outgoing, request.method)
             : network_->sendCustomRequest(outgoing, request.method, request.body);
-    const bool ownHeaders = !request.headers.empty();
+    // A local name's "Host" header is ours as well, and names the host it was meant for.
+    const bool ownHeaders = !request.headers.empty() || outgoing.hasRawHeader("Host");
     QObject::connect(reply, &QNetworkReply::redirected, reply,
-                     [reply, url, ownHeaders](const QUrl& to) {
+                     [reply, url = outgoing.url(), ownHeaders](const QUrl& to) {
                          // The app's headers (the token among them) stay with the origin they were
-                         // meant for.
-                         if (ownHeaders && !sameOrigin(url, to)) {
+                         // meant for, and nothing sent encrypted goes on in the clear.
+                         const bool downgrade = url.scheme() == "https" && to.scheme() != "https";
+                         if (downgrade || (ownHeaders && !sameOrigin(url, to))) {
                              reply->setProperty(redirectRefused, true);
                              reply->abort();
                          } else

@@ -34,6 +34,8 @@ void PhoneWindow::fit()
     setTransform(QTransform::fromScale(scale, scale));
     centerOn(engine::Stage::width / 2, engine::Stage::height / 2);
     stage_.setPixelsPerPoint(scale * devicePixelRatioF());
+    // Native views follow the content.
+    stage_.setHost(this);
 }
 
 void PhoneWindow::resizeEvent(QResizeEvent* event)

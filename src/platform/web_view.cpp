@@ -1,76 +1,94 @@
 #include "platform/web_view.h"
 
 #include "engine/stage.h"
+#include "platform/web_engine.h"
+#include "platform/web_page.h"
 
+#include <QDebug>
 #include <QWebEngineView>
-
-#include <unistd.h>
 
 namespace platform {
 
-WebView::WebView(engine::Group& owner, const WebViewSpec& spec) : Node(&owner), size_(spec.size)
+WebView::WebView(WebEngine& engine, engine::Stage& stage, const QRectF& area)
+    : engine_(engine), stage_(stage), area_(area)
 {
-    setPos(spec.at);
-    setFlag(ItemSendsScenePositionChanges);
+    QWebEngineProfile& profile = engine.profile(); // Before any view: it starts the engine.
+    view_ = new QWebEngineView(stage.hostWidget());
+    page_ = new WebPage(&profile, view_);
+    page_->accept = [](const QUrl&) { return true; };
+    view_->setPage(page_);
+    place();
+    stage_.onHostChanged(lifetime_, [this] { place(); });
 }
 
 WebView::~WebView()
 {
-    delete proxy_.data();
+    close();
 }
 
-void WebView::load(const QUrl& address)
+void WebView::place()
 {
-    address_ = address;
-    if (!view_) {
-        // The browser engine's sandbox refuses to run for the superuser, as in a container.
-        if (::geteuid() == 0)
-            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        view_ = new QWebEngineView;
-        proxy_ = new QGraphicsProxyWidget;
-        proxy_->setWidget(view_);
-    }
-    view_->setUrl(address);
-    follow();
-}
-
-QRectF WebView::boundingRect() const
-{
-    return box(size_, engine::centre);
-}
-
-QVariant WebView::itemChange(GraphicsItemChange change, const QVariant& value)
-{
-    switch (change) {
-    case ItemSceneHasChanged:
-    case ItemScenePositionHasChanged:
-    case ItemVisibleHasChanged:
-    case ItemOpacityHasChanged:
-        follow();
-        break;
-    default:
-        break;
-    }
-    return Node::itemChange(change, value);
-}
-
-void WebView::follow()
-{
-    if (!proxy_)
+    if (!view_)
         return;
-    engine::Stage* owner = isRemoved() ? nullptr : stage();
-    if (!owner) {
-        proxy_->hide();
-        if (QGraphicsScene* scene = proxy_->scene()) {
-            proxy_->setParentItem(nullptr);
-            scene->removeItem(proxy_);
-        }
+    const QRect shown = stage_.toHost(area_);
+    if (view_->isWindow()) {
+        // No window to float in: the page keeps the size it would have on the screen.
+        view_->resize(shown.size());
         return;
     }
-    if (proxy_->parentItem() != &owner->native())
-        proxy_->setParentItem(&owner->native());
-    proxy_->setGeometry(owner->native().mapRectFromScene(mapRectToScene(boundingRect())));
-    proxy_->setVisible(isVisible() && effectiveOpacity() > 0);
+    view_->setGeometry(shown);
+    view_->show();
+    view_->raise();
+}
+
+bool WebView::isWebAddress(const QUrl& address)
+{
+    const QString scheme = address.scheme().toLower();
+    return address.isValid() && !address.host().isEmpty() &&
+           (scheme == "http" || scheme == "https");
+}
+
+bool WebView::load(const QUrl& address)
+{
+    if (!page_ || !isWebAddress(address)) {
+        qWarning() << "Web view: not loading" << address.scheme() << "address";
+        return false;
+    }
+    page_->load(address);
+    return true;
+}
+
+QUrl WebView::url() const
+{
+    return page_ ? page_->url() : QUrl();
+}
+
+void WebView::onLoaded(std::function<void(bool)> listener)
+{
+    if (page_)
+        page_->loaded = std::move(listener);
+}
+
+void WebView::onNavigation(std::function<bool(const QUrl&)> accept)
+{
+    if (page_)
+        page_->accept = accept ? std::move(accept) : [](const QUrl&) { return true; };
+}
+
+void WebView::close()
+{
+    lifetime_.end();
+    if (page_) {
+        page_->accept = {};
+        page_->loaded = {};
+        page_->triggerAction(QWebEnginePage::Stop);
+    }
+    // Its page may be telling us something right now: the view goes later, and out of use now.
+    if (view_)
+        view_->setEnabled(false);
+    engine_.retire(view_);
+    view_ = nullptr;
+    page_ = nullptr;
 }
 
 } // namespace platform

@@ -1,43 +1,62 @@
 #pragma once
 
-#include "engine/node.h"
+#include "engine/lifetime.h"
 
-#include <QGraphicsProxyWidget>
 #include <QPointer>
+#include <QRectF>
 #include <QUrl>
+
+#include <functional>
 
 class QWebEngineView;
 
+namespace engine {
+class Stage;
+}
+
 namespace platform {
 
-struct WebViewSpec {
-    QPointF at{}; ///< The centre.
-    QSizeF size{};
-};
+class WebEngine;
+class WebPage;
 
-/// A native web page over the app's drawing, wherever the group that owns it lies; it goes with
-/// that group. The browser engine starts with the first page.
-class WebView : public engine::Node {
+/// A web page over an area of the screen. It floats above everything the app draws, as a native
+/// view of the phone window; without a window it is a hidden view of the area's size, in which
+/// pages load all the same. Only http and https addresses are ever loaded. It may be destroyed
+/// from inside its own listeners.
+class WebView {
 public:
-    WebView(engine::Group& owner, const WebViewSpec& spec);
-    ~WebView() override;
+    /// `area` in content points.
+    WebView(WebEngine& engine, engine::Stage& stage, const QRectF& area);
+    ~WebView();
+    WebView(const WebView&) = delete;
+    WebView& operator=(const WebView&) = delete;
 
-    void load(const QUrl& address);
-    /// The address last asked for.
-    QUrl address() const { return address_; }
+    /// False, and nothing is loaded, for an address that is not http or https.
+    bool load(const QUrl& address);
+    QUrl url() const;
 
-    QRectF boundingRect() const override;
+    /// Told whenever a page has loaded, or has failed to.
+    void onLoaded(std::function<void(bool ok)> listener);
+    /// Asked before the view goes to another page, the first one and a server's redirect
+    /// included; a false answer refuses to go. Never asked about an address that is not http or
+    /// https: those are refused.
+    void onNavigation(std::function<bool(const QUrl&)> accept);
 
-protected:
-    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    /// Takes the page off the screen at once; it neither loads nor tells anything after.
+    void close();
+    bool isOpen() const { return !view_.isNull(); }
+
+    static bool isWebAddress(const QUrl& address);
 
 private:
-    void follow();
+    void place();
 
+    WebEngine& engine_;
+    engine::Stage& stage_;
+    QRectF area_;
     QPointer<QWebEngineView> view_;
-    QPointer<QGraphicsProxyWidget> proxy_;
-    QSizeF size_;
-    QUrl address_;
+    QPointer<WebPage> page_;
+    engine::Lifetime lifetime_;
 };
 
 } // namespace platform

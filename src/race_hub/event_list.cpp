@@ -1,6 +1,7 @@
 #include "race_hub/event_list.h"
 
 #include "engine/button.h"
+#include "engine/clock.h"
 #include "engine/image.h"
 #include "engine/scroll_view.h"
 #include "engine/shapes.h"
@@ -40,19 +41,10 @@ EventList::EventList(shell::Services& services, engine::Group& listGroup,
                      std::vector<shell::EventSummary> upcoming,
                      std::optional<std::vector<shell::EventSummary>> past, OpenRace openRace)
     : services_(services), listGroup_(listGroup), upcoming_(std::move(upcoming)),
-      past_(std::move(past)), openRace_(std::move(openRace))
+      past_(std::move(past)), openRace_(std::move(openRace)),
+      createdAt_(services.clock.now())
 {
-    eventListScroll_ = &listGroup_.scrollView({
-        .at = {0, 55},
-        .size = {320, 480},
-        .scrollSize = {600, 800},
-        .topPadding = 20,
-        // The view reaches 55 points below the screen: room to bring the last row into sight.
-        .bottomPadding = 55,
-        .background = Qt::white,
-        .listener = [this](const engine::Touch& touch) { return eventListListener(touch, 0); },
-    });
-    engine::Group& content = eventListScroll_->content();
+    engine::Group& content = makeScroll(55).content();
     upcomingRows_ = &content.group();
     pastRows_ = &content.group({.alpha = 0});
 
@@ -63,19 +55,57 @@ EventList::EventList(shell::Services& services, engine::Group& listGroup,
         inspireText.setText(upcomingTitle);
         emptyMessage(*upcomingRows_, "No Upcoming Events");
     }
-    buildRows(*upcomingRows_, upcoming_);
+    buildRows(*upcomingRows_, upcoming_, createdAt_);
     if (past_ && !past_->empty())
-        buildRows(*pastRows_, *past_);
+        buildRows(*pastRows_, *past_, createdAt_);
     else
         emptyMessage(*pastRows_, "No Past Events");
 
-    listGroup_.rect({.at = {160, 25}, .size = {320, 60}, .fill = engine::rgb(55, 110, 171)});
+    regionRectangle_ =
+        &listGroup_.rect({.at = {160, 25}, .size = {320, 60}, .fill = engine::rgb(55, 110, 171)});
     makeTitle();
+    revealFades();
     trevaneLogo999_ = &listGroup_.text({.text = inspireText.text() == pastTitle ? upcomingTitle
                                                                                 : pastTitle,
                                         .at = {160, 45},
                                         .font = services_.fonts.systemFont(12),
                                         .colour = Qt::white});
+}
+
+engine::ScrollView& EventList::makeScroll(double top)
+{
+    eventListScroll_ = &listGroup_.scrollView({
+        .at = {0, top},
+        .size = {320, 480},
+        .scrollSize = {600, 800},
+        .topPadding = 20,
+        // The view reaches below the screen by its top: room to bring the last row into sight.
+        .bottomPadding = top,
+        .background = Qt::white,
+        .listener = [this](const engine::Touch& touch) { return eventListListener(touch, 0); },
+    });
+    eventListScroll_->onMove([this] { revealFades(); });
+    return *eventListScroll_;
+}
+
+void EventList::showRegion(std::vector<shell::EventSummary> events)
+{
+    // The old view goes with the rows it held, the past rows moving on to the new one.
+    std::erase_if(pendingFades_,
+                  [&](const PendingFade& fade) { return fade.rows == upcomingRows_; });
+    engine::ScrollView& old = *eventListScroll_;
+    engine::ScrollView& scroll = makeScroll(90);
+    // Under the title band and the region's button.
+    scroll.stackBefore(regionRectangle_);
+    scroll.insert(*pastRows_);
+    upcomingRows_ = &scroll.content().group();
+    old.remove();
+
+    upcoming_ = std::move(events);
+    if (showsPast())
+        switchList();
+    buildRows(*upcomingRows_, upcoming_, services_.clock.now());
+    revealFades();
 }
 
 void EventList::makeTitle()
@@ -104,14 +134,15 @@ void EventList::emptyMessage(engine::Group& rows, const QString& text)
     rows.image({.image = "smile.png", .at = {160, 190}, .size = {152.5, 159}});
 }
 
-void EventList::buildRows(engine::Group& rows, const std::vector<shell::EventSummary>& events)
+void EventList::buildRows(engine::Group& rows, const std::vector<shell::EventSummary>& events,
+                          qint64 startedAt)
 {
-    engine::Stage& stage = services_.stage;
     const shell::Fonts& fonts = services_.fonts;
-    // Fades start at alpha 0: each of the kind "ms after ms times the row number".
-    auto fadeIn = [&stage](engine::Node& node, qint64 step, int row) {
+    // Fades start at alpha 0: each of the kind "ms after ms times the row number". They run
+    // only once their row is in sight, as if they had started with the list.
+    auto fadeIn = [this, &rows, startedAt](engine::Node& node, qint64 step, int row) {
         node.setAlpha(0);
-        stage.animate(node, {.alpha = 1.0, .time = step, .delay = step * row});
+        pendingFades_.push_back({&node, &rows, step, row, startedAt});
     };
     for (int row = 1; row <= int(events.size()); ++row) {
         const shell::EventSummary& event = events[std::size_t(row - 1)];
@@ -119,12 +150,14 @@ void EventList::buildRows(engine::Group& rows, const std::vector<shell::EventSum
         const double lift = row == 1 ? -2.5 : 0; // The first row sits a little higher.
         if (row > 1)
             rows.line({.from = {10, top - 24.5}, .to = {310, top - 24.5}, .alpha = 0.5});
-        auto& disc = rows.image({.image = "blueCircle.png", .at = {34, top + 15 + lift}, .size = {45, 45}});
+        auto& disc =
+            rows.image({.image = "blueCircle.png", .at = {34, top + 15 + lift}, .size = {45, 45}});
         if (row > 1)
             fadeIn(disc, 500, row);
         auto& hit = rows.rect({.at = {160, top + 30}, .size = {320, 60}, .alpha = 0.01});
         hit.setId(QString::number(row));
-        hit.onTouch([this, row](const engine::Touch& touch) { return eventListListener(touch, row); });
+        hit.onTouch(
+            [this, row](const engine::Touch& touch) { return eventListListener(touch, row); });
         rows.image({.image = "tArrow.png", .at = {302.5, top + 15}, .size = {20, 20}});
         fadeIn(rows.text({.text = shell::getMonthFunction(event.timeStartLocal),
                           .at = {35, top + 7.5 + lift},
@@ -168,6 +201,24 @@ bool EventList::eventListListener(const engine::Touch& touch, int row)
     return true;
 }
 
+void EventList::revealFades()
+{
+    // The part of the content in sight: the view starts under the title band, the screen ends at
+    // its bottom.
+    const double top = eventListScroll_->contentOffset().y() - 20;
+    const double bottom = top + 480 - eventListScroll_->y();
+    std::erase_if(pendingFades_, [&](const PendingFade& fade) {
+        const double rowTop = rowPitch * (fade.row - 1);
+        if (fade.rows->alpha() == 0 || rowTop > bottom || rowTop + rowPitch < top)
+            return false;
+        services_.stage.animate(*fade.node, {.alpha = 1.0,
+                                             .time = fade.step,
+                                             .delay = fade.step * fade.row,
+                                             .startedAt = fade.startedAt});
+        return true;
+    });
+}
+
 void EventList::switchList()
 {
     engine::Text& inspireText = *services_.sideMenu.inspireText;
@@ -176,6 +227,7 @@ void EventList::switchList()
     upcomingRows_->setAlpha(toPast ? 0 : 1);
     pastRows_->setAlpha(toPast ? 1 : 0);
     trevaneLogo999_->setText(toPast ? pastTitle : upcomingTitle);
+    revealFades();
 }
 
 } // namespace race_hub

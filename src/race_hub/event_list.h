@@ -9,6 +9,8 @@
 
 namespace engine {
 class Group;
+class Node;
+class Rect;
 class ScrollView;
 class Text;
 struct Touch;
@@ -35,6 +37,11 @@ public:
     bool hasTitle() const { return listTitleText_ != nullptr; }
 
     bool showsPast() const;
+    /// Shows `events` as the upcoming list in a new scroll view under a region's button, with
+    /// the rows' fade-ins; the past list stays for the switch.
+    void showRegion(std::vector<shell::EventSummary> events);
+    /// The title band, in the colour of the region on show.
+    engine::Rect& regionRectangle() { return *regionRectangle_; }
     engine::ScrollView& eventListScroll() { return *eventListScroll_; }
     engine::Group& upcomingRows() { return *upcomingRows_; }
     engine::Group& pastRows() { return *pastRows_; }
@@ -45,9 +52,21 @@ public:
     static QString cityLine(const shell::EventSummary& event);
 
 private:
-    void buildRows(engine::Group& rows, const std::vector<shell::EventSummary>& events);
+    engine::ScrollView& makeScroll(double top);
+    void buildRows(engine::Group& rows, const std::vector<shell::EventSummary>& events,
+                   qint64 startedAt);
     void emptyMessage(engine::Group& rows, const QString& text);
     bool eventListListener(const engine::Touch& touch, int row);
+    /// Starts the fades of the rows that have come into sight.
+    void revealFades();
+
+    struct PendingFade {
+        engine::Node* node;
+        engine::Group* rows;
+        qint64 step;
+        int row;
+        qint64 startedAt;
+    };
 
     shell::Services& services_;
     engine::Group& listGroup_;
@@ -59,6 +78,9 @@ private:
     engine::Group* pastRows_ = nullptr;
     engine::Text* listTitleText_ = nullptr;
     engine::Text* trevaneLogo999_ = nullptr;
+    engine::Rect* regionRectangle_ = nullptr;
+    qint64 createdAt_;
+    std::vector<PendingFade> pendingFades_;
 };
 
 } // namespace race_hub

@@ -1,18 +1,47 @@
 #include "race_hub/race_hub.h"
 
 #include "engine/button.h"
+#include "engine/scroll_view.h"
+#include "platform/files.h"
 #include "engine/scenes.h"
 #include "engine/shapes.h"
 #include "engine/stage.h"
+#include "race_hub/challenge_slides.h"
 #include "race_hub/event_list.h"
+#include "race_hub/prize_panel.h"
+#include "race_hub/race_page.h"
+#include "race_hub/race_web_views.h"
+#include "race_hub/region_picker.h"
 #include "shell/hand_over.h"
 #include "shell/side_menu.h"
 
 namespace race_hub {
 
-RaceHub::RaceHub(shell::Services& services) : services_(services) {}
+RaceHub::RaceHub(shell::Services& services)
+    : services_(services),
+      photoCache_(services.folders.folder(platform::Folders::Kind::Temporary)),
+      prizeSpinGate_(std::make_unique<components::PrizeSpinGate>(
+          services, [this] { return dynamic_cast<PrizePanel*>(panel()) != nullptr; },
+          [this] { PrizePanel::runPrizeCall(*this); }))
+{
+}
 
-RaceHub::~RaceHub() = default;
+components::PhotoServices RaceHub::photoServices()
+{
+    return {services_.stage, services_.http, photoCache_, photoDecoder_, photoDownloads_};
+}
+
+RaceHub::~RaceHub()
+{
+    // The pages first: they remove what they made from the view.
+    panel_.reset();
+    regionPicker_.reset();
+    while (!pages_.empty())
+        pages_.pop_back();
+    webViews_.reset();
+    stripTiles_.reset();
+    racePage_.reset();
+}
 
 void RaceHub::create(engine::Group& view, const std::any& parameters)
 {
@@ -27,8 +56,13 @@ void RaceHub::create(engine::Group& view, const std::any& parameters)
                                 .size = {27, 25.28},
                                 .anchor = engine::topLeft,
                                 .image = "images/arrow/arrow_left2.png"});
+    backButton_->onEvent([this](const engine::Touch& touch) {
+        if (touch.ended() && backButton_->contains(backButton_->mapFromScene(touch.at)))
+            backButtonListener();
+    });
     services_.stage.animate(*backButton_, {.x = 12.5, .time = 500});
     backButton_->setAlpha(0);
+    webViews_ = std::make_unique<RaceWebViews>(*this);
 
     listGroup_->rect({.at = {160, 100}, .size = {320, 80}});
     listGroup_->rect({.at = {160, 52.5}, .size = {320, 450}, .anchor = {0.5, 0}});
@@ -36,7 +70,7 @@ void RaceHub::create(engine::Group& view, const std::any& parameters)
 
     eventList_ = std::make_unique<EventList>(
         services_, *listGroup_, entry ? entry->raceData : std::vector<shell::EventSummary>{},
-        services_.handOver.raceData2, [this](bool past, int index) { openRace(past, index); });
+        services_.handOver.raceData2, [this](bool past, int index) { buildRacePage(past, index); });
 }
 
 void RaceHub::show(Phase)
@@ -45,9 +79,115 @@ void RaceHub::show(Phase)
         eventList_->makeTitle();
 }
 
-void RaceHub::openRace(bool, int)
+void RaceHub::buildRacePage(bool past, int index)
 {
+    const auto& list = past ? eventList_->raceDataTableDL2() : std::optional(eventList_->raceDataTableDL());
+    if (!list || index < 1 || index > int(list->size()))
+        return;
     backButton_->setAlpha(1);
+    listGroup_->setAlpha(0);
+    stripTiles_.reset();
+    racePage_.reset();
+    eventList_->removeTitle();
+    racePage_ = std::make_unique<RacePage>(*this, (*list)[std::size_t(index - 1)]);
+    backButton_->toFront();
+}
+
+void RaceHub::racePageControl(RacePage&, const QString& id)
+{
+    if (id == "map")
+        webViews_->mapButton();
+    else if (id == "register2")
+        webViews_->registerButton();
+    else if (id == "badge")
+        push(std::make_unique<ChallengeSlides>(*this));
+    else if (id == "Photo Badge 1") {
+        photoDownloads().cancelAll(components::PhotoDownloads::Map::RacePage);
+        eventBadgeFunction2();
+    }
+}
+
+void RaceHub::showPhotoStrip(RacePage& page, const std::vector<shell::RaceImage>& photos)
+{
+    // Three columns, two rows, in the body's coordinates.
+    static const QPointF places[] = {{55, 220}, {160, 220}, {265, 220},
+                                        {55, 320}, {160, 320}, {265, 320}};
+    stripTiles_ = std::make_unique<components::PhotoTiles>(
+        photoServices(), components::variants::racePageStrip,
+        [this](const QString& id) { racePageControl(*racePage_, id); });
+    for (std::size_t index = 0; index < photos.size() && index < std::size(places); ++index)
+        stripTiles_->load(photos[index], components::AtPoint{page.racePageScroll().content(), places[index]});
+}
+
+void RaceHub::eventBadgeFunction2()
+{
+    services_.scenes.go("photoUpload");
+}
+
+SidePanel& RaceHub::openPanel(std::unique_ptr<SidePanel> panel)
+{
+    panel_ = std::move(panel);
+    return *panel_;
+}
+
+void RaceHub::closeOtherPanel(const QString& keep)
+{
+    if (panel_ && panel_->name() != keep)
+        panel_.reset();
+}
+
+RegionPicker& RaceHub::regionPicker()
+{
+    if (!regionPicker_)
+        regionPicker_ = std::make_unique<RegionPicker>(*this);
+    return *regionPicker_;
+}
+
+void RaceHub::closeRacePage()
+{
+    backButton_->setAlpha(0);
+    eventList_->makeTitle();
+    photoDownloads().cancelAll(components::PhotoDownloads::Map::RacePage);
+    photoDownloads().nextGeneration();
+    stripTiles_.reset();
+    racePage_.reset();
+    listGroup_->setAlpha(1);
+}
+
+HubPage& RaceHub::push(std::unique_ptr<HubPage> page)
+{
+    if (racePage_)
+        racePage_->racePageGroup().setAlpha(0);
+    pages_.push_back(std::move(page));
+    return *pages_.back();
+}
+
+void RaceHub::backButtonListener()
+{
+    eventList_->removeTitle();
+    if (listGroup_->alpha() != 0)
+        return; // The list shows: the arrow is hidden and leads nowhere.
+    if (!racePage_) {
+        listGroup_->setAlpha(1);
+        eventList_->makeTitle();
+        return;
+    }
+    if (!pages_.empty()) {
+        if (pages_.back()->back())
+            return;
+        // The arrow may lie in the page's group: it goes back to the view first.
+        view_->insert(*backButton_);
+        pages_.pop_back();
+        if (pages_.empty())
+            racePage_->racePageGroup().setAlpha(1);
+        return;
+    }
+    if (racePage_->racePageGroup().alpha() != 0) {
+        closeRacePage();
+        return;
+    }
+    view_->insert(*backButton_);
+    racePage_->racePageGroup().setAlpha(1);
 }
 
 } // namespace race_hub

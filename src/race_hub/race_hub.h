@@ -1,7 +1,16 @@
 #pragma once
 
+#include "components/photo_cache.h"
+#include "components/photo_decoder.h"
+#include "components/photo_downloads.h"
+#include "components/photo_tiles.h"
+#include "components/prize_spin_gate.h"
 #include "engine/lifetime.h"
 #include "engine/scenes.h"
+#include "race_hub/hub_page.h"
+#include "race_hub/hub_state.h"
+#include "race_hub/side_panel.h"
+#include "shell/records.h"
 #include "shell/services.h"
 
 #include <memory>
@@ -14,6 +23,9 @@ class Group;
 namespace race_hub {
 
 class EventList;
+class RacePage;
+class RaceWebViews;
+class RegionPicker;
 
 /// The scene `races`, where the user spends the run: the event list and everything opened from
 /// it. Built once, at its first entry; later entries show it as the user left it.
@@ -27,19 +39,63 @@ public:
     void create(engine::Group& view, const std::any& parameters) override;
     void show(Phase phase) override;
 
+    shell::Services& services() { return services_; }
+    engine::Group& view() { return *view_; }
+    HubState& state() { return state_; }
+    components::PhotoDownloads& photoDownloads() { return photoDownloads_; }
+    /// What the hub's photo loaders use.
+    components::PhotoServices photoServices();
     EventList& eventList() { return *eventList_; }
     engine::Group& listGroup() { return *listGroup_; }
     engine::Button& backButton() { return *backButton_; }
+    RacePage* racePage() const { return racePage_.get(); }
+    RaceWebViews& webViews() { return *webViews_; }
+
+    /// Opens the page of row `index` (1-based) of the past or the upcoming list.
+    void buildRacePage(bool past, int index);
+    /// A tap on a control of the race page, by its id.
+    void racePageControl(RacePage& page, const QString& id);
+    /// The race page's first photos, as tiles under its banner.
+    void showPhotoStrip(RacePage& page, const std::vector<shell::RaceImage>& photos);
+    /// One level back: from the page on top to the one beneath it.
+    void backButtonListener();
+    /// Lays `page` over the race page, which hides until the page goes.
+    HubPage& push(std::unique_ptr<HubPage> page);
+    /// The page on top, if any.
+    HubPage* top() const { return pages_.empty() ? nullptr : pages_.back().get(); }
+    /// The photo-upload scene, from the hub's upload bars: the search field goes out of sight.
+    void eventBadgeFunction2();
+
+    /// The side-menu panel that shows, if any.
+    SidePanel* panel() const { return panel_.get(); }
+    /// Shows `panel` in place of any other.
+    SidePanel& openPanel(std::unique_ptr<SidePanel> panel);
+    /// Removes the open panel unless it is the one named.
+    void closeOtherPanel(const QString& keep = {});
+    /// The daily spin's gate, run by its side-menu entry.
+    components::PrizeSpinGate& prizeSpinGate() { return *prizeSpinGate_; }
+    RegionPicker& regionPicker();
 
 private:
-    void openRace(bool past, int index);
+    void closeRacePage();
 
     shell::Services& services_;
+    HubState state_;
+    components::PhotoDownloads photoDownloads_;
+    components::PhotoCache photoCache_;
+    components::PhotoDecoder photoDecoder_;
     engine::Group* view_ = nullptr;
     engine::Group* listGroup_ = nullptr;
     double listClosedX_ = 0;
     engine::Button* backButton_ = nullptr;
     std::unique_ptr<EventList> eventList_;
+    std::unique_ptr<RacePage> racePage_;
+    std::unique_ptr<components::PhotoTiles> stripTiles_;
+    std::unique_ptr<RaceWebViews> webViews_;
+    std::vector<std::unique_ptr<HubPage>> pages_;
+    std::unique_ptr<SidePanel> panel_;
+    std::unique_ptr<components::PrizeSpinGate> prizeSpinGate_;
+    std::unique_ptr<RegionPicker> regionPicker_;
     engine::Lifetime lifetime_;
 };
 

@@ -22,6 +22,8 @@ void Account::restore()
             return; // Gone, or a newer token has been set meanwhile.
         if (read.ok && read.value) {
             token_ = read.value;
+            // The storage holds a token: a plain copy left over has no reason to stay.
+            platform::removeFile(folders_.documents(tokenEntry));
             return;
         }
         if (!read.ok)

@@ -10,9 +10,15 @@ namespace platform {
 class ActivityIndicator;
 class Alerts;
 class Browser;
+class FacebookClient;
+class Camera;
 class Folders;
 class Http;
+class HttpHelper;
 class Keychain;
+class TwitterClient;
+class WebEngine;
+class PhotoPicker;
 } // namespace platform
 
 namespace shell {
@@ -39,11 +45,18 @@ struct Services {
     engine::Stage& stage;
     engine::Scenes& scenes;
     platform::Http& http;
+    /// Exchanges that may hold the event thread, for the object store.
+    platform::HttpHelper& httpHelper;
     platform::Folders& folders;
     platform::Keychain& keychain;
     platform::Browser& browser;
     platform::Alerts& alerts;
     platform::ActivityIndicator& activity;
+    platform::WebEngine& webEngine;
+    platform::FacebookClient& facebook;
+    platform::TwitterClient& twitter;
+    platform::PhotoPicker& photoPicker;
+    platform::Camera& camera;
     Backend& backend;
     Account& account;
     SpinAllowance& spins;

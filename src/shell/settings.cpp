@@ -60,6 +60,7 @@ const auto table = std::to_array<Entry>({
     {"drumloRaceURL",           &Settings::drumloRaceURL,           "https://raceapp.example/drumlo", Kind::Address},
     {"drumloTwitterConsumerKey", &Settings::drumloTwitterConsumerKey, "", Kind::Text},
     {"drumloTwitterConsumerSecret", &Settings::drumloTwitterConsumerSecret, "", Kind::Text},
+    {"reachabilityHost",        &Settings::reachabilityHost,        "www.raceapp.example", Kind::Host},
 });
 // clang-format on
 

@@ -53,6 +53,9 @@ struct Settings {
     QString drumloRaceURL; ///< The page of the older card's race, which its posts link to.
     QString drumloTwitterConsumerKey;
     QString drumloTwitterConsumerSecret;
+    /// A well-known web host whose port 80 (or the port after ":") tells whether the network
+    /// can be reached.
+    QString reachabilityHost;
 
     /// The defaults, overridden by `environment` (the process environment when empty). A setting
     /// that is malformed gives an error, one sentence naming the variable.

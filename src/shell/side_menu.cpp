@@ -35,7 +35,6 @@ SideMenu::SideMenu(engine::Group& parent, const BrandProfile& brand, const Fonts
           .font = fonts.fontR(14),
           .labelColour = menuBlue,
           .labelAlign = Qt::AlignLeft,
-          .labelMargin = 8,
       }))
 {
     const QUrl website(brand.websiteURLVar);

@@ -2,6 +2,8 @@
 
 #include "platform/files.h"
 
+#include <QDate>
+
 #include <optional>
 
 namespace shell {
@@ -21,12 +23,24 @@ public:
 
     const std::optional<QString>& spinCount() const { return spinCount_; }
     const std::optional<QString>& lastSpinTime() const { return lastSpinTime_; }
-    /// Sets the value for this run; true when its file took it as well.
+    /// The spins available as a number: a count that is no whole number counts as none.
+    int spinsLeft() const;
+    /// Replaces the file and, once it holds the value, the value for this run; false (and a log
+    /// line) when the file cannot be written, and the value stays as it was.
     bool setSpinCount(const QString& count);
+    /// Sets the value only when its file takes it; true then.
+    bool saveSpinCount(const QString& count);
     bool setLastSpinTime(const QString& day);
+
+    /// The day of the year in three digits, "001" to "366": the form of the last spin's file.
+    static QString dayOfYear(const QDate& date);
+    /// One spin a day: allowed before the first spin and on any other day of the year. The year
+    /// is not compared, for the file does not hold it.
+    static bool allowsSpinOn(const std::optional<QString>& lastSpinTime, const QDate& today);
 
 private:
     std::optional<QString> restoreFile(const char* name);
+    bool replace(std::optional<QString>& value, const char* name, const QString& text);
 
     const platform::Folders& folders_;
     std::optional<QString> spinCount_;

@@ -50,8 +50,9 @@ TEST(EventList, FadesEndAndThenNothingTicks)
     auto* name = harness.visibleText(demo::sample::raceToday.name);
     harness.pass(10);
     ASSERT_TRUE(name == nullptr || name->alpha() < 1);
-    // Twelve rows: the last fade ends 500 ms after 6 s.
-    harness.settle(6600);
+    // The rows in sight are the first six: the last fade on screen ends 500 ms after 3 s, and the
+    // rows below fade only once they come into sight.
+    harness.settle(3600);
     name = harness.visibleText(demo::sample::raceToday.name);
     ASSERT_TRUE(name);
     EXPECT_EQ(name->alpha(), 1);
@@ -114,8 +115,10 @@ TEST_P(EventListSwitch, ShowsTheOtherListOrItsEmptyMessage)
     auto& list = hub(harness).eventList();
     EXPECT_TRUE(harness.visibleText(row.first)) << harness.visibleTexts().join('|').toStdString();
 
-    harness.drag({160, 300}, {160, 250}, 3);
+    // A slow drag: the list comes to rest 30 points down, its first row still in sight.
+    harness.drag({160, 300}, {160, 270}, 30);
     harness.settle(3000);
+    ASSERT_GT(list.eventListScroll().contentOffset().y(), 0);
     const double offset = list.eventListScroll().contentOffset().y();
     list.switchList();
     EXPECT_TRUE(harness.visibleText(row.afterSwitch)) << harness.visibleTexts().join('|').toStdString();

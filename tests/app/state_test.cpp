@@ -57,6 +57,8 @@ TEST(Settings, ABadValueNamesItsVariable)
         {"RACEAPP_S3_DOMAIN", "s3.localhost:9000", true},
         {"RACEAPP_S3_DOMAIN", "s3.example/path", false},
         {"RACEAPP_PRIVACY_POLICY_URL", "javascript:alert(1)", false},
+        {"RACEAPP_REACHABILITY_HOST", "127.0.0.1:8080", true},
+        {"RACEAPP_REACHABILITY_HOST", "www.example/path", false},
     };
     for (const Row& row : rows) {
         QString error;

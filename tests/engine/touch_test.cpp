@@ -72,6 +72,8 @@ TEST_F(TouchTest, OnlyShownOpaqueNodesTakeTouches)
         {"group hidden", [](Rect&, Group& holder) { holder.hide(); }, "base began"},
         {"group alpha 0", [](Rect&, Group& holder) { holder.setAlpha(0); }, "base began"},
         {"group alpha 0.01", [](Rect&, Group& holder) { holder.setAlpha(0.01); }, "cover began"},
+        {"disabled", [](Rect& cover, Group&) { cover.setEnabled(false); }, "base began"},
+        {"group disabled", [](Rect&, Group& holder) { holder.setEnabled(false); }, "base began"},
         {"removed", [](Rect& cover, Group&) { cover.remove(); }, "base began"},
         {"group removed", [](Rect&, Group& holder) { holder.remove(); }, "base began"},
     };

@@ -192,9 +192,7 @@ TEST_F(SharePanelTest, SelectingSignsInAndOnlyRealPostsCountFromNothingAtEachPos
     tapControl(twitter);
     ASSERT_TRUE(social.answer("authorise", true));
     EXPECT_TRUE(QFile::exists(documentPath("test2.txt")));
-    EXPECT_EQ(social.log.mid(0, 2),
-              (QStringList{"signIn " + services().settings.facebookAppId + " ",
-                           "signIn " + services().settings.facebookAppId + " publish_actions"}));
+    EXPECT_EQ(social.log.mid(0, 2), (QStringList{"signIn ", "signIn publish_actions"}));
 
     // Mended: a feed dialog closed without posting counted as a post.
     tapControl(post);

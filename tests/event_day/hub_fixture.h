@@ -33,19 +33,16 @@
 namespace testing_support {
 
 /// The whole app on its stand-ins, opened on the event-day hub, with fakes for Facebook,
-/// Twitter, the object store, the device's photos and the leaderboard's lists.
+/// Twitter and the leaderboard's lists.
 class HubTest : public ::testing::Test {
 protected:
     FakeSocial social;
-    FakeStore store;
-    FakePhotos photos;
     FakeLeaderboard leaderboard;
-    event_day::Outside outside{social, social, store, photos, leaderboard};
     AppHarness harness;
 
     void SetUp() override
     {
-        harness.eventDay = &outside;
+        harness.eventDay = {.facebook = &social, .twitter = &social, .leaderboard = &leaderboard};
         ASSERT_TRUE(harness.startInHub());
         harness.services().catalogue.open("home");
         harness.pass(1000); // the panel drops in

@@ -137,8 +137,10 @@ TEST_F(HubNavigation, TheProgrammeOpensInAWebViewBelowTheTitleBarUntilTheBackBut
     harness.pass(800);
     platform::WebView* programme = hub().infoPages().programme();
     ASSERT_TRUE(programme);
-    EXPECT_EQ(programme->address(), QUrl(services().settings.programmeURL));
-    EXPECT_EQ(programme->sceneBoundingRect(), QRectF(0, 60, 320, 420));
+    EXPECT_TRUE(programme->isOpen());
+    EXPECT_TRUE(harness.until(
+        [&] { return !harness.standIns.web().requests("/triathlon/programme").isEmpty(); }))
+        << "the page is asked of the event's web host";
     EXPECT_TRUE(reachable(hub().results().backButton()));
     EXPECT_EQ(hub().uploadButton().alpha(), 0);
 

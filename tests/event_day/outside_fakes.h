@@ -2,10 +2,8 @@
 
 #include "event_day/outside.h"
 
-#include <QFile>
-
+#include <algorithm>
 #include <deque>
-#include <map>
 
 namespace testing_support {
 
@@ -39,10 +37,10 @@ public:
         return true;
     }
 
-    void signIn(const QString& appId, const QStringList& permissions, const engine::Lifetime& owner,
+    void signIn(const QStringList& permissions, const engine::Lifetime& owner,
                 std::function<void(bool)> done) override
     {
-        add("signIn", {appId, permissions.join(',')}, owner, std::move(done));
+        add("signIn", {permissions.join(',')}, owner, std::move(done));
     }
     void postPhoto(const QString& path, const std::optional<QString>& message,
                    const engine::Lifetime& owner, std::function<void(bool)> done) override
@@ -73,50 +71,6 @@ private:
     {
         log << (QStringList{kind} + details).join(' ');
         calls.push_back({kind, details, owner.guard(std::move(done))});
-    }
-};
-
-/// An object store that keeps what it is given.
-class FakeStore : public event_day::PhotoStore {
-public:
-    std::map<QString, QByteArray> objects;
-    QStringList keys;
-
-    void put(const QString& key, const QString& path, const engine::Lifetime& owner,
-             std::function<void(bool)> done) override
-    {
-        QFile file(path);
-        keys << key;
-        const bool read = file.open(QIODevice::ReadOnly);
-        if (read)
-            objects[key] = file.readAll();
-        owner.guard(std::move(done))(read);
-    }
-};
-
-/// A device whose library and camera the test sets up; a photo taken is a copy of `photo`.
-class FakePhotos : public event_day::PhotoSource {
-public:
-    bool library = true;
-    bool camera = false;
-    QByteArray photo;
-    /// Answered by the test: true delivers the photo, false is the user's cancel.
-    std::function<void(bool)> waiting;
-    QString destination;
-
-    bool has(Kind kind) const override { return kind == Kind::Library ? library : camera; }
-    void take(Kind, const QString& to, const engine::Lifetime& owner,
-              std::function<void(bool)> done) override
-    {
-        destination = to;
-        waiting = owner.guard([this, done = std::move(done)](bool delivered) {
-            if (delivered) {
-                QFile file(destination);
-                if (file.open(QIODevice::WriteOnly))
-                    file.write(photo);
-            }
-            done(delivered);
-        });
     }
 };
 

@@ -1,6 +1,8 @@
 #include "engine/text.h"
 #include "event_day/tag_upload.h"
 #include "hub_fixture.h"
+#include "platform/files.h"
+#include "shell/hand_over.h"
 #include "standins/art/photo.h"
 
 #include <QApplication>
@@ -21,21 +23,28 @@ protected:
     void SetUp() override
     {
         HubTest::SetUp();
-        photos.photo = demo::encodeImage(demo::paintPhoto(3, {640, 480}), "JPEG");
+        ASSERT_TRUE(platform::writeBytes(
+            photoFile, demo::encodeImage(demo::paintPhoto(3, {640, 480}), "JPEG")));
         // The keyboard's focus needs a window on screen.
         QWidget& window = harness.app->window(1);
         window.show();
         QApplication::setActiveWindow(&window);
     }
     event_day::TagUpload& page() { return hub().tagUpload(); }
-    void openPage()
+    void openPage(QPointF source = libraryButton)
     {
         harness.tap(uploadButton);
-        harness.tap(libraryButton);
-        ASSERT_TRUE(photos.waiting);
-        photos.waiting(true);
+        harness.tap(source);
+        if (source == libraryButton)
+            ASSERT_TRUE(harness.photos.choose(photoFile));
+        else
+            ASSERT_TRUE(harness.camera.shoot(photoFile));
         ASSERT_TRUE(page().hasPage());
     }
+    QList<demo::Request> puts() { return harness.standIns.store().requests("/path/"); }
+
+    /// The photo that the user picks or takes.
+    const QString photoFile = harness.data.filePath("taken.jpg");
     void tag(const QString& text)
     {
         page().field()->edit().setText(text);
@@ -65,18 +74,31 @@ TEST_F(TagUploadTest, TheChooserCancelsAndADeviceWithoutACameraSaysSoAndLeavesAW
     choose();
     EXPECT_TRUE(reachable(hub().uploadButton())) << "the upload button comes back";
 
+    harness.photos.present = false;
     harness.tap(uploadButton);
     harness.tap(libraryButton);
-    photos.waiting(false); // the user cancels the picker
-    EXPECT_FALSE(page().hasPage());
-    EXPECT_TRUE(reachable(hub().uploadButton()));
+    EXPECT_EQ(harness.alerts().current()->message, "This device does not have a photo library.");
+    EXPECT_EQ(harness.photos.opened, 0);
+    choose();
+
+    // A cancelled library or camera brings the upload button back.
+    harness.photos.present = true;
+    harness.camera.present = true;
+    for (const QPointF source : {libraryButton, cameraButton}) {
+        harness.tap(uploadButton);
+        harness.tap(source);
+        ASSERT_TRUE(source == libraryButton ? harness.photos.cancel() : harness.camera.cancel());
+        EXPECT_FALSE(page().hasPage());
+        EXPECT_TRUE(reachable(hub().uploadButton()));
+    }
 }
 
 TEST_F(TagUploadTest, TagsBibsAsChipsOncePerBibAndNoMoreThanSixOfThem)
 {
     openPage();
     EXPECT_EQ(services().titleBar.menuButton.alpha(), 0);
-    EXPECT_EQ(photos.destination, services().folders.temporary("image.jpg"));
+    EXPECT_EQ(platform::readBytes(services().folders.temporary("image.jpg")),
+              platform::readBytes(photoFile));
     EXPECT_TRUE(shows("Sunmeadow Photo Upload"));
 
     harness.tap(tagField);
@@ -114,25 +136,33 @@ TEST_F(TagUploadTest, TagsBibsAsChipsOncePerBibAndNoMoreThanSixOfThem)
     EXPECT_EQ(page().chips().front()->pos(), QPointF(55, 420));
 }
 
-TEST_F(TagUploadTest, AnUploadWaitsForTheCaptureAndIsAnnouncedToNobody)
+TEST_F(TagUploadTest, AnUploadWaitsForTheCaptureStoresItAndIsAnnouncedToNobody)
 {
-    openPage();
+    harness.camera.present = true;
+    openPage(cameraButton);
     harness.tap(uploadIcon);
-    EXPECT_TRUE(store.keys.isEmpty()) << "nothing to upload before the capture";
+    EXPECT_TRUE(puts().isEmpty()) << "nothing to upload before the capture";
     harness.pass(500);
     const qint64 seconds = services().clock.dateTime().toSecsSinceEpoch();
-    ASSERT_EQ(store.keys, QStringList{"path/" + QString::number(seconds) + ".png"});
+    const QString key = "path/" + QString::number(seconds) + ".png";
+    ASSERT_EQ(puts().size(), 1);
+    EXPECT_EQ(puts().front().method, "PUT");
+    EXPECT_EQ(puts().front().path(), "/" + key);
+    EXPECT_EQ(services().handOver.time2, seconds);
 
-    QFile capture(services().folders.temporary("imageFinal.jpg"));
-    ASSERT_TRUE(capture.open(QIODevice::ReadOnly));
-    const QByteArray captured = capture.readAll();
+    const QByteArray captured =
+        platform::readBytes(services().folders.temporary("imageFinal.jpg")).value_or(QByteArray());
     EXPECT_TRUE(captured.startsWith("\xFF\xD8")) << "a JPEG of the masked photo";
-    EXPECT_EQ(store.objects.begin()->second, captured);
-    EXPECT_TRUE(QImage::fromData(captured).size().width() > 0);
+    EXPECT_GT(QImage::fromData(captured).width(), 0);
+    const photo_upload::RequestResult stored = hub().module().bucket().get(key);
+    ASSERT_TRUE(stored.response);
+    EXPECT_EQ(stored.response->code, 200);
+    EXPECT_EQ(stored.response->body, captured) << "the store holds the capture";
 
     // Mended: the notice of an upload names the object it describes; this one would not.
     harness.pass(1000);
     EXPECT_TRUE(harness.standIns.backend().requests("raceimages/api").isEmpty());
+    EXPECT_FALSE(harness.alerts().isShowing());
     EXPECT_TRUE(page().hasPage()) << "the page stays as it was";
 }
 

@@ -1,5 +1,6 @@
 #include "environment.h"
 #include "platform/files.h"
+#include "support/unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,8 +8,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <sys/fsuid.h>
-#include <unistd.h>
 
 namespace {
 
@@ -82,29 +81,6 @@ TEST(Files, WriteReadAndRemove)
     EXPECT_FALSE(writeText(base.path() + "/no/such/folder/a.txt", "x"));
 }
 
-/// Takes away the power to write where the file system forbids it, even from root.
-class Unprivileged {
-public:
-    Unprivileged() : root_(::geteuid() == 0)
-    {
-        if (root_) {
-            ::setfsgid(nobody);
-            ::setfsuid(nobody);
-        }
-    }
-    ~Unprivileged()
-    {
-        if (root_) {
-            ::setfsuid(0);
-            ::setfsgid(0);
-        }
-    }
-
-private:
-    static constexpr unsigned nobody = 65534;
-    bool root_;
-};
-
 TEST(Files, FailedWriteLeavesTheOldContent)
 {
     QTemporaryDir base;
@@ -116,7 +92,7 @@ TEST(Files, FailedWriteLeavesTheOldContent)
     QFile::setPermissions(base.path(),
                           QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     {
-        const Unprivileged unprivileged;
+        const testing_support::Unprivileged unprivileged;
         EXPECT_FALSE(writeText(path, "new"));
         EXPECT_FALSE(writeBytes(path, "new"));
         EXPECT_EQ(readText(path), "old");

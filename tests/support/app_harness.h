@@ -10,6 +10,8 @@
 #include "shell/services.h"
 #include "standins/stand_ins.h"
 #include "support/memory_keychain.h"
+#include "support/photo_library.h"
+#include "support/test_camera.h"
 #include "support/wait.h"
 
 #include <QCoreApplication>
@@ -17,6 +19,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+/// Failures show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace testing_support {
 
@@ -36,8 +41,12 @@ public:
     QTemporaryDir data;
     MemoryKeychain keychain;
     RecordingBrowser browser;
-    /// The event-day screens' outside world; the app's own when null.
-    const event_day::Outside* eventDay = nullptr;
+    PhotoLibrary photos;
+    TestCamera camera;
+    /// Set before `make` to shorten the object store's patience.
+    platform::HttpHelper::Limits storeLimits = platform::HttpHelper::standardLimits;
+    /// The event-day screens' social networks and lists; the app's own where null.
+    App::Options::EventDay eventDay{};
     std::unique_ptr<App> app;
 
     /// Makes the app; `environment` adds to or replaces the stand-ins' settings.
@@ -52,6 +61,9 @@ public:
                          .realTime = false,
                          .keychain = &keychain,
                          .browser = &browser,
+                         .photoPicker = &photos,
+                         .camera = &camera,
+                         .storeLimits = storeLimits,
                          .eventDay = eventDay},
                         &error);
         ASSERT_TRUE(app) << error.toStdString();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+namespace demo {
+
+using HiddenFields = std::vector<std::pair<QString, QString>>;
+
+/// A plain page of a stand-in's site: a title and paragraphs, escaped here, and raw HTML.
+QString pageOf(const QString& title, const QStringList& paragraphs, const QString& html = {});
+/// A form that posts `fields` to `action` with one button labelled `label`.
+QString buttonForm(const QString& action, const HiddenFields& fields, const QString& label);
+
+} // namespace demo

@@ -1,0 +1,125 @@
+#include "components/slide_viewer.h"
+
+#include "engine/image.h"
+#include "engine/shapes.h"
+#include "engine/stage.h"
+
+namespace components {
+namespace {
+
+constexpr double swipe = 40;
+constexpr double tapSlop = 50;
+constexpr qint64 moveTime = 400;
+
+} // namespace
+
+SlideViewer& SlideViewer::make(engine::Group& parent, engine::Stage& stage,
+                               const QStringList& slides, const SlideViewerVariant& variant,
+                               OnTap onTap)
+{
+    return *new SlideViewer(parent, stage, slides, variant, std::move(onTap));
+}
+
+SlideViewer::SlideViewer(engine::Group& parent, engine::Stage& stage, const QStringList& slides,
+                         const SlideViewerVariant& variant, OnTap onTap)
+    : engine::Group(&parent), stage_(stage), onTap_(std::move(onTap))
+{
+    surface_ = &rect({.at = {centreX, variant.rowY},
+                      .size = variant.slideSize,
+                      .fill = Qt::black,
+                      .alpha = 0.01});
+    surface_->onTouch([this](const engine::Touch& touch) { return slideTouchListener(touch); });
+    for (int index = 0; index < int(slides.size()); ++index) {
+        auto& image =
+            this->image({.image = slides[index],
+                         .at = {index == 0 ? variant.flyInFrom : rightParking, variant.rowY},
+                         .size = variant.slideSize});
+        slides_.push_back(&image);
+    }
+    if (!slides_.empty())
+        stage_.animate(*slides_.front(),
+                       {.x = centreX, .time = variant.flyInTime, .delay = variant.flyInDelay});
+}
+
+engine::Image* SlideViewer::slide(int number) const
+{
+    return number >= 1 && number <= int(slides_.size()) ? slides_[std::size_t(number - 1)]
+                                                        : nullptr;
+}
+
+engine::Animation SlideViewer::slideTo(int number, double x)
+{
+    return stage_.animate(*slide(number),
+                          {.x = x, .time = moveTime, .easing = engine::Easing::OutExpo});
+}
+
+bool SlideViewer::slideTouchListener(const engine::Touch& touch)
+{
+    if (touch.began()) {
+        stage_.setFocus(surface_, touch.finger);
+        tracking_ = true;
+        startPos_ = prevPos_ = touch.at.x();
+        return true;
+    }
+    // A touch that began elsewhere and crosses the surface is not the viewer's.
+    if (!tracking_)
+        return true;
+    if (touch.moved()) {
+        tween_.cancel();
+        const double step = touch.at.x() - prevPos_;
+        for (int number : {current_ - 1, current_, current_ + 1})
+            if (engine::Image* image = slide(number))
+                image->setX(image->x() + step);
+        prevPos_ = touch.at.x();
+        return true;
+    }
+    tracking_ = false;
+    const double dragDistance = touch.at.x() - startPos_;
+    const int tapped = current_;
+    if (dragDistance < -swipe && current_ < int(slides_.size()))
+        showNextSlide();
+    else if (dragDistance > swipe && current_ > 1)
+        showPreviousSlide();
+    else
+        snapBack();
+    if (touch.cancelled())
+        snapBack();
+    // Last: the tap may take the user to another screen.
+    if (onTap_ && std::abs(dragDistance) < tapSlop)
+        onTap_(tapped);
+    return true;
+}
+
+void SlideViewer::showNextSlide()
+{
+    slideTo(current_, leftParking);
+    tween_ = slideTo(current_ + 1, centreX);
+    ++current_;
+    parkNeighbours();
+}
+
+void SlideViewer::showPreviousSlide()
+{
+    slideTo(current_, rightParking);
+    tween_ = slideTo(current_ - 1, centreX);
+    --current_;
+    parkNeighbours();
+}
+
+void SlideViewer::snapBack()
+{
+    slideTo(current_, centreX);
+    if (slide(current_ - 1))
+        slideTo(current_ - 1, leftParking);
+    tween_ = slide(current_ + 1) ? slideTo(current_ + 1, rightParking) : engine::Animation{};
+}
+
+void SlideViewer::parkNeighbours()
+{
+    if (engine::Image* next = slide(current_ + 1))
+        next->setX(rightParking);
+    if (engine::Image* previous = slide(current_ - 1))
+        previous->setX(leftParking);
+}
+
+} // namespace components

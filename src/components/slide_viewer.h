@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/animator.h"
+#include "engine/group.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+class Image;
+class Rect;
+class Stage;
+struct Touch;
+} // namespace engine
+
+namespace components {
+
+/// What differs between the screens that show a slide viewer.
+struct SlideViewerVariant {
+    QSizeF slideSize;
+    double rowY;      ///< The slides' centre line.
+    double flyInFrom; ///< Where the first slide comes from.
+    qint64 flyInTime;
+    qint64 flyInDelay = 0;
+};
+
+namespace slideViewers {
+/// The race hub's challenges, large under their hint.
+inline constexpr SlideViewerVariant challenges{{299, 178.6}, 290, 1160, 550};
+/// The start hub's rows of followed events, in place of a tile.
+inline constexpr SlideViewerVariant startHubRow(double rowY)
+{
+    return {{270, 90}, rowY, 1160, 400, 1100};
+}
+} // namespace slideViewers
+
+/// A row of same-size slides that a finger drags sideways: a swipe of more than 40 points moves
+/// to the next or the previous slide, a shorter one puts the slide back. Slides take no touches
+/// themselves; a nearly invisible surface under them does. It ends with the group it lies in.
+class SlideViewer : public engine::Group {
+public:
+    /// Told the current slide's number (from 1) when a touch ends within 50 points of where it
+    /// began.
+    using OnTap = std::function<void(int slide)>;
+
+    static SlideViewer& make(engine::Group& parent, engine::Stage& stage, const QStringList& slides,
+                             const SlideViewerVariant& variant, OnTap onTap = {});
+
+    static constexpr double gap = 20;
+    static constexpr double centreX = 160;
+    static constexpr double rightParking = 320 * 1.5 + gap;
+    static constexpr double leftParking = -(320 * 0.5 + gap);
+
+    int current() const { return current_; }
+    const std::vector<engine::Image*>& slides() const { return slides_; }
+    engine::Rect& surface() { return *surface_; }
+
+private:
+    SlideViewer(engine::Group& parent, engine::Stage& stage, const QStringList& slides,
+                const SlideViewerVariant& variant, OnTap onTap);
+    bool slideTouchListener(const engine::Touch& touch);
+    void showNextSlide();
+    void showPreviousSlide();
+    void snapBack();
+    void parkNeighbours();
+    engine::Image* slide(int number) const;
+    engine::Animation slideTo(int number, double x);
+
+    engine::Stage& stage_;
+    engine::Rect* surface_;
+    std::vector<engine::Image*> slides_;
+    OnTap onTap_;
+    int current_ = 1;
+    bool tracking_ = false;
+    double startPos_ = 0;
+    double prevPos_ = 0;
+    /// The move started last; a drag stops it where it is.
+    engine::Animation tween_;
+};
+
+} // namespace components

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "components/photo_decoder.h"
+#include "engine/clock.h"
+#include "engine/lifetime.h"
+#include "engine/scenes.h"
+#include "shell/services.h"
+#include "shell/upload_exit.h"
+
+#include <memory>
+
+namespace engine {
+class Button;
+class Image;
+} // namespace engine
+
+namespace photo_upload {
+
+class BibTags;
+class UploadModule;
+
+/// The scene `photoUpload`: the user picks a photo from the library, sees it masked, tags up to
+/// three bibs and uploads it to the object store, which files it with the backend. Each entry
+/// builds the screen anew; it is left only through `shell::removePhotoUpload`.
+class PhotoUploadScreen : public engine::Scene {
+public:
+    static constexpr const char* name = shell::photoUploadScene;
+    static constexpr qint64 leaveAfterCancel = 200;
+    static constexpr qint64 saveDelay = 1500;
+    static constexpr qint64 uploadDelay = 500;
+    static constexpr const char* pickedFile = "imageUpload.jpg";
+    static constexpr const char* savedFile = "savedImage.png";
+    static constexpr const char* keyPrefix = "trevaneImages/";
+    /// The photo's centre, under the tag field and above the controls.
+    static constexpr QPointF photoAt{160, 230};
+    static constexpr QSizeF maskSize{320, 270};
+
+    PhotoUploadScreen(shell::Services& services, UploadModule& module);
+    ~PhotoUploadScreen() override;
+
+    void create(engine::Group& view, const std::any& parameters) override;
+    void hide(Phase phase) override;
+
+    /// The photo shown, once one is.
+    engine::Image* photo() const { return photo_; }
+    BibTags* tags() const { return tags_.get(); }
+
+private:
+    void picked(bool delivered);
+    void buildTaggingControls();
+    void showPhoto(const QImage& decoded);
+    void savePhoto();
+    void confirmUpload();
+    void startUpload();
+    void removePhoto();
+
+    shell::Services& services_;
+    UploadModule& module_;
+    engine::Group* view_ = nullptr;
+    engine::Group* photoGroup_ = nullptr;
+    engine::Image* photo_ = nullptr;
+    engine::Button* backButtonUpload_ = nullptr;
+    engine::Button* fbButton2_ = nullptr;
+    engine::Button* twitterButton2_ = nullptr;
+    engine::Button* shareButtonPhoto_ = nullptr;
+    std::unique_ptr<BibTags> tags_;
+    /// The masked copy of this visit's photo, saved a while after it is shown.
+    engine::Timer saveTimer_;
+    bool saved_ = false;
+    /// The upload, once confirmed, starts a moment after the indicator comes on.
+    engine::Timer uploadStart_;
+    components::PhotoDecoder decoder_;
+    engine::Lifetime lifetime_;
+};
+
+} // namespace photo_upload

@@ -1,0 +1,29 @@
+#include "photo_upload/upload_module.h"
+
+#include "engine/clock.h"
+#include "photo_upload/app_store.h"
+#include "shell/hand_over.h"
+#include "shell/settings.h"
+
+namespace photo_upload {
+
+UploadModule::UploadModule(shell::Services& services)
+    : services_(services),
+      store_(appStore(services)),
+      bucket_(store_.bucket(services.settings.s3Bucket)),
+      notice_(services)
+{
+    services_.handOver.time2 = uploadTime();
+}
+
+QString UploadModule::addressOf(const QString& key) const
+{
+    return "http://" + bucket_.host + '/' + key;
+}
+
+qint64 UploadModule::uploadTime() const
+{
+    return services_.clock.dateTime().toSecsSinceEpoch();
+}
+
+} // namespace photo_upload

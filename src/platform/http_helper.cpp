@@ -1,0 +1,226 @@
+#include "platform/http_helper.h"
+
+#include "platform/network_reply.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QUrl>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+namespace platform {
+
+struct PendingExchange::State {
+    HttpRequest request;
+    qint64 stall = 0;
+    QPointer<QObject> worker;
+    std::atomic<bool> cancelled = false;
+    /// Worker thread only.
+    QPointer<QNetworkReply> reply;
+
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    ExchangeResult result;
+    /// The callback form: hands the result over to the event thread.
+    std::function<void(std::shared_ptr<State>)> deliver;
+    bool handed = false; ///< Event thread only.
+};
+
+namespace {
+
+using State = PendingExchange::State;
+
+QByteArray statusLine(const QNetworkReply& reply, int code)
+{
+    const QByteArray version =
+        reply.attribute(QNetworkRequest::Http2WasUsedAttribute).toBool() ? "HTTP/2" : "HTTP/1.1";
+    const QByteArray reason =
+        reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
+    return version + ' ' + QByteArray::number(code) + (reason.isEmpty() ? "" : ' ' + reason);
+}
+
+ExchangeResult resultOf(QNetworkReply& reply, const HttpRequest& request)
+{
+    ExchangeResult result{.request = request};
+    HelperReply got;
+    got.code = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    for (const auto& [name, value] : reply.rawHeaderPairs())
+        got.headers[name.toLower()] = value;
+    if (reply.isOpen())
+        got.body = reply.readAll();
+    if (failedWithoutReply(reply, got.code, got.body)) {
+        result.isError = true;
+        result.errorMessage = reply.error() == QNetworkReply::OperationCanceledError
+                                  ? QStringLiteral("timeout")
+                                  : reply.errorString();
+        return result;
+    }
+    got.status = statusLine(reply, got.code);
+    result.response = std::move(got);
+    return result;
+}
+
+QNetworkReply* sendOn(QNetworkAccessManager& network, const HttpRequest& request, qint64 stall)
+{
+    QNetworkRequest outgoing(QUrl::fromEncoded(request.url, QUrl::StrictMode));
+    outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                          QNetworkRequest::ManualRedirectPolicy);
+    outgoing.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    outgoing.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    outgoing.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                          QNetworkRequest::AlwaysNetwork);
+    outgoing.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    outgoing.setTransferTimeout(int(stall));
+    for (const auto& [name, value] : request.headers)
+        outgoing.setRawHeader(name, value);
+    routeLocalNames(outgoing);
+
+    if (request.method == "GET")
+        return network.get(outgoing);
+    if (request.method == "HEAD")
+        return network.head(outgoing);
+    if (request.method == "DELETE")
+        return network.deleteResource(outgoing);
+    if (request.method == "PUT" || request.method == "POST" || !request.body.isEmpty())
+        return network.sendCustomRequest(outgoing, request.method, request.body);
+    return network.sendCustomRequest(outgoing, request.method);
+}
+
+void finish(const std::shared_ptr<State>& state, ExchangeResult result)
+{
+    {
+        const std::scoped_lock lock(state->mutex);
+        state->result = std::move(result);
+        state->done = true;
+    }
+    state->ended.notify_all();
+    if (state->deliver)
+        state->deliver(state);
+}
+
+} // namespace
+
+void PendingExchange::cancel()
+{
+    auto state = state_.lock();
+    if (!state || state->cancelled.exchange(true))
+        return;
+    if (QObject* worker = state->worker)
+        QMetaObject::invokeMethod(
+            worker,
+            [state] {
+                if (state->reply)
+                    state->reply->abort();
+            },
+            Qt::QueuedConnection);
+}
+
+bool PendingExchange::isPending() const
+{
+    auto state = state_.lock();
+    return state && !state->cancelled && !state->handed;
+}
+
+HttpHelper::HttpHelper(WhileHeld whileHeld, Limits limits)
+    : whileHeld_(std::move(whileHeld)), limits_(limits), worker_(new QObject)
+{
+    thread_.setObjectName(QStringLiteral("http helper"));
+    worker_->moveToThread(&thread_);
+    QObject::connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
+    thread_.start();
+}
+
+HttpHelper::~HttpHelper()
+{
+    thread_.quit();
+    thread_.wait();
+}
+
+std::shared_ptr<PendingExchange::State> HttpHelper::start(const HttpRequest& request, qint64 stall)
+{
+    auto state = std::make_shared<State>();
+    state->request = request;
+    state->stall = stall;
+    state->worker = worker_;
+    return state;
+}
+
+void HttpHelper::send(const std::shared_ptr<PendingExchange::State>& state)
+{
+    QMetaObject::invokeMethod(
+        worker_,
+        [worker = worker_, state] {
+            if (state->cancelled)
+                return;
+            auto* network = worker->findChild<QNetworkAccessManager*>();
+            if (!network)
+                network = new QNetworkAccessManager(worker);
+            QNetworkReply* reply = sendOn(*network, state->request, state->stall);
+            state->reply = reply;
+            QObject::connect(reply, &QNetworkReply::finished, worker, [state, reply] {
+                reply->deleteLater();
+                if (!state->cancelled)
+                    finish(state, resultOf(*reply, state->request));
+            });
+        },
+        Qt::QueuedConnection);
+}
+
+ExchangeResult HttpHelper::request(const HttpRequest& request)
+{
+    const auto state = start(request, limits_.heldStall);
+    send(state);
+    std::unique_lock lock(state->mutex);
+    while (!state->ended.wait_for(lock, std::chrono::milliseconds(frame),
+                                  [&] { return state->done; })) {
+        lock.unlock();
+        if (whileHeld_)
+            whileHeld_();
+        lock.lock();
+    }
+    return state->result;
+}
+
+PendingExchange HttpHelper::request(const HttpRequest& request, const engine::Lifetime& owner,
+                                    std::function<void(const ExchangeResult&)> callback)
+{
+    const auto state = start(request, limits_.idle);
+    handOver(*state, owner, std::move(callback));
+    send(state);
+    return PendingExchange(state);
+}
+
+PendingExchange HttpHelper::refuse(const HttpRequest& request, const QString& failure,
+                                   const engine::Lifetime& owner,
+                                   std::function<void(const ExchangeResult&)> callback)
+{
+    const auto state = start(request, limits_.idle);
+    handOver(*state, owner, std::move(callback));
+    finish(state, {.isError = true, .errorMessage = failure, .request = request});
+    return PendingExchange(state);
+}
+
+void HttpHelper::handOver(PendingExchange::State& state, const engine::Lifetime& owner,
+                          std::function<void(const ExchangeResult&)> callback)
+{
+    // Runs where the exchange ends; the callback itself on the event thread.
+    state.deliver = [events = &events_,
+                     guarded = owner.guard(std::move(callback))](std::shared_ptr<State> done) {
+        QMetaObject::invokeMethod(
+            events,
+            [done = std::move(done), guarded]() mutable {
+                if (done->cancelled || std::exchange(done->handed, true))
+                    return;
+                guarded(done->result);
+            },
+            Qt::QueuedConnection);
+    };
+}
+
+} // namespace platform

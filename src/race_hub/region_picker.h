@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/lifetime.h"
+#include "shell/backend.h"
+
+#include <QColor>
+
+#include <vector>
+
+namespace engine {
+class Button;
+class Image;
+class Line;
+class Rect;
+} // namespace engine
+
+namespace race_hub {
+
+class RaceHub;
+
+/// The eight regions of the series as buttons over the event list; a pick shows that region's
+/// events as the upcoming list, in its colour, or "Events Coming Soon" with a way for event
+/// directors to sign up.
+class RegionPicker {
+public:
+    /// A region as its button names it.
+    struct Region {
+        const char* label;
+        int id;
+        QColor colour;
+    };
+    /// In button order. Each button picks the region that it names.
+    static const std::vector<Region>& regions();
+
+    explicit RegionPicker(RaceHub& hub);
+    ~RegionPicker();
+
+    /// The region-select button's end of touch: opens the picker, or closes it.
+    void regionPickerListener();
+    /// A tap on region button `number` (from 1).
+    void pick(int number);
+
+    bool isOpen() const { return regionImage_ != nullptr; }
+    /// The colour of the region picked last, for the empty list's texts.
+    const QColor& buttonColorThing() const { return buttonColorThing_; }
+
+private:
+    void close();
+    void processEventsByID(const shell::Reply<std::vector<shell::EventSummary>>& reply);
+    void eventsComingSoon();
+
+    RaceHub& hub_;
+    engine::Rect* blocker_ = nullptr;
+    engine::Image* regionImage_ = nullptr;
+    std::vector<engine::Button*> buttons_;
+    std::vector<engine::Line*> lines_;
+    QColor buttonColorThing_;
+    engine::Lifetime lifetime_;
+};
+
+} // namespace race_hub

@@ -1,0 +1,27 @@
+#include "shell/upload_exit.h"
+
+#include "engine/scenes.h"
+#include "platform/alerts.h"
+#include "shell/services.h"
+#include "shell/spin_allowance.h"
+
+namespace shell {
+
+void removePhotoUpload(Services& services)
+{
+    services.scenes.remove(photoUploadScene);
+    services.scenes.go("races");
+}
+
+void photoUploadConfirm(Services& services, int spins)
+{
+    if (spins != 0 && spins != 1)
+        return;
+    const bool granted = spins == 0 && services.spins.saveSpinCount(QStringLiteral("1"));
+    services.alerts.show(
+        {.title = QStringLiteral("Photo Upload Success!"),
+         .message = granted ? QStringLiteral("You earned another spin!") : QString(),
+         .onChoice = [&services](int) { removePhotoUpload(services); }});
+}
+
+} // namespace shell

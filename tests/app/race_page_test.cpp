@@ -1,0 +1,171 @@
+#include "engine/button.h"
+#include "engine/shapes.h"
+#include "race_hub/event_list.h"
+#include "race_hub/race_hub.h"
+#include "race_hub/race_page.h"
+#include "race_hub/race_web_views.h"
+#include "shell/brand.h"
+#include "shell/hand_over.h"
+#include "standins/samples.h"
+#include "support/app_harness.h"
+
+namespace {
+
+using testing_support::AppHarness;
+namespace sample = demo::sample;
+
+race_hub::RaceHub& hub(AppHarness& harness)
+{
+    return *dynamic_cast<race_hub::RaceHub*>(harness.services().scenes.find("races"));
+}
+
+QPointF rowAt(int number) { return {160, 55 + 20 + 30 + 80.0 * (number - 1)}; }
+const QPointF backArrow{25, 37};
+const QPointF mapButton{240, 455};
+const QPointF registerButton{80, 455};
+
+/// Starts on the hub with the list at rest, and opens row `row` of the past or upcoming list.
+void openRace(AppHarness& harness, bool past, int row)
+{
+    ASSERT_TRUE(harness.startInHub());
+    harness.settle(7000);
+    if (past)
+        hub(harness).eventList().switchList();
+    harness.tap(rowAt(row));
+    ASSERT_TRUE(hub(harness).racePage());
+}
+
+bool shows(AppHarness& harness, const QString& text)
+{
+    return harness.until([&] { return harness.visibleText(text) != nullptr; }, 5000);
+}
+
+TEST(RacePage, AFinishedRaceShowsItsResultsBarUploadButtonAndPhotoStrip)
+{
+    AppHarness harness;
+    openRace(harness, true, 1);
+    EXPECT_TRUE(shows(harness, sample::bigRace.name));
+    EXPECT_TRUE(shows(harness, "Upload Photos!"));
+    // The details and the maps went out together, before either reply.
+    ASSERT_TRUE(harness.until(
+        [&] { return harness.standIns.backend().requests("/marvo-server/").size() >= 4; }));
+    const auto requests = harness.standIns.backend().requests("/marvo-server/");
+    const QByteArrayList both{requests[2].target, requests[3].target};
+    EXPECT_TRUE(both.contains("/marvo-server/events/details/101"));
+    EXPECT_TRUE(both.contains("/marvo-server//eventmaps/search?event=101"));
+    EXPECT_TRUE(shows(harness, "View All"));
+    ASSERT_TRUE(harness.services().handOver.individualResultsVar);
+    EXPECT_EQ(harness.services().handOver.individualResultsVar->id, sample::bigRace.id);
+    EXPECT_EQ(hub(harness).state().mapNames.size(), 3);
+}
+
+TEST(RacePage, RaceDayAndPreRacePagesShowTheirOwnLayouts)
+{
+    {
+        AppHarness harness;
+        openRace(harness, false, 1);
+        EXPECT_TRUE(shows(harness, "Race day is here!"));
+        EXPECT_TRUE(shows(harness, "Upload Photos"));
+        EXPECT_TRUE(shows(harness, "Parking"));
+    }
+    {
+        AppHarness harness;
+        openRace(harness, false, 3);
+        EXPECT_TRUE(shows(harness, "days"));
+        EXPECT_TRUE(shows(harness, "Contact Info"));
+        EXPECT_FALSE(harness.visibleText("Race day is here!"));
+    }
+}
+
+TEST(RacePage, BackReturnsToTheListAndStopsTheDivider)
+{
+    AppHarness harness;
+    openRace(harness, false, 3);
+    race_hub::RacePage* page = hub(harness).racePage();
+    harness.clock().advance(502); // The divider grows a step a millisecond from 500 ms on.
+    const QPolygonF& points = page->titleDivider().points();
+    ASSERT_EQ(points.size(), 2 + 3 * 2);
+    EXPECT_EQ(points.boundingRect().width(), 40);
+    harness.tap(backArrow);
+    EXPECT_FALSE(hub(harness).racePage());
+    EXPECT_EQ(hub(harness).listGroup().alpha(), 1);
+    EXPECT_EQ(hub(harness).backButton().alpha(), 0);
+    harness.settle(2000);
+    EXPECT_TRUE(harness.visibleText(harness.services().brand.titleTextVar));
+    EXPECT_FALSE(harness.clock().nextDue());
+}
+
+TEST(RacePage, AReplyForAClosedPageIsDropped)
+{
+    AppHarness harness;
+    harness.standIns.backend().hold("events/details/");
+    openRace(harness, false, 3);
+    harness.tap(backArrow);
+    harness.standIns.backend().release("events/details/");
+    harness.pass(1000);
+    EXPECT_FALSE(harness.services().handOver.individualResultsVar);
+    EXPECT_FALSE(harness.visibleText("days"));
+}
+
+TEST(RacePage, TheMapButtonOffersWhatTheEventHas)
+{
+    struct Row {
+        int upcomingRow;
+        int maps;
+        QString title;
+        int buttons;
+    };
+    const Row rows[] = {
+        {4, 0, "No maps have been added to this event.", 1},
+        {2, 1, "You are loading an external map inside this app.", 2},
+        {1, 2, "Available Maps", 3},
+    };
+    for (const Row& row : rows) {
+        AppHarness harness;
+        openRace(harness, false, row.upcomingRow);
+        ASSERT_TRUE(harness.until([&] { return harness.visibleText("Parking"); }));
+        ASSERT_TRUE(harness.until([&] {
+            return harness.standIns.backend().requests("eventmaps").size() == 1 &&
+                   hub(harness).state().mapUrls.size() == row.maps;
+        }));
+        harness.pass(100);
+        harness.tap(mapButton);
+        ASSERT_TRUE(harness.alerts().isShowing()) << row.upcomingRow;
+        EXPECT_EQ(harness.alerts().current()->title, row.title);
+        EXPECT_EQ(harness.alerts().current()->buttons.size(), row.buttons);
+    }
+}
+
+TEST(RacePage, YesOpensTheMapAndBackShowsThePageAgain)
+{
+    AppHarness harness;
+    openRace(harness, false, 2);
+    ASSERT_TRUE(harness.until([&] { return hub(harness).state().mapUrls.size() == 1; }));
+    harness.tap(mapButton);
+    harness.tap(harness.alerts().buttonCentre(1));
+    race_hub::RacePage* page = hub(harness).racePage();
+    EXPECT_EQ(page->racePageGroup().alpha(), 0);
+    EXPECT_TRUE(hub(harness).webViews().isOpen());
+    harness.tap(backArrow);
+    EXPECT_FALSE(hub(harness).webViews().isOpen());
+    EXPECT_EQ(page, hub(harness).racePage());
+    EXPECT_EQ(page->racePageGroup().alpha(), 1);
+}
+
+TEST(RacePage, RegistrationOpensThisEventsSiteUnderItsBand)
+{
+    AppHarness harness;
+    openRace(harness, false, 3);
+    harness.tap(registerButton);
+    EXPECT_FALSE(harness.alerts().isShowing()) << "asked before the page's own details came";
+    ASSERT_TRUE(harness.until([&] { return hub(harness).racePage()->details().has_value(); }));
+    harness.tap(registerButton);
+    ASSERT_TRUE(harness.alerts().isShowing());
+    harness.tap(harness.alerts().buttonCentre(1));
+    EXPECT_TRUE(harness.visibleText("Registration"));
+    EXPECT_TRUE(hub(harness).webViews().isOpen());
+    harness.tap(backArrow);
+    EXPECT_FALSE(harness.visibleText("Registration"));
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+#include "engine/shapes.h"
+#include "race_hub/event_list.h"
+#include "race_hub/race_hub.h"
+#include "race_hub/race_page.h"
+#include "race_hub/region_picker.h"
+#include "shell/settings.h"
+#include "standins/samples.h"
+#include "support/app_harness.h"
+
+namespace {
+
+using testing_support::AppHarness;
+namespace sample = demo::sample;
+
+race_hub::RaceHub& hub(AppHarness& harness)
+{
+    return *dynamic_cast<race_hub::RaceHub*>(harness.services().scenes.find("races"));
+}
+
+QPointF regionButton(int number)
+{
+    return {160, number == 1 ? 120 : 115 + 47.5 * (number - 1)};
+}
+/// Rows of the region's list, whose view starts at y 90.
+QPointF regionRow(int number)
+{
+    return {160, 90 + 20 + 30 + 80.0 * (number - 1)};
+}
+
+void openPicker(AppHarness& harness)
+{
+    ASSERT_TRUE(harness.startInHub());
+    harness.settle(7000);
+    hub(harness).regionPicker().regionPickerListener();
+}
+
+TEST(RegionPicker, EachButtonShowsTheRegionItNamesInItsColour)
+{
+    struct Row {
+        int button;
+        const char* label;
+        const char* request;
+        QColor colour;
+        sample::Event firstEvent;
+    };
+    const Row rows[] = {
+        {1, "Atlanta", "events/region/6", engine::rgb(109, 154, 190), {106, "Peach Blossom Half"}},
+        {7, "San Francisco", "events/region/1", engine::rgb(55, 110, 171), sample::bigRace},
+        {8, "Seattle", "events/region/3", engine::rgb(122, 165, 104), sample::unpostedRace},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        AppHarness harness;
+        openPicker(harness);
+        ASSERT_TRUE(harness.visibleText(row.label));
+        hub(harness).eventList().switchList(); // The past list shows beneath.
+        harness.tap(regionButton(row.button));
+        EXPECT_EQ(hub(harness).eventList().regionRectangle().fill(), row.colour);
+        ASSERT_TRUE(harness.until([&] { return !hub(harness).regionPicker().isOpen(); }));
+        EXPECT_TRUE(harness.until([&] { return harness.visibleText(row.firstEvent.name); }));
+        EXPECT_EQ(harness.standIns.backend().requests("region/").value(0).target,
+                  QByteArray("/marvo-server/") + row.request);
+        EXPECT_FALSE(harness.visibleText("Portland"));
+
+        // The region's events are the upcoming list, and a row opens its event.
+        EXPECT_FALSE(hub(harness).eventList().showsPast());
+        harness.tap(regionRow(1));
+        ASSERT_TRUE(hub(harness).racePage());
+        EXPECT_EQ(hub(harness).racePage()->event().id, row.firstEvent.id);
+    }
+}
+
+TEST(RegionPicker, ARegionWithoutEventsInvitesEventDirectors)
+{
+    AppHarness harness;
+    openPicker(harness);
+    harness.tap(regionButton(2));
+    ASSERT_TRUE(harness.until([&] { return !hub(harness).regionPicker().isOpen(); }));
+    EXPECT_FALSE(harness.visibleText("Events Coming Soon"));
+    harness.pass(500);
+    engine::Text* soon = harness.visibleText("Events Coming Soon");
+    ASSERT_TRUE(soon);
+    EXPECT_EQ(soon->colour(), engine::rgb(89, 87, 151));
+    harness.tap({160, 90 + 20 + 140});
+    ASSERT_EQ(harness.browser.opened.size(), 1);
+    EXPECT_EQ(harness.browser.opened[0].toString(),
+              harness.services().settings.eventDirectorSignUpURL);
+
+    // Another region's events take the invitation's place.
+    hub(harness).regionPicker().regionPickerListener();
+    harness.tap(regionButton(7));
+    ASSERT_TRUE(harness.until([&] { return harness.visibleText(sample::bigRace.name); }));
+    harness.pass(1000);
+    EXPECT_FALSE(harness.visibleText("Events Coming Soon"));
+}
+
+TEST(RegionPicker, TheSelectButtonOpensAndClosesIt)
+{
+    AppHarness harness;
+    openPicker(harness);
+    race_hub::RegionPicker& picker = hub(harness).regionPicker();
+    EXPECT_TRUE(picker.isOpen());
+    for (const char* name : {"Atlanta", "Austin", "Boston", "Charlotte", "New York", "Portland",
+                             "San Francisco", "Seattle"})
+        EXPECT_TRUE(harness.visibleText(name)) << name;
+    picker.regionPickerListener();
+    EXPECT_FALSE(picker.isOpen());
+    EXPECT_FALSE(harness.visibleText("Atlanta"));
+    // The list takes touches again.
+    harness.tap({160, 55 + 20 + 30});
+    EXPECT_TRUE(hub(harness).racePage());
+}
+
+} // namespace

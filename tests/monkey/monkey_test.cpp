@@ -1,0 +1,149 @@
+// A seeded monkey: taps, drags, types and answers alerts on every screen while the services
+// answer late, cut short, empty, with error pages or with values of the wrong type.
+
+#include "engine/scenes.h"
+#include "platform/activity.h"
+#include "platform/text_field.h"
+#include "shell/screen_catalogue.h"
+#include "support/app_harness.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <mutex>
+
+namespace {
+
+using testing_support::AppHarness;
+
+quint32 seed()
+{
+    bool ok = false;
+    const quint32 given = qEnvironmentVariable("RACEAPP_MONKEY_SEED").toUInt(&ok);
+    return ok ? given : QRandomGenerator::global()->generate();
+}
+
+int actions()
+{
+    bool ok = false;
+    const int given = qEnvironmentVariableIntValue("RACEAPP_MONKEY_ACTIONS", &ok);
+    return ok ? given : 4000;
+}
+
+/// Replaces every JSON value by one of another kind, here and there.
+QJsonValue scrambled(const QJsonValue& value, QRandomGenerator& random)
+{
+    if (random.bounded(8) == 0) {
+        switch (random.bounded(4)) {
+        case 0: return QJsonValue();
+        case 1: return 7.5;
+        case 2: return QStringLiteral("..");
+        default: return QJsonArray{1, "x"};
+        }
+    }
+    if (value.isArray()) {
+        QJsonArray array;
+        for (const QJsonValue& element : value.toArray())
+            array << scrambled(element, random);
+        return array;
+    }
+    if (value.isObject()) {
+        QJsonObject object;
+        const QJsonObject original = value.toObject();
+        for (auto it = original.begin(); it != original.end(); ++it)
+            object.insert(it.key(), scrambled(it.value(), random));
+        return object;
+    }
+    return value;
+}
+
+/// Spoils replies, deterministically from the seed and the order of the replies.
+class Spoiler {
+public:
+    explicit Spoiler(quint32 seed) : random_(seed) {}
+
+    demo::Reply operator()(const demo::Request&, demo::Reply normal)
+    {
+        const std::scoped_lock lock(mutex_);
+        switch (random_.bounded(10)) {
+        case 0: normal.cutShort = true; break;
+        case 1: normal.body.clear(); break;
+        case 2: return demo::htmlReply("<html><body>Bad gateway</body></html>", 502);
+        case 3: {
+            const QJsonDocument document = QJsonDocument::fromJson(normal.body);
+            if (!document.isNull())
+                normal.body = QJsonDocument::fromVariant(
+                                  scrambled(document.isArray() ? QJsonValue(document.array())
+                                                               : QJsonValue(document.object()),
+                                            random_)
+                                      .toVariant())
+                                  .toJson(QJsonDocument::Compact);
+            break;
+        }
+        default: break;
+        }
+        return normal;
+    }
+
+private:
+    std::mutex mutex_;
+    QRandomGenerator random_;
+};
+
+TEST(Monkey, NothingCrashesSticksOrLeaksWhateverComesBack)
+{
+    const quint32 used = seed();
+    SCOPED_TRACE("RACEAPP_MONKEY_SEED=" + std::to_string(used));
+    std::printf("monkey seed %u\n", used);
+    AppHarness harness;
+    auto spoiler = std::make_shared<Spoiler>(used);
+    auto intercept = [spoiler](const demo::Request& request, demo::Reply normal) {
+        return (*spoiler)(request, std::move(normal));
+    };
+    // The launch itself stops at a spoiled reply, as it must: the monkey starts in the hub.
+    ASSERT_TRUE(harness.startInHub());
+    for (demo::Server* server : {&harness.standIns.backend(), &harness.standIns.photos()})
+        server->intercept(intercept);
+
+    QRandomGenerator random(used);
+    const QStringList screens = harness.services().catalogue.names();
+    auto point = [&] { return QPointF(random.bounded(320), random.bounded(480)); };
+    for (int action = 0; action < actions(); ++action) {
+        switch (random.bounded(12)) {
+        case 0: case 1: case 2: case 3: harness.tap(point()); break;
+        case 4: harness.drag(point(), point(), 1 + int(random.bounded(8))); break;
+        case 5:
+            if (harness.alerts().isShowing())
+                harness.tap(harness.alerts().buttonCentre(
+                    1 + int(random.bounded(quint32(harness.alerts().current()->buttons.size())))));
+            break;
+        case 6:
+            if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+                QTest::keyClicks(field, random.bounded(2) ? "demo@raceapp.example" : "a+b&c/..");
+                if (random.bounded(2))
+                    QTest::keyClick(field, Qt::Key_Return);
+            }
+            break;
+        case 7:
+            if (random.bounded(30) == 0 && !screens.isEmpty())
+                harness.services().catalogue.open(screens[int(random.bounded(quint32(screens.size())))]);
+            break;
+        default: harness.pass(random.bounded(400)); break;
+        }
+    }
+    // Everything answered and settled: no indicator turns and no alert is left unanswerable.
+    for (demo::Server* server : {&harness.standIns.backend(), &harness.standIns.photos()})
+        server->intercept({});
+    harness.settle(20'000);
+    for (int alerts = 0; harness.alerts().isShowing() && alerts < 50; ++alerts)
+        harness.tap(harness.alerts().buttonCentre(1));
+    harness.settle(5000);
+    EXPECT_FALSE(harness.services().activity.isOn()) << "the indicator is stuck";
+    EXPECT_FALSE(harness.alerts().isShowing()) << "an alert cannot be closed";
+}
+
+} // namespace

@@ -1,0 +1,92 @@
+#include "engine/group.h"
+#include "platform/files.h"
+#include "platform/photo_picker.h"
+#include "stage_fixture.h"
+
+#include <QFileDialog>
+#include <QGraphicsProxyWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class SystemPhotoPickerTest : public testing_support::StageTest {
+protected:
+    QFileDialog* shownDialog() const
+    {
+        for (QGraphicsItem* item : stage.items())
+            if (auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(item))
+                if (auto* dialog = qobject_cast<QFileDialog*>(proxy->widget()))
+                    return proxy->isVisible() ? dialog : nullptr;
+        return nullptr;
+    }
+
+    void pick()
+    {
+        picker.pick(destination, owner, [this](bool delivered) { results.push_back(delivered); });
+    }
+
+    /// Lets the chooser's own deferred deletion happen.
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    QTemporaryDir folder;
+    QString destination = folder.filePath("imageUpload.jpg");
+    platform::SystemPhotoPicker picker{stage};
+    engine::Lifetime owner;
+    std::vector<bool> results;
+};
+
+TEST_F(SystemPhotoPickerTest, OpensAChooserOfImagesOverTheWholeScreen)
+{
+    EXPECT_TRUE(picker.hasLibrary());
+    pick();
+    QFileDialog* dialog = shownDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+    const QString filter = dialog->nameFilters().join(' ');
+    for (const char* pattern : {"*.jpg", "*.jpeg", "*.png"})
+        EXPECT_TRUE(filter.contains(pattern)) << filter.toStdString();
+    EXPECT_FALSE(filter.contains("*.txt"));
+    QGraphicsItem* proxy = dialog->graphicsProxyWidget();
+    EXPECT_EQ(proxy->sceneBoundingRect().toRect(), QRect(0, 0, 320, 480));
+    EXPECT_TRUE(results.empty()) << "the chooser does not wait for the user";
+}
+
+TEST_F(SystemPhotoPickerTest, DeliversACopyOfTheChosenFileOrNothingWhenCancelled)
+{
+    ASSERT_TRUE(platform::writeBytes(destination, "previous photo"));
+    const QString chosen = folder.filePath("race.jpg");
+    ASSERT_TRUE(platform::writeBytes(chosen, "\xff\xd8\xff the race"));
+
+    pick();
+    shownDialog()->reject();
+    settle();
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_EQ(platform::readBytes(destination), "previous photo");
+    EXPECT_FALSE(shownDialog());
+
+    pick();
+    emit shownDialog()->fileSelected(chosen);
+    settle();
+    EXPECT_EQ(results, (std::vector<bool>{false, true}));
+    EXPECT_EQ(platform::readBytes(destination), "\xff\xd8\xff the race");
+    EXPECT_EQ(platform::readBytes(chosen), "\xff\xd8\xff the race");
+
+    pick();
+    emit shownDialog()->fileSelected(folder.filePath("vanished.jpg"));
+    settle();
+    EXPECT_EQ(results, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(platform::readBytes(destination), "\xff\xd8\xff the race");
+}
+
+TEST_F(SystemPhotoPickerTest, TheChooserClosesWithItsOwnerWithoutACall)
+{
+    pick();
+    ASSERT_TRUE(shownDialog());
+    owner.end();
+    settle();
+    EXPECT_FALSE(shownDialog());
+    EXPECT_TRUE(results.empty());
+}
+
+} // namespace

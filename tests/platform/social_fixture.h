@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/art.h"
+#include "engine/clock.h"
+#include "engine/stage.h"
+#include "platform/http.h"
+#include "platform/web_engine.h"
+#include "standins/art/photo.h"
+#include "standins/stand_ins.h"
+#include "support/memory_keychain.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+/// The device as the social clients use it, on fresh stand-ins, with nothing kept yet.
+class SocialFixture : public ::testing::Test {
+protected:
+    QString setting(const char* name) const { return environment.value(name); }
+
+    /// A photo file of the given format, under `name` whatever it holds, as the photo cache
+    /// names its files.
+    QString photoFile(const QString& name, const char* format)
+    {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(demo::encodeImage(demo::paintPhoto(7, {320, 240}), format));
+        return path;
+    }
+    QByteArray contentOf(const QString& path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    demo::StandIns standIns{QDateTime::currentDateTime()};
+    const QMap<QString, QString> environment = standIns.environment();
+    QTemporaryDir folder;
+    engine::Clock clock;
+    engine::Art art{QString()};
+    engine::Stage stage{clock, art, Qt::black};
+    platform::Http http;
+    MemoryKeychain keychain;
+    platform::WebEngine web; // Before the clients: it must outlive their views.
+};
+
+} // namespace testing_support

@@ -1,0 +1,144 @@
+#include "engine/art.h"
+#include "engine/clock.h"
+#include "engine/stage.h"
+#include "platform/phone_window.h"
+#include "platform/web_engine.h"
+#include "platform/web_view.h"
+#include "standins/server.h"
+#include "standins/web_site.h"
+#include "support/wait.h"
+#include "web_user.h"
+
+#include <QWebEngineProfile>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+using platform::WebView;
+using testing_support::waitFor;
+using testing_support::WebUser;
+
+class WebViewTest : public ::testing::Test {
+protected:
+    WebViewTest() { demo::serveWebSite(site); }
+
+    QUrl at(const char* path) const { return QUrl(site.url() + path); }
+
+    demo::Server site;
+    engine::Clock clock;
+    engine::Art art{QString()};
+    engine::Stage stage{clock, art, Qt::black};
+    platform::WebEngine engine; // After the stage, before the views: it must outlive them.
+};
+
+TEST_F(WebViewTest, WithoutAWindowAPageLoadsInAHiddenViewOfTheAreasSize)
+{
+    EXPECT_FALSE(engine.isStarted()) << "the engine starts only when a view needs it";
+    WebView view(engine, stage, {10, 20, 300, 400});
+    ASSERT_TRUE(engine.isStarted());
+    EXPECT_TRUE(engine.profile().isOffTheRecord());
+    EXPECT_EQ(engine.profile().persistentCookiesPolicy(), QWebEngineProfile::NoPersistentCookies);
+    if (geteuid() == 0) {
+        EXPECT_EQ(qgetenv("QTWEBENGINE_DISABLE_SANDBOX"), "1") << "Chromium refuses root";
+    }
+
+    std::optional<bool> loaded;
+    view.onLoaded([&](bool ok) { loaded = ok; });
+    ASSERT_TRUE(view.load(at("/home")));
+    ASSERT_TRUE(waitFor([&] { return loaded.has_value(); }));
+    EXPECT_TRUE(*loaded);
+    EXPECT_EQ(view.url(), at("/home"));
+    EXPECT_TRUE(WebUser::sees("Race results and photos"));
+
+    QWebEngineView* shown = WebUser::openView();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isWindow());
+    EXPECT_FALSE(shown->isVisible());
+    EXPECT_EQ(shown->size(), QSize(300, 400));
+}
+
+TEST_F(WebViewTest, LoadsNothingButWebAddresses)
+{
+    WebView view(engine, stage, {0, 0, 320, 480});
+    for (const char* address : {"file:///etc/passwd", "data:text/html,<p>hi</p>",
+                                "javascript:alert(1)", "ftp://127.0.0.1/file", "http:relative"}) {
+        SCOPED_TRACE(address);
+        EXPECT_FALSE(view.load(QUrl(address)));
+        EXPECT_TRUE(view.url().isEmpty());
+    }
+}
+
+TEST_F(WebViewTest, TheNavigationHookSeesLinksAndRedirectsAndCanRefuseThem)
+{
+    site.answer("/hop", demo::redirectTo((site.url() + "/terms").toUtf8()));
+    WebView view(engine, stage, {0, 0, 320, 480});
+    QList<QUrl> asked;
+    view.onNavigation([&](const QUrl& address) {
+        asked << address;
+        return address.path() != "/privacy" && address.path() != "/terms";
+    });
+    std::optional<bool> loaded;
+    view.onLoaded([&](bool ok) { loaded = ok; });
+    ASSERT_TRUE(view.load(at("/home")));
+    ASSERT_TRUE(WebUser::sees("Race results"));
+
+    ASSERT_TRUE(WebUser::press("Privacy Policy"));
+    ASSERT_TRUE(waitFor([&] { return asked.contains(at("/privacy")); }));
+    loaded.reset();
+    view.load(at("/hop"));
+    ASSERT_TRUE(waitFor([&] { return asked.contains(at("/terms")); }));
+    ASSERT_TRUE(waitFor([&] { return loaded.has_value(); }));
+
+    EXPECT_EQ(asked.first(), at("/home"));
+    EXPECT_TRUE(site.requests("/privacy").isEmpty());
+    EXPECT_TRUE(site.requests("/terms").isEmpty()) << "the redirect was not followed";
+    EXPECT_EQ(site.requests("/hop").size(), 1);
+}
+
+TEST_F(WebViewTest, FloatsInThePhoneWindowOverItsAreaAtTheWindowsScale)
+{
+    platform::PhoneWindow window(stage, 0);
+    window.resize(640, 960);
+    window.show();
+    WebView view(engine, stage, {10, 20, 100, 50});
+    QWebEngineView* shown = WebUser::openView(window.viewport());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->parentWidget(), window.viewport());
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->geometry(), QRect(20, 40, 200, 100));
+
+    window.resize(320, 480);
+    EXPECT_EQ(shown->geometry(), QRect(10, 20, 100, 50)) << "it follows the content";
+
+    ASSERT_TRUE(view.load(at("/home")));
+    EXPECT_TRUE(WebUser::sees("Race results", window.viewport()));
+    view.close();
+    EXPECT_FALSE(view.isOpen());
+    EXPECT_EQ(WebUser::openView(window.viewport()), nullptr);
+}
+
+TEST_F(WebViewTest, MayBeDestroyedFromInsideItsOwnListeners)
+{
+    auto view = std::make_unique<WebView>(engine, stage, QRectF(0, 0, 320, 480));
+    view->onLoaded([&](bool) { view.reset(); });
+    ASSERT_TRUE(view->load(at("/home")));
+    ASSERT_TRUE(waitFor([&] { return !view; }));
+    EXPECT_EQ(WebUser::openView(), nullptr);
+
+    view = std::make_unique<WebView>(engine, stage, QRectF(0, 0, 320, 480));
+    view->onNavigation([&](const QUrl& address) {
+        if (address.path() != "/terms")
+            return true;
+        view.reset();
+        return false;
+    });
+    ASSERT_TRUE(view->load(at("/home")));
+    ASSERT_TRUE(WebUser::sees("Race results"));
+    ASSERT_TRUE(WebUser::press("Terms of Service"));
+    ASSERT_TRUE(waitFor([&] { return !view; }));
+    EXPECT_TRUE(site.requests("/terms").isEmpty());
+}
+
+} // namespace
