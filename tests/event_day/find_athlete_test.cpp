@@ -109,6 +109,8 @@ TEST_F(FindAthleteTest, SeveralRunnersOfOneNameAreChosenFromAListThatHidesTheWay
     search("Sam Lee Jr", "Multiple Runners Found - Choose One");
     EXPECT_EQ(legacyRequests("byname").front().target,
               "/marvo-server/raceresults/byname/Sunmeadow%20Triathlon/Sam/Lee%20Jr");
+    // The photo search goes out beside the name search, and may arrive after its answer.
+    ASSERT_TRUE(untilRequests(1, "raceimages"));
     EXPECT_EQ(legacyRequests("raceimages").front().target,
               "/marvo-server/raceimages/search?eventId=2&bib=Sam%20Lee%20Jr");
     ASSERT_TRUE(shows("Multiple Runners Found - Choose One"));
