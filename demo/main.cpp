@@ -9,6 +9,8 @@
 #include "shell/screen_catalogue.h"
 #include "shell/services.h"
 #include "shell/settings.h"
+#include "event_day/outside.h"
+#include "standins/legacy/sample_leaderboard.h"
 #include "shell/side_menu.h"
 #include "standins/samples.h"
 #include "standins/stand_ins.h"
@@ -82,8 +84,14 @@ int main(int argc, char** argv)
         if (!environment.contains(name))
             environment.insert(name, value);
 
+    // The older event server has no request for the leaderboard's lists: the demo hands in some.
+    demo::SampleLeaderboard leaderboard;
+
     QString error;
-    auto app = App::make({.dataDir = options.dataDir, .environment = environment}, &error);
+    auto app = App::make({.dataDir = options.dataDir,
+                          .environment = environment,
+                          .eventDay = {.leaderboard = &leaderboard}},
+                         &error);
     if (!app) {
         fprintf(stderr, "raceapp-demo: %s\n", qPrintable(error));
         return 2;

@@ -5,6 +5,10 @@
 #include "engine/real_time.h"
 #include "engine/scenes.h"
 #include "engine/stage.h"
+#include "event_day/module.h"
+#include "event_day/outside.h"
+#include "event_day/screens.h"
+#include "event_day/social_clients.h"
 #include "launch/launch_screen.h"
 #include "photo_upload/screens.h"
 #include "platform/activity.h"
@@ -65,7 +69,8 @@ struct App::Parts {
     platform::TwitterClient twitter;
     std::unique_ptr<platform::PhotoPicker> ownPhotoPicker;
     platform::PhotoPicker& photoPicker;
-    platform::Camera camera;
+    std::unique_ptr<platform::Camera> ownCamera;
+    platform::Camera& camera;
     /// While it holds the event thread, the window still repaints and the indicator turns.
     platform::HttpHelper httpHelper;
     shell::Backend backend;
@@ -77,6 +82,11 @@ struct App::Parts {
     std::unique_ptr<shell::TitleBar> titleBar;
     std::unique_ptr<shell::LaunchCover> cover;
     std::unique_ptr<shell::Services> services;
+    // No request of the older event server supplies the leaderboard's lists.
+    event_day::SocialClients eventDaySocial{facebook, twitter};
+    event_day::NoLeaderboard noLeaderboard;
+    event_day::Outside eventDayOutside;
+    std::unique_ptr<event_day::Module> eventDay;
     engine::Scenes scenes{stage}; // After all that the screens use, so that they go first.
     std::unique_ptr<QWidget> window;
 
@@ -97,8 +107,14 @@ struct App::Parts {
           ownPhotoPicker(
               options.photoPicker ? nullptr : std::make_unique<platform::SystemPhotoPicker>(stage)),
           photoPicker(options.photoPicker ? *options.photoPicker : *ownPhotoPicker),
+          ownCamera(options.camera ? nullptr : std::make_unique<platform::SystemCamera>()),
+          camera(options.camera ? *options.camera : *ownCamera),
           httpHelper([this] { whileHeld(); }, options.storeLimits),
-          backend(http, settings.marvoAPI.toUtf8())
+          backend(http, settings.marvoAPI.toUtf8()),
+          eventDayOutside{
+              options.eventDay.facebook ? *options.eventDay.facebook : eventDaySocial,
+              options.eventDay.twitter ? *options.eventDay.twitter : eventDaySocial,
+              options.eventDay.leaderboard ? *options.eventDay.leaderboard : noLeaderboard}
     {
         if (options.realTime)
             realTime = std::make_unique<engine::RealTime>(clock);
@@ -170,6 +186,7 @@ void App::start()
                  [&services] { return std::make_unique<race_hub::RaceHub>(services); });
     race_hub::registerScreens(services);
     photo_upload::registerScreens(services);
+    p.eventDay = event_day::registerScreens(services, p.eventDayOutside);
     p.scenes.go(launch::LaunchScreen::name);
 }
 

@@ -10,6 +10,12 @@
 
 class QWidget;
 
+namespace event_day {
+class Facebook;
+class LeaderboardSource;
+class Twitter;
+} // namespace event_day
+
 /// The composition root: makes the services, registers the scenes and starts the app.
 class App {
 public:
@@ -24,8 +30,16 @@ public:
         platform::Keychain* keychain = nullptr;
         platform::Browser* browser = nullptr;
         platform::PhotoPicker* photoPicker = nullptr;
+        platform::Camera* camera = nullptr;
         /// How long the object store's exchanges wait while nothing moves.
         platform::HttpHelper::Limits storeLimits = platform::HttpHelper::standardLimits;
+        /// The event-day screens' social networks and leaderboard lists, in place of the app's
+        /// own clients and of no lists.
+        struct EventDay {
+            event_day::Facebook* facebook = nullptr;
+            event_day::Twitter* twitter = nullptr;
+            event_day::LeaderboardSource* leaderboard = nullptr;
+        } eventDay{};
     };
 
     /// Ends start-up with a message in `error` when a setting is bad.

@@ -3,6 +3,8 @@
 #include "standins/backend/backend.h"
 #include "standins/data/calendar.h"
 #include "standins/facebook/facebook.h"
+#include "standins/legacy/legacy_server.h"
+#include "standins/legacy/triathlon_site.h"
 #include "standins/photo_host.h"
 #include "standins/twitter/twitter.h"
 #include "standins/web_site.h"
@@ -15,6 +17,9 @@ StandIns::StandIns(const QDateTime& now)
     const Calendar calendar(now);
     serveBackend(backend_, calendar, web_.url(), photos_.url());
     servePhotos(photos_);
+    serveLegacy(legacy_);
+    // The weekend's own pages come first: the first route that matches answers.
+    serveTriathlonSite(web_);
     serveFacebook(facebook_, facebookRedirectAddress());
     serveTwitter(twitter_, twitterCallbackAddress());
     serveWebSite(web_);
@@ -71,6 +76,9 @@ QMap<QString, QString> StandIns::environment() const
         {"RACEAPP_EVENT_WEBSITE_URL", web + "/triathlon"},
         {"RACEAPP_PROGRAMME_URL", web + "/triathlon/programme"},
         {"RACEAPP_COURSE_MAP_ADDRESSES", courseMaps.join(' ')},
+        {"RACEAPP_DRUMLO_RACE_URL", web + "/drumlo"},
+        {"RACEAPP_DRUMLO_TWITTER_CONSUMER_KEY", sample::twitterConsumerKey},
+        {"RACEAPP_DRUMLO_TWITTER_CONSUMER_SECRET", sample::twitterConsumerSecret},
         // The web site's stand-in answers for the well-known host.
         {"RACEAPP_REACHABILITY_HOST", QString("127.0.0.1:%1").arg(web_.port())},
     };

@@ -50,6 +50,9 @@ struct Settings {
     QString programmeURL;
     QString courseMapAddresses; ///< Five addresses, separated by blanks.
     QString reportMailAddress;
+    QString drumloRaceURL; ///< The page of the older card's race, which its posts link to.
+    QString drumloTwitterConsumerKey;
+    QString drumloTwitterConsumerSecret;
     /// A well-known web host whose port 80 (or the port after ":") tells whether the network
     /// can be reached.
     QString reachabilityHost;

@@ -11,6 +11,7 @@
 #include "standins/stand_ins.h"
 #include "support/memory_keychain.h"
 #include "support/photo_library.h"
+#include "support/test_camera.h"
 #include "support/wait.h"
 
 #include <QCoreApplication>
@@ -41,8 +42,11 @@ public:
     MemoryKeychain keychain;
     RecordingBrowser browser;
     PhotoLibrary photos;
+    TestCamera camera;
     /// Set before `make` to shorten the object store's patience.
     platform::HttpHelper::Limits storeLimits = platform::HttpHelper::standardLimits;
+    /// The event-day screens' social networks and lists; the app's own where null.
+    App::Options::EventDay eventDay{};
     std::unique_ptr<App> app;
 
     /// Makes the app; `environment` adds to or replaces the stand-ins' settings.
@@ -58,7 +62,9 @@ public:
                          .keychain = &keychain,
                          .browser = &browser,
                          .photoPicker = &photos,
-                         .storeLimits = storeLimits},
+                         .camera = &camera,
+                         .storeLimits = storeLimits,
+                         .eventDay = eventDay},
                         &error);
         ASSERT_TRUE(app) << error.toStdString();
     }

@@ -1,0 +1,100 @@
+#include "event_day/athlete_gallery.h"
+
+#include "engine/button.h"
+#include "engine/stage.h"
+#include "engine/text.h"
+#include "event_day/find_athlete.h"
+#include "event_day/hub.h"
+#include "event_day/module.h"
+#include "event_day/photo_detail.h"
+#include "event_day/photo_grid.h"
+#include "shell/fonts.h"
+
+namespace event_day {
+
+AthleteGallery::AthleteGallery(Hub& hub) : hub_(hub) {}
+
+AthleteGallery::~AthleteGallery()
+{
+    grid_.reset();
+    if (group_)
+        group_->remove();
+}
+
+void AthleteGallery::search(const QString& typed, engine::Group& panel)
+{
+    clearCountLine();
+    panel_ = &panel;
+    search_ = std::make_unique<engine::Lifetime>();
+    const std::weak_ptr<void> panelAlive = panel.lifetime().token();
+    hub_.module().legacy.bibPhotos(typed, *search_, [this, panelAlive](const PhotosReply& photos) {
+        if (!panelAlive.expired())
+            reply(photos);
+    });
+}
+
+void AthleteGallery::clearCountLine()
+{
+    for (engine::Node* node : std::initializer_list<engine::Node*>{countText_, arrow_})
+        if (node)
+            node->remove();
+    countText_ = nullptr;
+    arrow_ = nullptr;
+    search_.reset();
+}
+
+void AthleteGallery::emptyCount()
+{
+    if (countText_)
+        countText_->setText({});
+}
+
+void AthleteGallery::reply(const PhotosReply& photos)
+{
+    if (photos.isError)
+        return;
+    const shell::Fonts& fonts = hub_.services().fonts;
+    hub_.findAthlete().hidePhotosLabel();
+    // A body that is no list of photos finds none, as an empty one does.
+    if (photos.isEmpty || !photos.entries) {
+        countText_ = &panel_->text({.text = "No Pictures Found",
+                                    .at = {200, 430},
+                                    .font = fonts.systemFont(16),
+                                    .colour = Qt::white});
+        return;
+    }
+    entries_ = *photos.entries;
+    arrow_ = &panel_->button({.id = "pictureCountText",
+                              .at = {320 - 50, 410},
+                              .size = {35, 35},
+                              .anchor = engine::topLeft,
+                              .image = "arrow_button.png",
+                              .onRelease = [this] { openGrid(); }});
+    countText_ = &panel_->text({.text = "Found : " + QString::number(entries_.size()) + " Pictures",
+                                .at = {160, 430},
+                                .font = fonts.systemFont(16),
+                                .colour = Qt::white});
+}
+
+void AthleteGallery::openGrid()
+{
+    hub_.findAthlete().removePanel();
+    countText_ = nullptr;
+    arrow_ = nullptr;
+    close();
+    group_ = &hub_.services().stage.top().group();
+    grid_ = std::make_unique<PhotoGrid>(hub_.module(), *group_, [this](const QString& file) {
+        hub_.photoDetail().open(file, PhotoDetail::Over::AthleteGallery);
+    });
+    grid_->add(entries_);
+}
+
+void AthleteGallery::close()
+{
+    grid_.reset();
+    if (group_)
+        group_->remove();
+    group_ = nullptr;
+}
+
+} // namespace event_day

@@ -1,0 +1,34 @@
+#pragma once
+
+namespace engine {
+class Button;
+}
+
+namespace event_day {
+
+class Hub;
+
+/// The five course maps of the weekend as a list of images; a tap opens the map's document in
+/// the system browser. Its back button returns to the hub; the list keeps its place.
+class CourseMaps {
+public:
+    static constexpr int count = 5;
+
+    explicit CourseMaps(Hub& hub);
+
+    /// The "maps" circle.
+    void open();
+    void close();
+    /// The back button's release.
+    void back();
+
+    engine::Button& backButton() const { return *backButton_; }
+
+private:
+    void tapped(int map);
+
+    Hub& hub_;
+    engine::Button* backButton_;
+};
+
+} // namespace event_day

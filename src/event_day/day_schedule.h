@@ -1,0 +1,39 @@
+#pragma once
+
+namespace engine {
+class Button;
+class Group;
+} // namespace engine
+
+namespace event_day {
+
+class Hub;
+
+/// The weekend's schedule: a list of the three days' images; a tap lays the day's programme
+/// over the list, rows of what and when. The back button first closes an open day, then returns
+/// to the hub.
+class DaySchedule {
+public:
+    explicit DaySchedule(Hub& hub);
+    ~DaySchedule();
+
+    /// The hub panel's schedule button.
+    void open();
+    void close();
+    /// The back button's release.
+    void back();
+
+    /// The open day's programme, if any.
+    engine::Group* day() const { return day_; }
+    engine::Button& backButton() const { return *backButton_; }
+
+private:
+    void openDay(int index);
+    void closeDay();
+
+    Hub& hub_;
+    engine::Button* backButton_;
+    engine::Group* day_ = nullptr;
+};
+
+} // namespace event_day

@@ -1,0 +1,156 @@
+#include "event_day/event_gallery.h"
+
+#include "engine/button.h"
+#include "engine/scroll_view.h"
+#include "engine/stage.h"
+#include "engine/text.h"
+#include "event_day/hub.h"
+#include "event_day/module.h"
+#include "event_day/photo_detail.h"
+#include "event_day/photo_grid.h"
+#include "event_day/results_view.h"
+#include "event_day/tag_upload.h"
+#include "platform/alerts.h"
+#include "shell/fonts.h"
+
+namespace event_day {
+namespace {
+
+constexpr double hiddenX = -300;
+
+} // namespace
+
+EventGallery::EventGallery(Hub& hub) : hub_(hub)
+{
+    backButton_ = &hub_.sceneGroup().button({.id = "infoBackButton",
+                                             .at = {hiddenX, 40},
+                                             .size = {40, 40},
+                                             .alpha = 0,
+                                             .image = "mapbackbutton.png",
+                                             .onRelease = [this] { back(); }});
+}
+
+EventGallery::~EventGallery() = default;
+
+engine::ScrollView* EventGallery::grid() const
+{
+    return grid_ ? &grid_->view() : nullptr;
+}
+
+void EventGallery::open()
+{
+    engine::Stage& stage = hub_.services().stage;
+    hub_.results().slideFieldAway();
+    hub_.fadeOut(hub_.hubScrollView(), 500);
+    hub_.fadeOut(hub_.resultsScrollView(), 500);
+    stage.animator().cancelAll(*backButton_);
+    stage.animate(*backButton_, {.x = 40.0, .alpha = 1.0, .time = 700});
+
+    // Each opening starts afresh, from the first page.
+    opening_ = std::make_unique<engine::Lifetime>();
+    grid_.reset();
+    if (notice_)
+        notice_->remove();
+    notice_ = nullptr;
+    page_ = firstPage;
+    waiting_ = false;
+    hub_.module().legacy.eventPhotos(page_, *opening_,
+                                     [this](const PhotosReply& reply) { firstPageReply(reply); });
+}
+
+void EventGallery::firstPageReply(const PhotosReply& reply)
+{
+    if (reply.isError) {
+        hub_.services().alerts.show({.title = "No Images Found!",
+                                     .message = "Add One!",
+                                     .buttons = {"Thanks"},
+                                     .onChoice = opening_->guard([this](int) { toHub(); })});
+        return;
+    }
+    if (!reply.entries) {
+        notice_ = &hub_.sceneGroup().text({.text = "No images found for this event. Add one!",
+                                           .at = {160, 200},
+                                           .font = hub_.services().fonts.systemFont(16),
+                                           .colour = Qt::white});
+        return;
+    }
+    grid_ =
+        std::make_unique<PhotoGrid>(hub_.module(), hub_.sceneGroup(), [this](const QString& file) {
+            hub_.photoDetail().open(file, PhotoDetail::Over::EventGallery);
+        });
+    grid_->view().onMove([this] { scrolled(); });
+    grid_->add(*reply.entries);
+    // The back button stays above the grid.
+    backButton_->toFront();
+}
+
+void EventGallery::scrolled()
+{
+    if (!grid_ || waiting_)
+        return;
+    const int entries = grid_->entryCount();
+    if (grid_->view().contentOffset().y() > 15.0 * entries &&
+        2 * grid_->thumbnailCount() >= entries) {
+        waiting_ = true;
+        hub_.module().legacy.eventPhotos(
+            ++page_, *opening_, [this](const PhotosReply& reply) { laterPageReply(reply); });
+    }
+}
+
+void EventGallery::laterPageReply(const PhotosReply& reply)
+{
+    // A page that fails ends this opening's paging.
+    if (reply.isError || !reply.entries || !grid_)
+        return;
+    waiting_ = false;
+    grid_->add(*reply.entries);
+}
+
+void EventGallery::toHub()
+{
+    hub_.uploadButton().setAlpha(1);
+    if (grid_)
+        grid_->view().setAlpha(0);
+    if (notice_)
+        notice_->setAlpha(0);
+    engine::ScrollView& panel = hub_.hubScrollView();
+    hub_.services().stage.animator().cancelAll(panel);
+    panel.setAlpha(1);
+    hub_.services().stage.animate(*backButton_, {.x = hiddenX, .alpha = 0.0, .time = 900});
+    hub_.showHubControls();
+}
+
+void EventGallery::back()
+{
+    if (!grid_ && !notice_) {
+        // Still waiting for the first page: back to the hub, and the page is not wanted now.
+        opening_ = std::make_unique<engine::Lifetime>();
+        toHub();
+        return;
+    }
+    PhotoDetail& detail = hub_.photoDetail();
+    const bool overGrid = detail.isOpen() || hub_.tagUpload().isOpen();
+    detail.close();
+    if (!overGrid && ((grid_ && grid_->view().alpha() > 0) || (notice_ && notice_->alpha() > 0))) {
+        toHub();
+        return;
+    }
+    if (grid_)
+        grid_->view().setAlpha(1);
+    if (notice_)
+        notice_->setAlpha(1);
+    hub_.tagUpload().close();
+}
+
+void EventGallery::close()
+{
+    if (grid_)
+        grid_->view().setAlpha(0);
+    if (notice_)
+        notice_->setAlpha(0);
+    hub_.services().stage.animator().cancelAll(*backButton_);
+    backButton_->setPos(hiddenX, 40);
+    backButton_->setAlpha(0);
+}
+
+} // namespace event_day

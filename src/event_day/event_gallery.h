@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/lifetime.h"
+#include "event_day/legacy_server.h"
+
+#include <memory>
+
+namespace engine {
+class Button;
+class ScrollView;
+class Text;
+} // namespace engine
+
+namespace event_day {
+
+class Hub;
+class PhotoGrid;
+
+/// The event's photos from the "info" circle: a grid that asks for the next page of photos while
+/// the user scrolls down, from page 2 on. A thumbnail opens the photo detail page. Its back
+/// button goes one page back: from the detail or the upload page to the grid, from the grid to
+/// the hub.
+class EventGallery {
+public:
+    static constexpr int firstPage = 2;
+
+    explicit EventGallery(Hub& hub);
+    ~EventGallery();
+
+    /// A fresh opening, from the first page.
+    void open();
+    /// Takes the gallery away without going anywhere.
+    void close();
+    /// The back button's release.
+    void back();
+
+    /// The grid of this opening, while it exists.
+    engine::ScrollView* grid() const;
+    PhotoGrid* photoGrid() const { return grid_.get(); }
+    engine::Text* emptyNotice() const { return notice_; }
+    engine::Button& backButton() const { return *backButton_; }
+    int lastPage() const { return page_; }
+
+private:
+    void firstPageReply(const PhotosReply& reply);
+    void scrolled();
+    void laterPageReply(const PhotosReply& reply);
+    /// From the grid or the notice, whichever shows, back to the hub.
+    void toHub();
+
+    Hub& hub_;
+    engine::Button* backButton_;
+    std::unique_ptr<PhotoGrid> grid_;
+    engine::Text* notice_ = nullptr;
+    int page_ = firstPage;
+    /// A later page has been asked for and has not come in well yet.
+    bool waiting_ = false;
+    /// Ends with each opening: replies of an earlier one are dropped.
+    std::unique_ptr<engine::Lifetime> opening_;
+};
+
+} // namespace event_day

@@ -1,0 +1,295 @@
+#include "event_day/find_athlete.h"
+
+#include "engine/button.h"
+#include "engine/image.h"
+#include "engine/scroll_view.h"
+#include "engine/shapes.h"
+#include "engine/stage.h"
+#include "engine/text.h"
+#include "event_day/athlete_gallery.h"
+#include "event_day/hub.h"
+#include "event_day/module.h"
+#include "event_day/palette.h"
+#include "event_day/performance_card.h"
+#include "event_day/photo_detail.h"
+#include "event_day/runner_chooser.h"
+#include "event_day/typed_text.h"
+#include "platform/alerts.h"
+#include "platform/text_field.h"
+#include "shell/fonts.h"
+
+namespace event_day {
+namespace {
+
+constexpr engine::Anchor rightMiddle{1, 0.5};
+
+/// "a  b", the one that is there, or `neither`.
+QString joined(const std::optional<QString>& first, const std::optional<QString>& second,
+               const QString& between, const QString& neither)
+{
+    const bool hasFirst = first && !first->isEmpty();
+    const bool hasSecond = second && !second->isEmpty();
+    if (hasFirst && hasSecond)
+        return *first + between + *second;
+    if (hasFirst)
+        return *first;
+    if (hasSecond)
+        return *second;
+    return neither;
+}
+
+} // namespace
+
+FindAthlete::FindAthlete(Hub& hub) : hub_(hub)
+{
+    backButton_ = &hub_.sceneGroup().button({.id = "sponsorBackButton",
+                                             .at = {40, 40},
+                                             .size = {40, 40},
+                                             .alpha = 0,
+                                             .image = "mapbackbutton.png",
+                                             .onRelease = [this] { back(); }});
+}
+
+FindAthlete::~FindAthlete()
+{
+    // What lies above the scene's view; the rest goes with the view.
+    for (engine::Node* node : std::initializer_list<engine::Node*>{chooser_, panel_})
+        if (node)
+            node->remove();
+}
+
+void FindAthlete::open()
+{
+    shell::Services& services = hub_.services();
+    const shell::Fonts& fonts = services.fonts;
+    const engine::Font bold{fonts.system, 28, 700};
+    hub_.fadeOut(hub_.hubScrollView(), 100);
+    hub_.hideHubControls();
+
+    close();
+    panel_ = &services.stage.top().group();
+    // The backdrop has no fill of its own: the hub's dark background shows, and the texts on it
+    // read well.
+    panel_->rect({.at = {160, 280}, .size = {320, 480}, .fill = Qt::transparent});
+    panel_->text({.text = "find an athlete",
+                  .at = {15, 190},
+                  .font = bold,
+                  .colour = Qt::white,
+                  .anchor = engine::leftMiddle});
+    panel_->text({.text = "Search for photos and race results",
+                  .at = {15, 225},
+                  .font = fonts.systemFont(12),
+                  .colour = palette::lime,
+                  .anchor = engine::leftMiddle});
+    field_ = new platform::TextField(*panel_, {.at = {15 + 120, 250},
+                                               .size = {320 - 80, 18},
+                                               .placeholder = "Search Full Name or By Bib #",
+                                               .colour = Qt::white});
+    field_->onEvent([this](platform::TextField::Phase phase) {
+        if (phase == platform::TextField::Phase::Submitted && field_)
+            submit(field_->text());
+    });
+    panel_->image(
+        {.image = "medal_bg.png", .at = {160, 280}, .size = {320, 100}, .anchor = {0.5, 0}});
+    panel_->image(
+        {.image = "results_bg.png", .at = {160, 380}, .size = {320, 100}, .anchor = {0.5, 0}});
+    labels_[0] = &panel_->image({.image = "chartlg.png", .at = {60, 330}, .size = {90, 90}});
+    labels_[1] = &panel_->text({.text = "See Results",
+                                .at = {130, 330},
+                                .font = bold,
+                                .colour = Qt::white,
+                                .anchor = engine::leftMiddle});
+    panel_->image({.image = "photoiconLG.png", .at = {60, 430}, .size = {90, 90}});
+    labels_[2] = &panel_->text({.text = "See Photos",
+                                .at = {130, 430},
+                                .font = bold,
+                                .colour = Qt::white,
+                                .anchor = engine::leftMiddle});
+
+    backButton_->toFront();
+    backButton_->setAlpha(1);
+}
+
+void FindAthlete::removePanel()
+{
+    search_.reset();
+    if (chooser_)
+        chooser_->remove();
+    chooser_ = nullptr;
+    if (panel_)
+        panel_->remove();
+    panel_ = nullptr;
+    field_ = nullptr;
+    card_ = nullptr;
+    labels_ = {};
+    hub_.athleteGallery().clearCountLine();
+}
+
+void FindAthlete::close()
+{
+    removePanel();
+    hub_.athleteGallery().close();
+    backButton_->setAlpha(0);
+}
+
+void FindAthlete::back()
+{
+    hub_.photoDetail().close();
+    close();
+    hub_.fadeIn(hub_.hubScrollView(), 500);
+    hub_.showHubControls();
+}
+
+void FindAthlete::hidePhotosLabel()
+{
+    if (labels_[2])
+        labels_[2]->setAlpha(0);
+}
+
+void FindAthlete::noAthleteInfo(const QString& button)
+{
+    hub_.services().alerts.show(
+        {.title = "No Athlete Info Yet!", .message = "Check Back Later", .buttons = {button}});
+}
+
+void FindAthlete::submit(const QString& text)
+{
+    if (card_)
+        card_->remove();
+    card_ = nullptr;
+    search_ = std::make_unique<engine::Lifetime>();
+    hub_.athleteGallery().search(text, *panel_);
+
+    Module& module = hub_.module();
+    if (readsAsNumber(text)) {
+        module.legacy.lookUpBib(text, *search_,
+                                [this](const ResultsReply& reply) { bibReply(reply); });
+        field_->unfocus();
+        return;
+    }
+    const std::optional<QByteArray> path = namePath(text);
+    if (!path) {
+        hub_.services().alerts.show(
+            {.title = "Enter First and Last Name", .message = "Try Again!"});
+        return;
+    }
+    module.legacy.searchName(*path, *search_,
+                             [this](const ResultsReply& reply) { nameReply(reply); });
+    field_->unfocus();
+}
+
+void FindAthlete::bibReply(const ResultsReply& reply)
+{
+    if (reply.isError) {
+        hub_.services().alerts.show(
+            {.title = "Can't Connect To The Server", .message = "Try Again!"});
+        return;
+    }
+    // An empty body, or one that is no JSON, finds nobody and leaves the stored result alone.
+    if (!reply.found()) {
+        noAthleteInfo("Yes");
+        hub_.athleteGallery().emptyCount();
+        return;
+    }
+    hub_.module().store.saveTable(*reply.table, Module::handOverFile);
+    const LegacyBibResult runner{
+        reply.table->typeId() == QMetaType::QVariantMap ? reply.table->toMap() : QVariantMap()};
+    showCard(runner, false, QStringLiteral("1"));
+}
+
+void FindAthlete::nameReply(const ResultsReply& reply)
+{
+    if (reply.isError) {
+        hub_.services().alerts.show(
+            {.title = "Can't Connect To The Server", .message = "Try Again!"});
+        return;
+    }
+    if (reply.found())
+        hub_.module().store.saveTable(*reply.table, Module::handOverFile);
+    const bool isList = reply.found() && reply.table->typeId() == QMetaType::QVariantList;
+    const std::vector<LegacyBibResult> runners =
+        isList ? resultsIn(*reply.table) : std::vector<LegacyBibResult>{};
+    if (runners.size() == 1) {
+        showCard(runners.front(), true, QStringLiteral("1"));
+    } else if (runners.size() > 1) {
+        field_->setVisibleNow(false);
+        chooser_ = &RunnerChooser::show(hub_.services(), runners, [this, runners](int position) {
+            chooser_ = nullptr;
+            if (field_)
+                field_->setVisibleNow(true);
+            showCard(runners[std::size_t(position - 1)], true, QVariant(position));
+        });
+    } else {
+        noAthleteInfo("Ok");
+    }
+}
+
+void FindAthlete::showCard(const LegacyBibResult& runner, bool nameForm, const QVariant& idY)
+{
+    if (!panel_)
+        return;
+    const shell::Fonts& fonts = hub_.services().fonts;
+    const auto system = [&fonts](double size, bool bold = false) {
+        return engine::Font{fonts.system, size, bold ? 700 : 400};
+    };
+    if (card_)
+        card_->remove();
+    card_ = &panel_->group();
+    const auto leftText = [this](const QString& text, QPointF at, engine::Font font) {
+        return &card_->text({.text = text,
+                             .at = at,
+                             .font = font,
+                             .colour = Qt::white,
+                             .anchor = engine::leftMiddle});
+    };
+    leftText(joined(runner.text("firstname"), runner.text("lastname"), nameForm ? "   " : "  ",
+                    "No Name"),
+             {20, 290}, system(22, true));
+    leftText(joined(runner.text("city"), runner.text("state"), nameForm ? "  ,  " : "  ",
+                    "No State or City"),
+             {20, 310}, system(14));
+
+    card_->image(
+        {.image = "rankIcon.png", .at = {10, 335}, .size = {25, 25}, .anchor = engine::leftMiddle});
+    leftText("Rank", {50, 335}, system(16, true));
+    // This record's own place and field: nothing of an earlier search's.
+    const std::optional<QString> place = runner.text("rankoverall");
+    auto& total = card_->text({.text = place ? runner.text("award").value_or(QString()) : QString(),
+                               .at = {300, 335},
+                               .font = system(20, true),
+                               .colour = Qt::white,
+                               .anchor = rightMiddle});
+    auto& outOf = card_->text({.text = "out of",
+                               .at = {total.x() - total.width() - 40, 335},
+                               .font = system(16),
+                               .colour = Qt::white,
+                               .anchor = rightMiddle});
+    card_->text({.text = place.value_or(QString()),
+                 .at = {outOf.x() - outOf.width() - 10, 335},
+                 .font = system(20, true),
+                 .colour = Qt::white,
+                 .anchor = rightMiddle});
+
+    card_->image(
+        {.image = "watch.png", .at = {10, 365}, .size = {25, 25}, .anchor = engine::leftMiddle});
+    leftText("Overall", {50, 365}, system(16, true));
+    card_->text({.text = runner.text("timeoverall").value_or(QString()),
+                 .at = {300, 365},
+                 .font = system(18, true),
+                 .colour = Qt::white,
+                 .anchor = rightMiddle});
+    card_->button({.id = nameForm ? idY.toString() : QStringLiteral("nameTimeText"),
+                   .at = {320 - 50, 285},
+                   .size = {35, 35},
+                   .anchor = engine::topLeft,
+                   .image = "arrow_button.png",
+                   .onRelease = [this, idY] {
+                       removePanel();
+                       hub_.openCard(CardEntry{idY});
+                   }});
+    for (engine::Node* label : {labels_[0], labels_[1], labels_[2]})
+        if (label)
+            label->setAlpha(0);
+}
+
+} // namespace event_day

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/lifetime.h"
+#include "event_day/legacy_server.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Button;
+class Group;
+class Node;
+class Text;
+} // namespace engine
+
+namespace platform {
+class TextField;
+}
+
+namespace event_day {
+
+class Hub;
+
+/// "find an athlete": one field for a bib or a full name over the hub. A search shows the
+/// athlete's result card, whose arrow opens the performance card, and how many photos of what
+/// was typed there are; several runners of one name are chosen from a list first. Its back
+/// button closes it and what was opened from it.
+class FindAthlete {
+public:
+    explicit FindAthlete(Hub& hub);
+    ~FindAthlete();
+
+    void open();
+    /// Takes the panel away without going back to the hub.
+    void close();
+    /// The back button's release.
+    void back();
+    /// The panel group goes, the back button stays; the photo arrow and the card's arrow do so.
+    void removePanel();
+    void hidePhotosLabel();
+
+    bool isOpen() const { return panel_ != nullptr; }
+    engine::Group* panel() const { return panel_; }
+    platform::TextField* field() const { return field_; }
+    engine::Button& backButton() const { return *backButton_; }
+    /// The card of the last search, while it shows.
+    engine::Group* card() const { return card_; }
+
+private:
+    void submit(const QString& text);
+    void bibReply(const ResultsReply& reply);
+    void nameReply(const ResultsReply& reply);
+    /// The result card, of `runner`'s own fields; `nameForm` is that of a name search.
+    void showCard(const LegacyBibResult& runner, bool nameForm, const QVariant& idY);
+    void noAthleteInfo(const QString& button);
+
+    Hub& hub_;
+    engine::Button* backButton_;
+    engine::Group* panel_ = nullptr;
+    platform::TextField* field_ = nullptr;
+    engine::Group* card_ = nullptr;
+    std::array<engine::Node*, 3> labels_{};
+    engine::Group* chooser_ = nullptr;
+    /// Ends with each search: the answers to an earlier one are dropped.
+    std::unique_ptr<engine::Lifetime> search_;
+};
+
+} // namespace event_day

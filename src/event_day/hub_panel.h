@@ -1,0 +1,32 @@
+#pragma once
+
+namespace engine {
+struct Touch;
+}
+
+namespace event_day {
+
+class Hub;
+
+/// The panel of the hub: the event's logo and venue and five buttons (schedule, find an athlete,
+/// sponsors, programme, web site) on a scroll view that drops in from above. A leftward swipe of
+/// 70 points across it opens the results view.
+class HubPanel {
+public:
+    /// Where the panel's scroll view comes to rest, and where the sponsor wall leaves it.
+    static constexpr double restingTop = 165;
+    static constexpr double swipe = 70;
+
+    explicit HubPanel(Hub& hub);
+
+    /// Shown at once where it rests after the drop-in, faded in.
+    void showAtRest();
+    /// Every touch that reaches the panel's scroll view.
+    bool listen(const engine::Touch& touch);
+
+private:
+    Hub& hub_;
+    bool swipeOpened_ = false;
+};
+
+} // namespace event_day

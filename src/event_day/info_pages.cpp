@@ -1,0 +1,154 @@
+#include "event_day/info_pages.h"
+
+#include "engine/button.h"
+#include "engine/image.h"
+#include "engine/scroll_view.h"
+#include "engine/shapes.h"
+#include "engine/stage.h"
+#include "event_day/circle_menu.h"
+#include "event_day/event_gallery.h"
+#include "event_day/hub.h"
+#include "event_day/hub_panel.h"
+#include "event_day/module.h"
+#include "event_day/results_view.h"
+#include "platform/http.h"
+#include "platform/web_view.h"
+#include "shell/services.h"
+#include "shell/settings.h"
+#include "shell/side_menu.h"
+
+namespace event_day {
+namespace {
+
+constexpr QSizeF infoSize{320, 1743};
+constexpr QSizeF sponsorSize{320, 4500};
+
+} // namespace
+
+InfoPages::InfoPages(Hub& hub) : hub_(hub)
+{
+    shell::Services& services = hub_.services();
+    fetch(services.settings.sponsorImageURL, sponsorFile, "sponsors.png",
+          [this](const QString& image, bool isFile) {
+              auto& wall =
+                  hub_.scrollViewMap().content().image({.image = isFile ? QString() : image,
+                                                        .at = {160, -30},
+                                                        .size = sponsorSize,
+                                                        .anchor = {0.5, 0}});
+              if (isFile)
+                  hub_.module().showFile(wall, image);
+          });
+    ppuBackButton_ = &services.stage.top().button({.id = "ppuBackButton",
+                                                   .at = {40, 40},
+                                                   .size = {40, 40},
+                                                   .alpha = 0,
+                                                   .image = "mapbackbutton.png",
+                                                   .onRelease = [this] { sponsorWallBack(); }});
+}
+
+InfoPages::~InfoPages()
+{
+    ppuBackButton_->remove();
+    closeProgramme();
+}
+
+void InfoPages::fetch(const QString& address, const QString& file, const QString& fallback,
+                      std::function<void(const QString& image, bool isFile)> place)
+{
+    Module& module = hub_.module();
+    const QString path = module.temporary(file);
+    module.services.http.download(
+        QUrl(address).toEncoded(), path, lifetime_,
+        [place = std::move(place), fallback](const platform::DownloadResult& result) {
+            if (result.saved)
+                place(result.path, true);
+            else if (result.status == 404 || result.status == 0)
+                place(fallback, false);
+        });
+}
+
+void InfoPages::openInfoImage()
+{
+    ResultsView& results = hub_.results();
+    engine::ScrollView& view = hub_.resultsScrollView();
+    results.showBackButton();
+    view.scrollToTop(300);
+    hub_.fadeOut(hub_.hubScrollView(), 100);
+    if (engine::ScrollView* grid = hub_.gallery().grid())
+        hub_.fadeOut(*grid, 100);
+    hub_.fadeIn(view, 300);
+    results.boardLayer().setAlpha(0);
+
+    fetch(hub_.services().settings.infoImageURL, infoFile, "infoImage.png",
+          [this](const QString& image, bool isFile) {
+              engine::Group& layer = hub_.results().infoLayer();
+              layer.clear();
+              infoImage_ = &layer.image({.image = isFile ? QString() : image,
+                                         .at = {160, 30},
+                                         .size = infoSize,
+                                         .anchor = {0.5, 0}});
+              if (isFile)
+                  hub_.module().showFile(*infoImage_, image);
+              // Lets the content scroll on past the image's end.
+              layer.rect(
+                  {.at = {0, 30 + infoSize.height() / 2 + 950}, .size = {150, 50}, .alpha = 0});
+          });
+}
+
+void InfoPages::openSponsorWall()
+{
+    engine::Stage& stage = hub_.services().stage;
+    hub_.uploadButton().setAlpha(0);
+    hub_.fadeOut(hub_.hubScrollView(), 100);
+    hub_.hideHubControls();
+    engine::ScrollView& wall = hub_.scrollViewMap();
+    stage.animator().cancelAll(wall);
+    stage.animate(wall, {.y = 160.0, .alpha = 1.0, .time = 200});
+    stage.animate(*ppuBackButton_, {.x = 40.0, .y = 40.0, .alpha = 1.0, .time = 300});
+}
+
+void InfoPages::closeSponsorWall()
+{
+    engine::Stage& stage = hub_.services().stage;
+    stage.animator().cancelAll(hub_.scrollViewMap());
+    stage.animator().cancelAll(*ppuBackButton_);
+    hub_.scrollViewMap().setAlpha(0);
+    ppuBackButton_->setAlpha(0);
+}
+
+void InfoPages::sponsorWallBack()
+{
+    engine::Stage& stage = hub_.services().stage;
+    hub_.fadeOut(hub_.scrollViewMap(), 100);
+    hub_.fadeOut(*ppuBackButton_, 300);
+    engine::ScrollView& panel = hub_.hubScrollView();
+    stage.animator().cancelAll(panel);
+    stage.animate(panel, {.y = HubPanel::restingTop + 20, .alpha = 1.0, .time = 300});
+    hub_.showHubControls();
+}
+
+void InfoPages::openProgramme()
+{
+    ResultsView& results = hub_.results();
+    engine::ScrollView& view = hub_.resultsScrollView();
+    hub_.hideHubControls();
+    results.showBackButton();
+    view.scrollToTop(300);
+    hub_.fadeOut(hub_.hubScrollView(), 100);
+    if (engine::ScrollView* grid = hub_.gallery().grid())
+        hub_.fadeOut(*grid, 100);
+    hub_.fadeIn(view, 300);
+
+    closeProgramme();
+    shell::Services& services = hub_.services();
+    programme_ =
+        std::make_unique<platform::WebView>(services.webEngine, services.stage, programmeArea);
+    programme_->load(QUrl(services.settings.programmeURL));
+}
+
+void InfoPages::closeProgramme()
+{
+    programme_.reset();
+}
+
+} // namespace event_day

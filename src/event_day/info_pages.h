@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/lifetime.h"
+
+#include <QRectF>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace engine {
+class Button;
+class Image;
+class Node;
+class ScrollView;
+} // namespace engine
+
+namespace platform {
+class WebView;
+}
+
+namespace event_day {
+
+class Hub;
+
+/// The pages that show the event's own material: the information image in the results view, the
+/// sponsor wall, and the event programme in a web view. The two images come from the event's
+/// web host, with the app's own images in their place when a download fails.
+class InfoPages {
+public:
+    static constexpr const char* infoFile = "infoImage2.png";
+    static constexpr const char* sponsorFile = "infoSponsor2.png";
+    /// The programme's page, under the title bar, in content points.
+    static constexpr QRectF programmeArea{0, 60, 320, 420};
+
+    /// Starts the sponsor image's download, and makes the sponsor wall's back button.
+    explicit InfoPages(Hub& hub);
+    ~InfoPages();
+
+    /// The "results" circle.
+    void openInfoImage();
+    void openSponsorWall();
+    void closeSponsorWall();
+    void openProgramme();
+    void closeProgramme();
+
+    engine::Button& sponsorBackButton() const { return *ppuBackButton_; }
+    platform::WebView* programme() const { return programme_.get(); }
+
+private:
+    /// The image downloaded from `address` into `file`, or the app's own `fallback`; `place`
+    /// then puts it where it goes.
+    void fetch(const QString& address, const QString& file, const QString& fallback,
+               std::function<void(const QString& image, bool isFile)> place);
+    void sponsorWallBack();
+
+    Hub& hub_;
+    engine::Button* ppuBackButton_;
+    engine::Image* infoImage_ = nullptr;
+    std::unique_ptr<platform::WebView> programme_;
+    engine::Lifetime lifetime_;
+};
+
+} // namespace event_day

@@ -1,0 +1,244 @@
+#include "event_day/photo_detail.h"
+
+#include "engine/button.h"
+#include "engine/image.h"
+#include "engine/scroll_view.h"
+#include "engine/shapes.h"
+#include "engine/stage.h"
+#include "engine/text.h"
+#include "event_day/event_gallery.h"
+#include "event_day/hub.h"
+#include "event_day/module.h"
+#include "event_day/palette.h"
+#include "platform/alerts.h"
+#include "platform/browser.h"
+#include "shell/fonts.h"
+#include "shell/settings.h"
+
+#include <QImageReader>
+#include <QUrlQuery>
+
+namespace event_day {
+namespace {
+
+constexpr double toggleTop = 410;
+const QString reportSubject = QStringLiteral("Reporting Inappropriate Images");
+const QString reportBody = QStringLiteral(
+    "We appreciate you letting us know about inappropriate content. Please give us a detailed "
+    "description so that we can address this issue immediately.");
+
+} // namespace
+
+struct PhotoDetail::Toggles {
+    engine::Button* facebook = nullptr;
+    engine::Button* twitter = nullptr;
+    bool facebookOn = false;
+    bool twitterOn = false;
+};
+
+PhotoDetail::PhotoDetail(Hub& hub) : hub_(hub) {}
+
+PhotoDetail::~PhotoDetail()
+{
+    if (page_)
+        page_->remove();
+}
+
+void PhotoDetail::open(const QString& file, Over over)
+{
+    close();
+    file_ = file;
+    over_ = over;
+    pageLifetime_ = std::make_unique<engine::Lifetime>();
+    toggles_ = std::make_unique<Toggles>();
+    expected_ = finished_ = 0;
+    if (over == Over::EventGallery)
+        if (engine::ScrollView* grid = hub_.gallery().grid())
+            grid->setAlpha(0);
+
+    shell::Services& services = hub_.services();
+    const shell::Fonts& fonts = services.fonts;
+    page_ = &services.stage.top().group();
+    auto& background = page_->rect(
+        {.at = {160, 60}, .size = {320, 700}, .anchor = {0.5, 0}, .fill = palette::background});
+    background.onTouch([](const engine::Touch&) { return true; });
+    show(true, false);
+    show(false, false);
+    page_->button({.id = "report",
+                   .at = {320 - 80, 100},
+                   .size = {120, 30},
+                   .fill = engine::rgb(203, 232, 40),
+                   .fillPressed = engine::rgb(203, 232, 40),
+                   .label = "Report Picture",
+                   .font = fonts.systemFont(13),
+                   .labelColour = palette::dBlue,
+                   .onRelease = [this] { report(); }});
+    page_->button({.id = "post",
+                   .at = {160, 380},
+                   .size = {295, 35},
+                   .image = "post.png",
+                   .imagePressed = "post_over.png",
+                   .onRelease = [this] { post(); }});
+    page_->text(
+        {.text = "POST", .at = {160, 380}, .font = fonts.fontB(16), .colour = palette::dBlue});
+    status_ = &page_->text(
+        {.at = {160, 403}, .font = fonts.systemFont(11), .colour = engine::rgb(255, 120, 120)});
+
+    const QString path = hub_.module().temporary(file);
+    const QSize stored = QImageReader(path).size();
+    const double width = 0.9 * 320;
+    const double height = stored.isValid() && stored.width() > 0
+                              ? width * stored.height() / stored.width()
+                              : width * 0.75;
+    auto& photo = page_->image({.at = {160, 235}, .size = {width, height}});
+    photo.setMask("maskDetail5.png", {288, 230});
+    hub_.module().showFile(photo, path);
+}
+
+void PhotoDetail::close()
+{
+    if (page_)
+        page_->remove();
+    page_ = nullptr;
+    status_ = nullptr;
+    toggles_.reset();
+    pageLifetime_.reset();
+}
+
+void PhotoDetail::show(bool facebook, bool on)
+{
+    engine::Button*& toggle = facebook ? toggles_->facebook : toggles_->twitter;
+    if (toggle)
+        toggle->remove();
+    const QString image =
+        facebook ? (on ? "fbover.png" : "fb.png") : (on ? "twitterover.png" : "twitter.png");
+    toggle = &page_->button(
+        {.id = facebook ? (on ? "fb_over" : "fb") : (on ? "twitter_over" : "twitter"),
+         .at = {160.0 + (facebook ? -40 : 40), toggleTop + 30},
+         .size = {60, 60},
+         .image = image,
+         .onRelease = [this, facebook] { tapped(facebook); }});
+    (facebook ? toggles_->facebookOn : toggles_->twitterOn) = on;
+}
+
+void PhotoDetail::tapped(bool facebook)
+{
+    const bool on = facebook ? toggles_->facebookOn : toggles_->twitterOn;
+    if (on)
+        show(facebook, false);
+    else if (facebook)
+        signInToFacebook();
+    else
+        authoriseTwitter();
+}
+
+void PhotoDetail::signInToFacebook()
+{
+    Module& module = hub_.module();
+    Facebook& facebook = module.outside.facebook;
+    facebook.signIn({}, *pageLifetime_, [this, &facebook, &module](bool signedIn) {
+        if (!signedIn)
+            return;
+        module.mark(Module::facebookMarkerFile);
+        module.facebookMarker = true;
+        facebook.signIn({"publish_actions"}, *pageLifetime_, [this](bool granted) {
+            if (granted)
+                show(true, true);
+        });
+    });
+}
+
+void PhotoDetail::authoriseTwitter()
+{
+    Module& module = hub_.module();
+    if (module.twitterMarker) {
+        module.mark(Module::twitterMarkerFile);
+        show(false, true);
+        return;
+    }
+    const shell::Settings& settings = module.services.settings;
+    module.outside.twitter.authorise({settings.twitterConsumerKey, settings.twitterConsumerSecret,
+                                      settings.twitterCallbackAddress},
+                                     *pageLifetime_, [this, &module](bool authorised) {
+                                         if (!authorised)
+                                             return;
+                                         module.twitterMarker = true;
+                                         module.mark(Module::twitterMarkerFile);
+                                         show(false, true);
+                                     });
+}
+
+void PhotoDetail::post()
+{
+    const bool facebook = toggles_->facebookOn;
+    const bool twitter = toggles_->twitterOn;
+    if (!facebook && !twitter) {
+        hub_.services().alerts.show(
+            {.title = "Please Select Either Facebook or Twitter", .message = "Thanks!"});
+        return;
+    }
+    // Each POST counts its own posts from nothing; an earlier one's late reports are dropped.
+    const int round = ++round_;
+    expected_ = int(facebook) + int(twitter);
+    finished_ = 0;
+    status_->setText({});
+    Module& module = hub_.module();
+    const QString path = module.temporary(file_);
+    if (facebook) {
+        Facebook& client = module.outside.facebook;
+        client.signIn(
+            {"publish_actions"}, *pageLifetime_, [this, &client, path, round](bool signedIn) {
+                if (!signedIn)
+                    return;
+                client.postPhoto(path, std::nullopt, *pageLifetime_, [this, round](bool posted) {
+                    if (posted)
+                        finishedOne(round);
+                    else if (round == round_)
+                        status_->setText("Post failed");
+                });
+            });
+    }
+    if (twitter) {
+        const shell::Settings& settings = module.services.settings;
+        module.outside.twitter.tweet({settings.twitterConsumerKey, settings.twitterConsumerSecret,
+                                      settings.twitterCallbackAddress},
+                                     "#SunmeadowTri2015", path, *pageLifetime_,
+                                     [this, round](bool sent) {
+                                         if (sent)
+                                             finishedOne(round);
+                                     });
+    }
+}
+
+void PhotoDetail::finishedOne(int round)
+{
+    if (round != round_ || ++finished_ != expected_)
+        return;
+    hub_.services().alerts.show({.title = "Success",
+                                 .message = "Your Post(s) has been successfully submited",
+                                 .buttons = {"Done"},
+                                 .onChoice = pageLifetime_->guard([this](int) { done(); })});
+}
+
+void PhotoDetail::done()
+{
+    const Over over = over_;
+    close();
+    if (over != Over::EventGallery)
+        return; // The athlete's gallery shows again beneath, and nothing else changes.
+    hub_.uploadButton().setAlpha(1);
+    if (engine::ScrollView* grid = hub_.gallery().grid())
+        grid->setAlpha(1);
+}
+
+void PhotoDetail::report()
+{
+    QUrl mail("mailto:" + hub_.services().settings.reportMailAddress);
+    QUrlQuery query;
+    query.addQueryItem("subject", reportSubject);
+    query.addQueryItem("body", reportBody);
+    mail.setQuery(query);
+    hub_.services().browser.open(mail);
+}
+
+} // namespace event_day

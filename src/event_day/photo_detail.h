@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/lifetime.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace engine {
+class Button;
+class Group;
+class Image;
+class Text;
+} // namespace engine
+
+namespace event_day {
+
+class Hub;
+
+/// One photo of a hub gallery shown large, over the gallery, below the title bar's line: a
+/// toggle each for Facebook and Twitter and a "POST" button that posts the photo to those
+/// switched on, and "Report Picture", which opens a mail to the app's makers.
+class PhotoDetail {
+public:
+    enum class Over { EventGallery, AthleteGallery };
+
+    explicit PhotoDetail(Hub& hub);
+    ~PhotoDetail();
+
+    /// `file`: the thumbnail's file in the temporary folder.
+    void open(const QString& file, Over over);
+    /// Takes the page away; the gallery beneath stays as it is.
+    void close();
+    bool isOpen() const { return page_ != nullptr; }
+
+    engine::Group* page() const { return page_; }
+    const QString& selectedPhotoFile() const { return file_; }
+    engine::Text* status() const { return status_; }
+
+private:
+    struct Toggles;
+
+    void tapped(bool facebook);
+    void signInToFacebook();
+    void authoriseTwitter();
+    void show(bool facebook, bool on);
+    void post();
+    void finishedOne(int round);
+    void report();
+    void done();
+
+    Hub& hub_;
+    engine::Group* page_ = nullptr;
+    QString file_;
+    Over over_ = Over::EventGallery;
+    std::unique_ptr<Toggles> toggles_;
+    engine::Text* status_ = nullptr;
+    int expected_ = 0;
+    int finished_ = 0;
+    int round_ = 0;
+    /// Ends with each page: what a closed page started reports to nobody.
+    std::unique_ptr<engine::Lifetime> pageLifetime_;
+};
+
+} // namespace event_day

@@ -1,0 +1,220 @@
+#include "event_day/results_view.h"
+
+#include "engine/button.h"
+#include "engine/image.h"
+#include "engine/scroll_view.h"
+#include "engine/shapes.h"
+#include "engine/stage.h"
+#include "event_day/circle_menu.h"
+#include "event_day/event_gallery.h"
+#include "event_day/hub.h"
+#include "event_day/hub_panel.h"
+#include "event_day/info_pages.h"
+#include "event_day/leaderboard.h"
+#include "event_day/module.h"
+#include "event_day/performance_card.h"
+#include "event_day/runner_chooser.h"
+#include "event_day/typed_text.h"
+#include "platform/alerts.h"
+#include "platform/text_field.h"
+
+namespace event_day {
+
+ResultsView::ResultsView(Hub& hub) : hub_(hub)
+{
+    engine::Group& content = hub_.resultsScrollView().content();
+    infoLayer_ = &content.group();
+    boardLayer_ = &content.group();
+    backButton_ = &hub_.sceneGroup().button({.id = "resultsBackButton",
+                                             .at = {40, 40},
+                                             .size = {40, 40},
+                                             .alpha = 0,
+                                             .image = "mapbackbutton.png",
+                                             .onRelease = [this] { back(); }});
+}
+
+void ResultsView::showBackButton()
+{
+    hub_.fadeIn(*backButton_, 700);
+}
+
+void ResultsView::open()
+{
+    engine::Stage& stage = hub_.services().stage;
+    engine::ScrollView& results = hub_.resultsScrollView();
+    // The information image and the leaderboard take turns on the view, never one over the other.
+    infoLayer_->clear();
+    boardLayer_->setAlpha(1);
+    hub_.fadeIn(results, 700);
+    hub_.fadeOut(hub_.hubScrollView(), 500);
+    if (engine::ScrollView* grid = hub_.gallery().grid())
+        hub_.fadeOut(*grid, 500);
+    results.scrollToTop(1000);
+
+    removeField();
+    engine::Group& scene = hub_.sceneGroup();
+    mGlass_ = &scene.image({.image = "mglass.png",
+                            .at = {45, 120},
+                            .size = {30, 30},
+                            .anchor = engine::leftMiddle,
+                            .alpha = 0});
+    inputBgMain_ = &scene.rect({.at = {75, 120},
+                                .size = {200, 30},
+                                .anchor = engine::leftMiddle,
+                                .stroke = Qt::black,
+                                .strokeWidth = 2,
+                                .alpha = 0});
+    field_ = new platform::TextField(scene, {.at = {175, 120},
+                                             .size = {200, 30},
+                                             .placeholder = "Search by bib # or name",
+                                             // Smaller than the field's 16: the placeholder fits.
+                                             .fontSize = 14});
+    field_->setAlpha(0);
+    field_->onEvent([this](platform::TextField::Phase phase) {
+        if (phase == platform::TextField::Phase::Submitted && field_)
+            submit(field_->text());
+    });
+    for (engine::Node* node : std::initializer_list<engine::Node*>{mGlass_, inputBgMain_, field_})
+        stage.animate(*node, {.alpha = 1.0, .time = 500});
+
+    if (!hub_.leaderboard().isBuilt())
+        hub_.leaderboard().resultsLoadThingy();
+}
+
+void ResultsView::removeField()
+{
+    for (engine::Node* node : std::initializer_list<engine::Node*>{mGlass_, inputBgMain_, field_})
+        if (node)
+            node->remove();
+    mGlass_ = nullptr;
+    inputBgMain_ = nullptr;
+    field_ = nullptr;
+}
+
+void ResultsView::slideFieldAway()
+{
+    if (!field_)
+        return;
+    engine::Stage& stage = hub_.services().stage;
+    const std::array<engine::Node*, 3> sliding{mGlass_, inputBgMain_, field_};
+    for (engine::Node* node : sliding)
+        stage.animate(*node, {.x = node->x() - 400, .alpha = 0.0, .time = 300});
+    // Forgotten at once: a reply from now on finds the view closed.
+    mGlass_ = nullptr;
+    inputBgMain_ = nullptr;
+    field_ = nullptr;
+    stage.clock().after(
+        300,
+        [sliding] {
+            for (engine::Node* node : sliding)
+                node->remove();
+        },
+        sliding[2]->lifetime());
+}
+
+void ResultsView::close()
+{
+    hub_.resultsScrollView().setAlpha(0);
+    removeField();
+    backButton_->setAlpha(0);
+    hub_.infoPages().closeProgramme();
+}
+
+void ResultsView::back()
+{
+    close();
+    engine::ScrollView& panel = hub_.hubScrollView();
+    hub_.services().stage.animator().cancelAll(panel);
+    panel.setX(0);
+    hub_.fadeIn(panel, 500);
+    hub_.showHubControls();
+}
+
+void ResultsView::leaveThen(std::function<void()> then, bool dropping)
+{
+    if (!field_)
+        return;
+    engine::Group& scene = hub_.sceneGroup();
+    engine::Stage& stage = hub_.services().stage;
+    stage.animate(scene, {.y = dropping ? scene.y() + 1000 : std::optional<double>(),
+                          .alpha = 0.0,
+                          .time = dropping ? 400 : 100,
+                          .onComplete = lifetime_.guard([this, then = std::move(then)] {
+                              if (!field_)
+                                  return;
+                              removeField();
+                              then();
+                          })});
+}
+
+void ResultsView::noResultsYet()
+{
+    hub_.services().alerts.show({.title = "No Results Yet!",
+                                 .message = "We post the results as SOON as we recieve them! ",
+                                 .buttons = {"Thanks"}});
+}
+
+void ResultsView::submit(const QString& text)
+{
+    Module& module = hub_.module();
+    if (readsAsNumber(text)) {
+        const int round = ++round_;
+        module.legacy.lookUpBib(
+            text, lifetime_, [this, round](const ResultsReply& reply) { bibReply(reply, round); });
+        field_->unfocus();
+        return;
+    }
+    const std::optional<QByteArray> path = namePath(text);
+    if (!path) {
+        hub_.services().alerts.show(
+            {.title = "Enter First and Last Name", .message = "Try Again!"});
+        return;
+    }
+    const int round = ++round_;
+    module.legacy.searchName(*path, lifetime_,
+                             [this, round](const ResultsReply& reply) { nameReply(reply, round); });
+    field_->unfocus();
+}
+
+void ResultsView::bibReply(const ResultsReply& reply, int round)
+{
+    if (round != round_)
+        return;
+    if (reply.isError) {
+        hub_.services().alerts.show(
+            {.title = "Can't Connect To The Server", .message = "Try Again!"});
+        return;
+    }
+    // An empty body, or one that is no JSON, finds nothing and leaves the stored result alone.
+    if (!reply.found()) {
+        noResultsYet();
+        return;
+    }
+    hub_.module().store.saveTable(*reply.table, Module::handOverFile);
+    leaveThen([this] { hub_.openCard(CardEntry{}); });
+}
+
+void ResultsView::nameReply(const ResultsReply& reply, int round)
+{
+    if (round != round_)
+        return;
+    if (reply.isError) {
+        hub_.services().alerts.show(
+            {.title = "Can't Connect To The Server", .message = "Try Again!"});
+        return;
+    }
+    if (!reply.found())
+        return;
+    hub_.module().store.saveTable(*reply.table, Module::handOverFile);
+    const std::vector<LegacyBibResult> runners = resultsIn(*reply.table);
+    if (reply.isEmptyList || runners.empty()) {
+        noResultsYet();
+        return;
+    }
+    leaveThen([this, runners] {
+        RunnerChooser::show(hub_.services(), runners,
+                            [this](int position) { hub_.openCard(CardEntry{QVariant(position)}); });
+    });
+}
+
+} // namespace event_day

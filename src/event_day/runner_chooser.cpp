@@ -1,0 +1,56 @@
+#include "event_day/runner_chooser.h"
+
+#include "engine/button.h"
+#include "engine/scroll_view.h"
+#include "engine/shapes.h"
+#include "engine/stage.h"
+#include "engine/text.h"
+#include "event_day/palette.h"
+#include "shell/fonts.h"
+#include "shell/services.h"
+
+namespace event_day {
+
+QString RunnerChooser::rowLabel(const LegacyBibResult& runner)
+{
+    const auto part = [&runner](const char* key) { return runner.text(key).value_or(QString()); };
+    return part("firstname") + "  " + part("lastname") + "  " + " Bib #:  " + part("bib");
+}
+
+engine::Group& RunnerChooser::show(shell::Services& services,
+                                   const std::vector<LegacyBibResult>& runners,
+                                   std::function<void(int position)> chosen)
+{
+    const shell::Fonts& fonts = services.fonts;
+    engine::Group& chooser = services.stage.top().group();
+    auto& backdrop = chooser.rect(
+        {.size = {320, 480}, .anchor = engine::topLeft, .fill = engine::rgb(36, 47, 58, 0.9)});
+    backdrop.onTouch([](const engine::Touch&) { return true; });
+    auto& list = chooser.scrollView({.at = {0, 60}, .size = {320, 580}, .scrollSize = {600, 600}});
+    // Wrapped: on one line at 16 points it runs off both sides of the screen.
+    chooser.text({.text = "Multiple Runners Found - Choose One",
+                  .at = {160, 40},
+                  .font = {fonts.system, 16, 700},
+                  .colour = Qt::white,
+                  .box = QSizeF(280, 44),
+                  .align = Qt::AlignHCenter});
+    for (int position = 1; position <= int(runners.size()); ++position) {
+        list.content().button({.id = QString::number(position),
+                               .at = {160, 40.0 * position},
+                               .size = {260, 35},
+                               .anchor = {0.5, 0},
+                               .fill = engine::rgb(255, 255, 255, 0.9),
+                               .fillPressed = engine::rgb(255, 51, 128),
+                               .label = rowLabel(runners[std::size_t(position - 1)]),
+                               .font = fonts.systemFont(13),
+                               .labelColour = palette::dBlue,
+                               .onRelease = [&chooser, chosen, position] {
+                                   chooser.remove();
+                                   if (chosen)
+                                       chosen(position);
+                               }});
+    }
+    return chooser;
+}
+
+} // namespace event_day

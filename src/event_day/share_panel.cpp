@@ -1,0 +1,233 @@
+#include "event_day/share_panel.h"
+
+#include "engine/button.h"
+#include "engine/stage.h"
+#include "event_day/module.h"
+#include "event_day/palette.h"
+#include "platform/alerts.h"
+#include "shell/fonts.h"
+#include "shell/settings.h"
+
+namespace event_day {
+namespace {
+
+constexpr double toggleTop = 440;
+constexpr double toggleSide = 50;
+constexpr double facebookX = 120;
+constexpr double twitterX = 195;
+const QColor postGreen = engine::rgb(190, 242, 2);
+
+} // namespace
+
+/// What one opening of the panel shows; a later opening has its own.
+struct SharePanel::Controls {
+    engine::Button* facebook = nullptr;
+    engine::Button* twitter = nullptr;
+    engine::Button* post = nullptr;
+    bool facebookOn = false;
+    bool twitterOn = false;
+    engine::Lifetime lifetime;
+};
+
+SharePanel::SharePanel(Module& module, const CardDescription& card, engine::Group& content,
+                       engine::Group& cardGroup, QString overallTime, std::function<void()> posted)
+    : module_(module),
+      card_(card),
+      content_(content),
+      cardGroup_(cardGroup),
+      overallTime_(std::move(overallTime)),
+      posted_(std::move(posted)),
+      cardGroupY_(cardGroup.y())
+{}
+
+void SharePanel::toggle()
+{
+    if (open_)
+        close();
+    else
+        open();
+}
+
+void SharePanel::open()
+{
+    open_ = true;
+    engine::Stage& stage = module_.services.stage;
+    stage.animator().cancelAll(cardGroup_);
+    stage.animate(cardGroup_,
+                  {.y = cardGroupY_ + 100, .time = 700, .easing = engine::Easing::InOutExpo});
+
+    controls_ = std::make_shared<Controls>();
+    const auto fadeIn = [&stage](engine::Node& node, qint64 time) {
+        node.setAlpha(0);
+        stage.animate(node, {.alpha = 1.0, .time = time, .easing = engine::Easing::InOutExpo});
+    };
+    Controls& controls = *controls_;
+    controls.facebook = &content_.button({.id = "fb",
+                                          .at = {facebookX, toggleTop + toggleSide / 2},
+                                          .size = {toggleSide, toggleSide},
+                                          .image = "fb.png"});
+    controls.twitter = &content_.button({.id = "twitter",
+                                         .at = {twitterX, toggleTop + toggleSide / 2},
+                                         .size = {toggleSide, toggleSide},
+                                         .image = "twitter.png"});
+    controls.post = &content_.button({.id = "doneBtn",
+                                      .at = {160, 515},
+                                      .size = {220, 50},
+                                      .fill = postGreen,
+                                      .label = "Post",
+                                      .font = module_.services.fonts.fontB(18),
+                                      // White hardly shows on the green.
+                                      .labelColour = palette::dBlue});
+    fadeIn(*controls.facebook, 700);
+    fadeIn(*controls.twitter, 1000);
+    fadeIn(*controls.post, 800);
+    // The card group lies above the panel's base; the controls above both.
+    controls.facebook->onRelease([this] { tapped(true); });
+    controls.twitter->onRelease([this] { tapped(false); });
+    controls.post->onRelease([this] { post(); });
+}
+
+void SharePanel::close()
+{
+    open_ = false;
+    engine::Stage& stage = module_.services.stage;
+    const std::shared_ptr<Controls> closing = std::exchange(controls_, nullptr);
+    if (closing) {
+        closing->lifetime.end();
+        stage.animate(*closing->post, {.y = closing->post->y() - 40, .alpha = 0.0, .time = 200});
+        for (engine::Button* toggle : {closing->facebook, closing->twitter})
+            stage.animate(*toggle, {.xScale = 0.001, .yScale = 0.001, .time = 300});
+        stage.clock().after(
+            500,
+            [closing] {
+                for (engine::Button* control : {closing->facebook, closing->twitter, closing->post})
+                    control->remove();
+            },
+            lifetime_);
+    }
+    stage.animator().cancelAll(cardGroup_);
+    stage.animate(cardGroup_, {.y = cardGroupY_, .time = 500, .easing = engine::Easing::OutInExpo});
+}
+
+void SharePanel::showSelected(bool facebook, bool selected)
+{
+    if (!controls_)
+        return;
+    Controls& controls = *controls_;
+    engine::Button*& toggle = facebook ? controls.facebook : controls.twitter;
+    const QString image = facebook ? (selected ? "fbover2.png" : "fb.png")
+                                   : (selected ? "twitterover2.png" : "twitter.png");
+    const QString id =
+        facebook ? (selected ? "fb_over" : "fb") : (selected ? "twitter_over" : "twitter");
+    engine::Button& replaced = content_.button(
+        {.id = id, .at = toggle->pos(), .size = {toggleSide, toggleSide}, .image = image});
+    replaced.onRelease([this, facebook] { tapped(facebook); });
+    toggle->remove();
+    toggle = &replaced;
+    (facebook ? controls.facebookOn : controls.twitterOn) = selected;
+}
+
+void SharePanel::tapped(bool facebook)
+{
+    if (!controls_)
+        return;
+    const bool selected = facebook ? controls_->facebookOn : controls_->twitterOn;
+    if (selected)
+        showSelected(facebook, false);
+    else if (facebook)
+        selectFacebook();
+    else
+        selectTwitter();
+}
+
+void SharePanel::selectFacebook()
+{
+    if (!controls_)
+        return;
+    Facebook& facebook = module_.outside.facebook;
+    facebook.signIn({}, controls_->lifetime, [this, &facebook](bool signedIn) {
+        if (!signedIn || !controls_)
+            return;
+        module_.mark(Module::facebookMarkerFile);
+        module_.facebookMarker = true;
+        facebook.signIn({"publish_actions"}, controls_->lifetime, [this](bool granted) {
+            if (granted)
+                showSelected(true, true);
+        });
+    });
+}
+
+void SharePanel::selectTwitter()
+{
+    if (!controls_)
+        return;
+    const auto select = [this] {
+        module_.mark(Module::twitterMarkerFile);
+        showSelected(false, true);
+    };
+    if (module_.twitterMarker) {
+        select();
+        return;
+    }
+    module_.outside.twitter.authorise(card_.twitterKeys, controls_->lifetime,
+                                      [this, select](bool authorised) {
+                                          if (!authorised)
+                                              return;
+                                          module_.twitterMarker = true;
+                                          select();
+                                      });
+}
+
+void SharePanel::post()
+{
+    if (!controls_)
+        return;
+    const bool facebook = controls_->facebookOn;
+    const bool twitter = controls_->twitterOn;
+    if (!facebook && !twitter) {
+        module_.services.alerts.show(
+            {.title = "Please Select Either Facebook or Twitter", .message = "Thanks!"});
+        return;
+    }
+    // Each Post counts its own posts from nothing; what an earlier one still reports is dropped.
+    const int round = ++round_;
+    expected_ = int(facebook) + int(twitter);
+    finished_ = 0;
+    if (facebook) {
+        Facebook& client = module_.outside.facebook;
+        client.signIn({"publish_actions"}, lifetime_, [this, &client, round](bool signedIn) {
+            if (!signedIn)
+                return;
+            client.feedDialog(card_.feedName, "I finished in " + overallTime_ + " !", card_.link,
+                              lifetime_, [this, round](bool posted) {
+                                  if (posted)
+                                      finishedOne(round);
+                              });
+        });
+    }
+    if (twitter)
+        module_.outside.twitter.tweet(card_.twitterKeys,
+                                      card_.tweetBefore + overallTime_ + card_.tweetAfter,
+                                      std::nullopt, lifetime_, [this, round](bool sent) {
+                                          if (sent)
+                                              finishedOne(round);
+                                      });
+}
+
+void SharePanel::finishedOne(int round)
+{
+    if (round != round_ || ++finished_ != expected_)
+        return;
+    module_.services.alerts.show({.title = "Success",
+                                  .message = "Your Post(s) has been successfully submited",
+                                  .buttons = {"Done"},
+                                  .onChoice = lifetime_.guard([this](int) {
+                                      finished_ = 0;
+                                      expected_ = 0;
+                                      // A copy: the way back removes the card, and this panel.
+                                      if (const auto posted = posted_)
+                                          posted();
+                                  })});
+}
+
+} // namespace event_day

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/lifetime.h"
+#include "event_day/card_description.h"
+
+#include <functional>
+
+namespace engine {
+class Button;
+class Group;
+class Node;
+class ScrollView;
+} // namespace engine
+
+namespace event_day {
+
+class Module;
+
+/// The share panel of a performance card: the card's share button opens it beneath the card,
+/// with a toggle for Facebook and one for Twitter and a "Post" button. Selecting a network signs
+/// in to it; posting opens Facebook's feed dialog and sends a tweet with the overall time, and
+/// once every chosen post has been made the card is told.
+class SharePanel {
+public:
+    /// `cardGroup` slides down to uncover the panel in `content`.
+    SharePanel(Module& module, const CardDescription& card, engine::Group& content,
+               engine::Group& cardGroup, QString overallTime, std::function<void()> posted);
+
+    void toggle();
+    bool isOpen() const { return open_; }
+
+private:
+    struct Controls;
+
+    void open();
+    void close();
+    void tapped(bool facebook);
+    void selectFacebook();
+    void selectTwitter();
+    void showSelected(bool facebook, bool selected);
+    void post();
+    void finishedOne(int round);
+
+    Module& module_;
+    const CardDescription& card_;
+    engine::Group& content_;
+    engine::Group& cardGroup_;
+    QString overallTime_;
+    std::function<void()> posted_;
+    double cardGroupY_;
+    bool open_ = false;
+    std::shared_ptr<Controls> controls_;
+    int expected_ = 0;
+    int finished_ = 0;
+    int round_ = 0;
+    engine::Lifetime lifetime_;
+};
+
+} // namespace event_day

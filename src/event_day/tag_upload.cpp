@@ -1,0 +1,294 @@
+#include "event_day/tag_upload.h"
+
+#include "engine/button.h"
+#include "engine/image.h"
+#include "engine/shapes.h"
+#include "engine/stage.h"
+#include "engine/text.h"
+#include "event_day/hub.h"
+#include "event_day/layout_rules.h"
+#include "event_day/module.h"
+#include "event_day/palette.h"
+#include "platform/alerts.h"
+#include "platform/camera.h"
+#include "platform/photo_picker.h"
+#include "platform/text_field.h"
+#include "shell/fonts.h"
+#include "shell/hand_over.h"
+#include "shell/side_menu.h"
+
+#include <QDateTime>
+#include <QImageReader>
+
+namespace event_day {
+namespace {
+
+const QString firstPlaceholder = QStringLiteral("Tag A Bib #");
+const QString laterPlaceholder = QStringLiteral("Tag Another Bib #");
+constexpr double fieldDown = 360;
+constexpr double fieldUp = 100;
+constexpr double fieldHeight = 18;
+
+} // namespace
+
+TagUpload::TagUpload(Hub& hub) : hub_(hub) {}
+
+TagUpload::~TagUpload()
+{
+    if (backButton_)
+        backButton_->remove();
+}
+
+void TagUpload::openChooser()
+{
+    close();
+    hub_.uploadButton().setAlpha(0);
+    group_ = &hub_.sceneGroup().group();
+    const shell::Fonts& fonts = hub_.services().fonts;
+    chooser_[0] = &group_->button({.id = "button1",
+                                   .at = {0, 280},
+                                   .size = {160, 160},
+                                   .anchor = engine::topLeft,
+                                   .image = "gallery_icon.png",
+                                   .onRelease = [this] { take(Source::Library); }});
+    chooser_[1] = &group_->button({.id = "button2",
+                                   .at = {160, 280},
+                                   .size = {160, 160},
+                                   .anchor = engine::topLeft,
+                                   .image = "camera_icon.png",
+                                   .onRelease = [this] { take(Source::Camera); }});
+    chooser_[2] = &group_->button({.id = "buttonClose",
+                                   .at = {0, 440},
+                                   .size = {320, 40},
+                                   .anchor = engine::topLeft,
+                                   .fill = engine::rgb(198, 228, 38),
+                                   .label = "Cancel",
+                                   .font = fonts.systemFont(16),
+                                   // White hardly shows on the green.
+                                   .labelColour = palette::dBlue,
+                                   .onRelease = [this] { close(); }});
+}
+
+void TagUpload::removeChooser()
+{
+    for (engine::Button*& button : chooser_) {
+        if (button)
+            button->remove();
+        button = nullptr;
+    }
+}
+
+void TagUpload::take(Source source)
+{
+    removeChooser();
+    shell::Services& services = hub_.services();
+    const bool camera = source == Source::Camera;
+    if (camera ? !services.camera.hasCamera() : !services.photoPicker.hasLibrary()) {
+        services.alerts.show({.title = "Nimbrel",
+                              .message = camera ? "This device does not have a camera."
+                                                : "This device does not have a photo library.",
+                              // No dead end: the way to try again comes back.
+                              .onChoice = lifetime_.guard([this](int) { close(); })});
+        return;
+    }
+    page_ = std::make_unique<engine::Lifetime>();
+    const QString destination = hub_.module().temporary(photoFile);
+    auto delivered = [this](bool came) {
+        if (came)
+            openPage();
+        else
+            close();
+    };
+    if (camera)
+        services.camera.take(destination, *page_, std::move(delivered));
+    else
+        services.photoPicker.pick(destination, *page_, std::move(delivered));
+}
+
+void TagUpload::openPage()
+{
+    shell::Services& services = hub_.services();
+    const shell::Fonts& fonts = services.fonts;
+    if (!group_) {
+        hub_.uploadButton().setAlpha(0);
+        group_ = &hub_.sceneGroup().group();
+    }
+    removeChooser();
+    page_ = std::make_unique<engine::Lifetime>();
+    services.titleBar.menuButton.setAlpha(0);
+
+    group_->rect(
+        {.at = {160, 0}, .size = {320, 700}, .anchor = {0.5, 0}, .fill = palette::background});
+    group_->rect({.at = {0, 45}, .size = {320, 480}, .anchor = engine::topLeft, .alpha = 0.01})
+        .onTouch([](const engine::Touch&) { return true; });
+    field_ = new platform::TextField(*group_, {.at = {160, fieldDown},
+                                               .size = {280, fieldHeight},
+                                               .placeholder = firstPlaceholder,
+                                               .colour = Qt::white});
+    field_->onEvent([this](platform::TextField::Phase phase) { fieldEvent(int(phase)); });
+    group_->button({.id = "button3",
+                    .at = {320 - 65, 20},
+                    .size = {40, 40},
+                    .anchor = engine::topLeft,
+                    .image = "uploadIcon.png",
+                    .onRelease = [this] { upload(); }});
+
+    const QString path = hub_.module().temporary(photoFile);
+    const QSize stored = QImageReader(path).size();
+    const double width = 0.9 * 320;
+    const double height = stored.isValid() && stored.width() > 0
+                              ? width * stored.height() / stored.width()
+                              : width * 0.75;
+    photo_ = &group_->image({.at = {160, 180}, .size = {width, height}});
+    photo_->setMask("maskDetail5.png", {288, 230});
+    hub_.module().showFile(*photo_, path);
+
+    // At 24 points the title runs off the screen.
+    const engine::Font title{fonts.system, 20, 700};
+    group_->text({.text = "Sunmeadow Photo Upload",
+                  .at = {20, 308},
+                  .font = title,
+                  .colour = Qt::white,
+                  .anchor = engine::leftMiddle});
+    group_->text({.text = "Tag athlete by bib number!",
+                  .at = {20, 330},
+                  .font = fonts.systemFont(16),
+                  .colour = palette::lime,
+                  .anchor = engine::leftMiddle});
+    group_->text({.text = "Athlete bibs tagged:",
+                  .at = {20, 390},
+                  .font = {fonts.system, 18, 700},
+                  .colour = Qt::white,
+                  .anchor = engine::leftMiddle});
+
+    backButton_ = &services.stage.top().button({.id = "imageBackButton",
+                                                .at = {40, 40},
+                                                .size = {40, 40},
+                                                .image = "mapbackbutton.png",
+                                                .onRelease = [this] { close(); }});
+    captured_ = false;
+    uploadWaiting_ = false;
+    services.clock.after(
+        captureDelay, [this] { capture(); }, *page_);
+}
+
+void TagUpload::fieldEvent(int phase)
+{
+    using Phase = platform::TextField::Phase;
+    if (!field_)
+        return;
+    const shell::Fonts& fonts = hub_.services().fonts;
+    if (Phase(phase) == Phase::Began && !pair_[0]) {
+        field_->setY(fieldUp);
+        const double top = fieldUp + fieldHeight;
+        const QColor red = engine::rgb(255, 0, 0, 0.5);
+        pair_[0] = &group_->button({.id = "Done",
+                                    .at = {20, top},
+                                    .size = {140, 40},
+                                    .anchor = engine::topLeft,
+                                    .fill = red,
+                                    .label = "Done",
+                                    .font = fonts.systemFont(16),
+                                    .labelColour = Qt::white,
+                                    .onRelease = [this] { donePressed(); }});
+        pair_[1] = &group_->button({.id = "Tag",
+                                    .at = {160, top},
+                                    .size = {140, 40},
+                                    .anchor = engine::topLeft,
+                                    .fill = red,
+                                    .label = "Tag",
+                                    .font = fonts.systemFont(16),
+                                    .labelColour = Qt::white,
+                                    .onRelease = [this] { tagged(field_->text()); }});
+    } else if (Phase(phase) == Phase::Submitted) {
+        tagged(field_->text());
+    }
+}
+
+void TagUpload::tagged(const QString& text)
+{
+    if (!field_ || text.isEmpty())
+        return;
+    field_->edit().setPlaceholderText(laterPlaceholder);
+    // The placeholders, a bib tagged already and one past the last place make no chip.
+    if (text == firstPlaceholder || text == laterPlaceholder || tags_.contains(text) ||
+        tags_.size() >= mostChips)
+        return;
+    tags_ << text;
+    chips_.push_back(&group_->button({.id = text,
+                                      .at = *chipCentre(int(tags_.size())),
+                                      .size = {80, 40},
+                                      .image = "numButton.png",
+                                      .label = text,
+                                      .font = hub_.services().fonts.systemFont(14),
+                                      .labelColour = Qt::white,
+                                      .labelPressed = palette::lime}));
+}
+
+void TagUpload::donePressed()
+{
+    if (!field_)
+        return;
+    field_->setY(fieldDown);
+    for (engine::Button*& button : pair_) {
+        if (button)
+            button->remove();
+        button = nullptr;
+    }
+    field_->setText({});
+    field_->edit().setPlaceholderText(firstPlaceholder);
+    field_->unfocus();
+}
+
+void TagUpload::capture()
+{
+    if (!photo_)
+        return;
+    captured_ = hub_.services().stage.save(*photo_, hub_.module().temporary(captureFile));
+    if (std::exchange(uploadWaiting_, false))
+        upload();
+}
+
+void TagUpload::upload()
+{
+    if (!photo_)
+        return;
+    if (!captured_) {
+        uploadWaiting_ = true;
+        return;
+    }
+    shell::Services& services = hub_.services();
+    const qint64 seconds = services.clock.dateTime().toSecsSinceEpoch();
+    services.handOver.time2 = seconds;
+    // The put holds the event thread until the store answers; nothing is shown of how it went.
+    // The hub's photos are announced to nobody: the notice would name no object of this upload.
+    hub_.module().bucket().putFile("path/" + QString::number(seconds) + ".png",
+                                   hub_.module().temporary(captureFile));
+}
+
+void TagUpload::close()
+{
+    if (!group_ && !backButton_)
+        return;
+    const bool hadPage = photo_ != nullptr;
+    page_.reset();
+    removeChooser();
+    if (field_)
+        field_->unfocus();
+    if (group_)
+        group_->remove();
+    group_ = nullptr;
+    field_ = nullptr;
+    photo_ = nullptr;
+    pair_ = {};
+    tags_.clear();
+    chips_.clear();
+    if (backButton_)
+        backButton_->remove();
+    backButton_ = nullptr;
+    hub_.uploadButton().setAlpha(1);
+    if (hadPage)
+        hub_.services().titleBar.menuButton.setAlpha(1);
+}
+
+} // namespace event_day

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/lifetime.h"
+
+#include <QStringList>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace engine {
+class Button;
+class Group;
+class Node;
+class Image;
+} // namespace engine
+
+namespace platform {
+class TextField;
+}
+
+namespace event_day {
+
+class Hub;
+
+/// The hub's own photo upload. Its upload button opens a chooser of the photo library and the
+/// camera; a photo taken or picked opens the tag page, which shows it masked, lets the user tag
+/// bib numbers as chips, and puts a capture of the masked photo into the object store under
+/// "path/" and the time in whole seconds. The tags stay on the page.
+class TagUpload {
+public:
+    static constexpr const char* photoFile = "image.jpg";
+    static constexpr const char* captureFile = "imageFinal.jpg";
+    static constexpr qint64 captureDelay = 500;
+    static constexpr int mostChips = 6;
+
+    explicit TagUpload(Hub& hub);
+    ~TagUpload();
+
+    /// The upload button's release.
+    void openChooser();
+    /// Takes the chooser or the page away, whole, and shows the buttons that they hid.
+    void close();
+    bool isOpen() const { return group_ != nullptr; }
+    bool hasPage() const { return photo_ != nullptr; }
+
+    /// Builds the page on a photo in the temporary folder's "image.jpg".
+    void openPage();
+
+    const QStringList& tags() const { return tags_; }
+    const std::vector<engine::Button*>& chips() const { return chips_; }
+    platform::TextField* field() const { return field_; }
+    engine::Group* group() const { return group_; }
+
+private:
+    enum class Source { Library, Camera };
+    void take(Source source);
+    void removeChooser();
+    void fieldEvent(int phase);
+    void tagged(const QString& text);
+    void donePressed();
+    void capture();
+    void upload();
+
+    Hub& hub_;
+    engine::Group* group_ = nullptr;
+    std::array<engine::Button*, 3> chooser_{};
+    engine::Button* backButton_ = nullptr;
+    engine::Image* photo_ = nullptr;
+    platform::TextField* field_ = nullptr;
+    std::array<engine::Button*, 2> pair_{};
+    QStringList tags_;
+    std::vector<engine::Button*> chips_;
+    bool captured_ = false;
+    /// An upload asked for before the capture was made waits for it.
+    bool uploadWaiting_ = false;
+    std::unique_ptr<engine::Lifetime> page_;
+    engine::Lifetime lifetime_;
+};
+
+} // namespace event_day

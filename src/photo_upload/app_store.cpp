@@ -1,0 +1,18 @@
+#include "photo_upload/app_store.h"
+
+#include "shell/settings.h"
+
+namespace photo_upload {
+
+ObjectStore appStore(shell::Services& services)
+{
+    ObjectStore store(services.httpHelper, services.clock, services.settings.s3Domain);
+    // Credentials that are not set stay undefined: the store refuses what is signed with them.
+    if (const QString& id = services.settings.s3AccessKeyId; !id.isEmpty())
+        store.credentials.accessKeyId = id;
+    if (const QString& secret = services.settings.s3SecretKey; !secret.isEmpty())
+        store.credentials.secretKey = secret;
+    return store;
+}
+
+} // namespace photo_upload

@@ -1,0 +1,165 @@
+#include "engine/text.h"
+#include "event_day/athlete_gallery.h"
+#include "event_day/find_athlete.h"
+#include "event_day/photo_grid.h"
+#include "hub_fixture.h"
+#include "standins/samples.h"
+
+namespace {
+
+using namespace testing_support;
+using demo::sample::demoRunner;
+using demo::sample::unphotographed;
+using demo::sample::winner;
+
+constexpr const char* bibPath = "/marvo-server/raceresults/bybib/Sunmeadow%20Triathlon/";
+constexpr QPointF cardArrow{270 + 17.5, 285 + 17.5};
+constexpr QPointF photoArrow{270 + 17.5, 410 + 17.5};
+
+class FindAthleteTest : public HubTest {
+protected:
+    void SetUp() override
+    {
+        HubTest::SetUp();
+        harness.tap({160, 165 + 220 + 25});
+        harness.pass(200);
+        ASSERT_TRUE(panel().isOpen());
+    }
+    event_day::FindAthlete& panel() { return hub().findAthlete(); }
+    /// Searches, and waits until what it shows for `text` is on screen.
+    void search(const QString& text, const QString& shown)
+    {
+        submit(panel().field(), text);
+        ASSERT_TRUE(harness.until([&] { return this->shows(shown) || alertTitle() == shown; }))
+            << shown.toStdString() << " not in " << screenTexts().toStdString();
+    }
+};
+
+TEST_F(FindAthleteTest, ABibShowsItsResultCardAndItsPhotosAndTheArrowOpensThePerformanceCard)
+{
+    EXPECT_TRUE(shows("find an athlete"));
+    EXPECT_TRUE(reachable(panel().backButton()));
+    EXPECT_FALSE(reachable(hub().uploadButton()));
+
+    search(demoRunner.bib, "Found : 3 Pictures");
+    ASSERT_TRUE(harness.until([&] { return shows("Alex  Rivera"); }))
+        << screenTexts().toStdString();
+    EXPECT_TRUE(shows("San Francisco  CA"));
+    EXPECT_TRUE(shows("Rank"));
+    EXPECT_TRUE(shows("out of"));
+    EXPECT_TRUE(shows("300")) << "the Olympic race's field";
+    EXPECT_FALSE(shows("See Results"));
+    EXPECT_EQ(legacyRequests("raceimages").front().target,
+              "/marvo-server/raceimages/search?eventId=2&bib=" + QByteArray(demoRunner.bib));
+
+    harness.tap(cardArrow);
+    ASSERT_EQ(scene(), "view2");
+    EXPECT_FALSE(panel().isOpen());
+    harness.pass(100);
+    EXPECT_TRUE(shows("Alex Rivera"));
+
+    harness.pass(2500);
+    harness.tap({40, 40});
+    EXPECT_EQ(scene(), "home");
+    EXPECT_FALSE(reachable(panel().backButton())) << "the hub is put back whole";
+    EXPECT_EQ(hub().uploadButton().alpha(), 1);
+}
+
+TEST_F(FindAthleteTest, ACardShowsItsOwnRecordOnlyAndAnEarlierSearchsAnswersAreDropped)
+{
+    search(demoRunner.bib, "300");
+    // Mended: a record without a field showed the earlier search's total.
+    legacy().answer(QByteArray(bibPath) + "77",
+                    demo::jsonReply({{"firstname", "Jo"}, {"rankoverall", 7}}));
+    search("77", "Jo");
+    EXPECT_TRUE(shows("7"));
+    EXPECT_FALSE(shows("300"));
+
+    // Mended: the answer to an earlier submission replaced the later one's card.
+    const QByteArray held = QByteArray(bibPath) + winner.bib;
+    legacy().hold(held);
+    submit(panel().field(), winner.bib);
+    ASSERT_TRUE(harness.until([&] { return legacy().requests(held).size() == 1; }));
+    search(unphotographed.bib, "Theo  Van Alder");
+    legacy().release(held);
+    harness.pass(500);
+    EXPECT_TRUE(shows("Theo  Van Alder"));
+    EXPECT_FALSE(shows("Imani  Kestrel"));
+    EXPECT_TRUE(harness.until([&] { return shows("No Pictures Found"); }));
+    EXPECT_EQ(QJsonDocument::fromJson(bibdata()).object().value("bib").toString(),
+              unphotographed.bib);
+}
+
+TEST_F(FindAthleteTest, SeveralRunnersOfOneNameAreChosenFromAListThatHidesTheWayBack)
+{
+    const QJsonArray runners{QJsonObject{{"firstname", "Sam"},
+                                         {"lastname", "Lee"},
+                                         {"bib", "11"},
+                                         {"city", "Bend"},
+                                         {"state", "OR"}},
+                             QJsonObject{{"firstname", "Sam"},
+                                         {"lastname", "Lee"},
+                                         {"bib", "12"},
+                                         {"city", "Eugene"},
+                                         {"state", "OR"},
+                                         {"rankoverall", 4},
+                                         {"award", "80"},
+                                         {"timeoverall", "1:02:03"}}};
+    legacy().answer("byname", demo::jsonListReply(runners));
+    search("Sam Lee Jr", "Multiple Runners Found - Choose One");
+    EXPECT_EQ(legacyRequests("byname").front().target,
+              "/marvo-server/raceresults/byname/Sunmeadow%20Triathlon/Sam/Lee%20Jr");
+    // The photo search goes out beside the name search, and may arrive after its answer.
+    ASSERT_TRUE(untilRequests(1, "raceimages"));
+    EXPECT_EQ(legacyRequests("raceimages").front().target,
+              "/marvo-server/raceimages/search?eventId=2&bib=Sam%20Lee%20Jr");
+    ASSERT_TRUE(shows("Multiple Runners Found - Choose One"));
+    EXPECT_TRUE(shows("Sam  Lee   Bib #:  12"));
+    harness.tap({40, 40});
+    EXPECT_TRUE(panel().isOpen()) << "the back button cannot be reached";
+
+    harness.tap({160, 60 + 80 + 17});
+    EXPECT_TRUE(shows("Sam   Lee"));
+    EXPECT_TRUE(shows("Eugene  ,  OR"));
+    EXPECT_TRUE(shows("1:02:03"));
+    harness.tap(cardArrow);
+    ASSERT_EQ(scene(), "view2");
+    harness.pass(100);
+    EXPECT_TRUE(shows("Eugene, OR")) << "the second runner of the list";
+}
+
+TEST_F(FindAthleteTest, ThePhotoArrowOpensTheAthletesGridOverWhichAPhotoOpensLarge)
+{
+    search(winner.bib, "Found : 3 Pictures");
+    harness.tap(photoArrow);
+    event_day::AthleteGallery& gallery = hub().athleteGallery();
+    ASSERT_TRUE(gallery.isOpen());
+    EXPECT_FALSE(panel().isOpen());
+    ASSERT_TRUE(harness.until([&] { return gallery.grid()->thumbnailCount() == 3; }));
+
+    harness.tap({240, 60 + 80}); // the first photo, top right
+    ASSERT_TRUE(hub().photoDetail().isOpen());
+    EXPECT_EQ(hub().photoDetail().selectedPhotoFile(), "1.png");
+
+    harness.tap({40, 40});
+    EXPECT_FALSE(hub().photoDetail().isOpen());
+    EXPECT_FALSE(gallery.isOpen());
+    harness.pass(600);
+    EXPECT_EQ(hub().hubScrollView().alpha(), 1);
+    EXPECT_EQ(hub().uploadButton().alpha(), 1);
+}
+
+TEST_F(FindAthleteTest, NothingFoundSaysSoAndKeepsTheStoredResult)
+{
+    writeBibdata(R"({"bib": "5"})");
+    search(demo::sample::unknownBib, "No Athlete Info Yet!");
+    EXPECT_EQ(harness.alerts().current()->buttons, QStringList{"Yes"});
+    choose();
+    EXPECT_EQ(bibdata(), R"({"bib": "5"})");
+
+    search("Nobody Here", "No Athlete Info Yet!");
+    EXPECT_EQ(harness.alerts().current()->buttons, QStringList{"Ok"});
+    EXPECT_EQ(bibdata(), "[]");
+}
+
+} // namespace

@@ -1,0 +1,223 @@
+#include "engine/text.h"
+#include "event_day/circle_menu.h"
+#include "event_day/day_schedule.h"
+#include "event_day/info_pages.h"
+#include "event_day/results_view.h"
+#include "hub_fixture.h"
+#include "platform/web_view.h"
+
+namespace {
+
+using namespace testing_support;
+
+constexpr QPointF mainCircle{255, 160};
+/// The panel's buttons, where the panel rests after its drop-in.
+QPointF panelButton(int number)
+{
+    return {160, 165 + 180 + 40.0 * (number - 1) + 25};
+}
+
+class HubNavigation : public HubTest {
+protected:
+    event_day::CircleMenu& menu() { return hub().circleMenu(); }
+    std::vector<double> circleHeights()
+    {
+        std::vector<double> heights;
+        for (engine::Button* circle : menu().circles())
+            heights.push_back(circle->y());
+        return heights;
+    }
+    /// The hub panel as it is at the start: shown and usable, the menu closed.
+    void expectHubPanel()
+    {
+        EXPECT_EQ(hub().hubScrollView().alpha(), 1);
+        EXPECT_EQ(hub().hubScrollView().x(), 0);
+        EXPECT_EQ(hub().sceneGroup().alpha(), 1);
+        EXPECT_EQ(hub().sceneGroup().y(), 0);
+        EXPECT_EQ(hub().uploadButton().alpha(), 1);
+        EXPECT_EQ(services().titleBar.menuButton.alpha(), 1);
+        EXPECT_EQ(menu().main().alpha(), 1);
+        EXPECT_EQ(menu().main().rotation(), 0);
+        EXPECT_FALSE(menu().isSpread());
+        EXPECT_TRUE(services().titleBar.nameText.text().isEmpty());
+    }
+};
+
+TEST_F(HubNavigation, TheMainCircleSpreadsItsCirclesAndGathersThemAgain)
+{
+    harness.tap(mainCircle);
+    harness.pass(100);
+    harness.tap(mainCircle); // while it turns: it only comes to the front
+    harness.pass(700);
+    EXPECT_EQ(circleHeights(), (std::vector<double>{225, 290, 355}));
+    EXPECT_EQ(menu().main().rotation(), 45);
+    EXPECT_EQ(hub().sceneGroup().nodes().last(), &menu().main()) << "the main button lies on top";
+
+    harness.tap(mainCircle);
+    harness.pass(250);
+    EXPECT_GT(circleHeights()[0], 225) << "a circle dips before it gathers";
+    harness.pass(500);
+    EXPECT_EQ(circleHeights(), (std::vector<double>{160, 160, 160}));
+    EXPECT_EQ(menu().main().rotation(), 0);
+}
+
+TEST_F(HubNavigation, EachCircleOpensItsPageAndItsBackButtonReturnsToAClosedMenu)
+{
+    struct Row {
+        const char* circle;
+        double y;
+        std::function<engine::Node&()> backButton;
+        const char* title;
+    };
+    const Row rows[] = {
+        {"results", 225, [&]() -> engine::Node& { return hub().results().backButton(); }, ""},
+        {"maps", 290, [&]() -> engine::Node& { return hub().courseMaps().backButton(); }, "Maps"},
+        {"info", 355, [&]() -> engine::Node& { return hub().gallery().backButton(); }, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.circle);
+        harness.tap(mainCircle);
+        harness.pass(700);
+        harness.tap({255, row.y});
+        harness.pass(1000);
+        EXPECT_EQ(hub().uploadButton().alpha(), 0);
+        EXPECT_EQ(services().titleBar.menuButton.alpha(), 0);
+        EXPECT_FALSE(reachable(menu().main())) << "the menu is hidden while a page is open";
+        EXPECT_EQ(services().titleBar.nameText.text(), row.title);
+        engine::Node& back = row.backButton();
+        ASSERT_TRUE(reachable(back));
+        EXPECT_EQ(back.pos(), QPointF(40, 40));
+
+        harness.tap({40, 40});
+        harness.pass(1000);
+        expectHubPanel();
+    }
+}
+
+TEST_F(HubNavigation, TheSponsorWallLeavesThePanelTwentyPointsLower)
+{
+    harness.tap(panelButton(3));
+    harness.pass(500);
+    EXPECT_EQ(hub().scrollViewMap().y(), 160);
+    EXPECT_EQ(hub().scrollViewMap().alpha(), 1);
+    EXPECT_TRUE(reachable(hub().infoPages().sponsorBackButton()));
+    ASSERT_TRUE(harness.until([&] { return !hub().scrollViewMap().content().nodes().isEmpty(); }))
+        << "the sponsor image, downloaded or the app's own";
+
+    harness.tap({40, 40});
+    harness.pass(500);
+    EXPECT_EQ(hub().hubScrollView().y(), 185);
+    EXPECT_EQ(hub().scrollViewMap().alpha(), 0);
+    EXPECT_EQ(hub().uploadButton().alpha(), 1);
+}
+
+TEST_F(HubNavigation, DragsThatStartOnAPanelButtonScrollAndPressNothing)
+{
+    for (const QPointF travel : {QPointF(0, -11), QPointF(-11, 0), QPointF(11, 0)}) {
+        harness.drag(panelButton(1), panelButton(1) + travel, 4);
+        harness.pass(1000);
+        EXPECT_EQ(services().titleBar.nameText.text(), "") << "the schedule opened";
+    }
+    // The lowest button lies below the screen until the panel is scrolled up.
+    harness.drag({160, 420}, {160, 300}, 8);
+    harness.pass(2000);
+    const double scrolled = hub().hubScrollView().contentOffset().y();
+    ASSERT_GT(scrolled, 0);
+    harness.tap(panelButton(5) - QPointF(0, scrolled));
+    ASSERT_EQ(harness.browser.opened.size(), 1);
+    EXPECT_EQ(harness.browser.opened.front().toString(),
+              harness.standIns.web().url() + "/triathlon");
+}
+
+TEST_F(HubNavigation, TheProgrammeOpensInAWebViewBelowTheTitleBarUntilTheBackButton)
+{
+    harness.drag({160, 420}, {160, 300}, 8);
+    harness.pass(2000);
+    harness.tap(panelButton(4) - QPointF(0, hub().hubScrollView().contentOffset().y()));
+    harness.pass(800);
+    platform::WebView* programme = hub().infoPages().programme();
+    ASSERT_TRUE(programme);
+    EXPECT_TRUE(programme->isOpen());
+    EXPECT_TRUE(harness.until(
+        [&] { return !harness.standIns.web().requests("/triathlon/programme").isEmpty(); }))
+        << "the page is asked of the event's web host";
+    EXPECT_TRUE(reachable(hub().results().backButton()));
+    EXPECT_EQ(hub().uploadButton().alpha(), 0);
+
+    harness.tap({40, 40});
+    EXPECT_FALSE(hub().infoPages().programme());
+    harness.pass(600);
+    expectHubPanel();
+}
+
+TEST_F(HubNavigation, ALeftwardSwipeOfSeventyPointsOpensTheResultsViewWithAWayBack)
+{
+    harness.drag({250, 300}, {185, 300}, 6);
+    harness.pass(1000);
+    EXPECT_FALSE(hub().results().hasField()) << "65 points are not yet a swipe";
+
+    harness.drag({250, 300}, {180, 300}, 6);
+    harness.pass(1000);
+    ASSERT_TRUE(hub().results().hasField());
+    EXPECT_EQ(hub().resultsScrollView().alpha(), 1);
+    EXPECT_EQ(hub().hubScrollView().alpha(), 0);
+    EXPECT_TRUE(shows("Leaderboard"));
+    EXPECT_TRUE(reachable(hub().results().backButton()));
+
+    harness.tap({40, 40});
+    harness.pass(1000);
+    EXPECT_FALSE(hub().results().hasField());
+    expectHubPanel();
+}
+
+TEST_F(HubNavigation, TheScheduleOpensADayAndTheBackButtonGoesOneLevelAtATime)
+{
+    harness.tap(panelButton(1));
+    harness.pass(500);
+    EXPECT_EQ(services().titleBar.nameText.text(), "Schedule");
+    EXPECT_EQ(hub().scheduleScrollView().y(), 60);
+
+    harness.tap({160, 60 + 80}); // Friday
+    ASSERT_TRUE(hub().schedule().day());
+    EXPECT_EQ(services().titleBar.nameText.text(), "Friday");
+    EXPECT_TRUE(shows("Packet Pick-Up: Long Course and Olympic"));
+    EXPECT_TRUE(shows("10:00am-7:00pm"));
+    // The list beneath takes no touches while a day lies over it.
+    harness.tap({160, 60 + 165 + 80});
+    EXPECT_EQ(services().titleBar.nameText.text(), "Friday");
+
+    harness.tap({40, 40});
+    EXPECT_FALSE(hub().schedule().day());
+    EXPECT_EQ(services().titleBar.nameText.text(), "Schedule");
+    harness.tap({160, 60 + 330 + 80}); // Sunday
+    EXPECT_TRUE(shows("Olympic Distance Swim Start"));
+    EXPECT_TRUE(shows("7:00am – 7:45am"));
+    harness.tap({40, 40});
+    harness.tap({40, 40});
+    harness.pass(500);
+    expectHubPanel();
+}
+
+TEST_F(HubNavigation, AMapOpensOnATapThatGoesTenPointsUpOrDownAndAnyWaySideways)
+{
+    harness.tap(mainCircle);
+    harness.pass(700);
+    harness.tap({255, 290});
+    harness.pass(500);
+    const QStringList addresses = services().settings.courseMapAddresses.split(' ');
+    const QPointF firstMap{160, 60 + 80};
+
+    harness.drag(firstMap, firstMap + QPointF(0, 11), 3);
+    harness.pass(2000);
+    EXPECT_TRUE(harness.browser.opened.isEmpty()) << "a drag of 11 points scrolls";
+
+    harness.drag(firstMap, firstMap + QPointF(0, 10), 3);
+    harness.drag(firstMap + QPointF(-120, 0), firstMap + QPointF(120, 0), 8);
+    harness.tap(firstMap + QPointF(0, 165)); // the second map
+    ASSERT_EQ(harness.browser.opened.size(), 3);
+    EXPECT_EQ(harness.browser.opened[0].toString(), addresses[0]);
+    EXPECT_EQ(harness.browser.opened[1].toString(), addresses[0]);
+    EXPECT_EQ(harness.browser.opened[2].toString(), addresses[1]);
+}
+
+} // namespace

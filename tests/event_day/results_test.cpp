@@ -1,0 +1,236 @@
+#include "event_day/layout_rules.h"
+#include "event_day/leaderboard.h"
+#include "event_day/results_view.h"
+#include "hub_fixture.h"
+#include "platform/activity.h"
+#include "standins/samples.h"
+
+namespace {
+
+using namespace testing_support;
+using demo::sample::demoRunner;
+using demo::sample::unphotographed;
+
+constexpr const char* bibPath = "/marvo-server/raceresults/bybib/Sunmeadow%20Triathlon/";
+constexpr const char* namePath = "/marvo-server/raceresults/byname/Sunmeadow%20Triathlon/";
+
+class ResultsSearch : public HubTest {
+protected:
+    void SetUp() override
+    {
+        HubTest::SetUp();
+        harness.drag({250, 300}, {170, 300}, 6); // the swipe that opens the results view
+        harness.pass(1000);
+        ASSERT_TRUE(hub().results().hasField());
+    }
+    platform::TextField* field() { return hub().results().field(); }
+};
+
+TEST_F(ResultsSearch, ABibAsTypedFindsItsResultKeepsItAndOpensTheCard)
+{
+    submit(field(), "01042");
+    ASSERT_TRUE(untilScene("view2"));
+    const QList<demo::Request> sent = legacyRequests("raceresults");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].target, QByteArray(bibPath) + "01042") << "leading zeros stay";
+    EXPECT_EQ(sent[0].header("Accept"), "application/json");
+    EXPECT_FALSE(sent[0].hasHeader("X-RazuRivod"));
+
+    const QVariantMap stored = QJsonDocument::fromJson(bibdata()).toVariant().toMap();
+    EXPECT_EQ(stored.value("bib").toString(), demoRunner.bib);
+    EXPECT_TRUE(stored.contains("event")) << "the reply is kept whole";
+    harness.pass(100);
+    EXPECT_TRUE(shows(QString(demoRunner.firstName) + ' ' + demoRunner.lastName))
+        << screenTexts().toStdString();
+    EXPECT_TRUE(shows(demoRunner.bib));
+}
+
+TEST_F(ResultsSearch, NothingFoundLeavesTheKeptResultAloneAndOpensNoCard)
+{
+    writeBibdata(R"({"bib": "7"})");
+    struct Row {
+        const char* what;
+        demo::Reply reply;
+    };
+    const Row rows[] = {
+        {"an empty body", {.body = ""}},
+        // Mended: a reply that is no JSON never replaces the kept result.
+        {"a body that is no JSON",
+         {.body = "<html>Service Unavailable</html>", .contentType = "text/html"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        legacy().answer("bybib", row.reply);
+        submit(field(), "1042");
+        ASSERT_TRUE(untilAlert("No Results Yet!"));
+        EXPECT_EQ(harness.alerts().current()->message,
+                  "We post the results as SOON as we recieve them! ");
+        choose();
+        EXPECT_EQ(bibdata(), R"({"bib": "7"})");
+        EXPECT_EQ(scene(), "home");
+        EXPECT_TRUE(hub().results().hasField()) << "the user can correct the text and try again";
+        legacy().forget("bybib");
+    }
+}
+
+TEST_F(ResultsSearch, TextThatIsNeitherABibNorAFullNameSendsNothing)
+{
+    for (const char* text : {"", "Rivera", "412a"}) {
+        submit(field(), text);
+        ASSERT_TRUE(untilAlert("Enter First and Last Name")) << text;
+        choose();
+    }
+    EXPECT_TRUE(legacyRequests("raceresults").isEmpty());
+}
+
+TEST_F(ResultsSearch, ANameFindsItsRunnersToChooseFromAndTheChosenOneOpensTheCard)
+{
+    submit(field(), QString(demoRunner.firstName) + ' ' + demoRunner.lastName);
+    ASSERT_TRUE(harness.until([&] { return shows("Multiple Runners Found - Choose One"); }));
+    EXPECT_EQ(legacyRequests("raceresults").front().target, QByteArray(namePath) + "Alex/Rivera");
+    EXPECT_FALSE(hub().results().hasField());
+    EXPECT_EQ(QJsonDocument::fromJson(bibdata()).array().size(), 1) << "the list is kept";
+
+    harness.tap({160, 60 + 40 + 17});
+    ASSERT_TRUE(untilScene("view2"));
+    harness.pass(100);
+    EXPECT_TRUE(shows(QString(demoRunner.firstName) + ' ' + demoRunner.lastName));
+}
+
+TEST_F(ResultsSearch, ANameThatFindsNobodyKeepsTheEmptyListAndSaysSo)
+{
+    submit(field(), "Nobody Atall");
+    ASSERT_TRUE(untilAlert("No Results Yet!"));
+    EXPECT_EQ(bibdata(), "[]");
+    EXPECT_EQ(legacyRequests("raceresults").front().target, QByteArray(namePath) + "Nobody/Atall");
+}
+
+TEST_F(ResultsSearch, OnlyTheLatestSubmissionIsAnswered)
+{
+    // Mended: the reply to an earlier search neither opens a card nor rewrites the kept result.
+    legacy().hold(QByteArray(bibPath) + demoRunner.bib);
+    submit(field(), demoRunner.bib);
+    ASSERT_TRUE(untilRequests(1, "raceresults"));
+    submit(field(), unphotographed.bib);
+    ASSERT_TRUE(untilScene("view2"));
+    legacy().release(QByteArray(bibPath) + demoRunner.bib);
+    ASSERT_TRUE(harness.until([&] { return legacyRequests("raceresults").size() == 2; }));
+    harness.pass(500);
+
+    EXPECT_EQ(QJsonDocument::fromJson(bibdata()).object().value("bib").toString(),
+              unphotographed.bib);
+    EXPECT_TRUE(shows(QString(unphotographed.firstName) + ' ' + unphotographed.lastName));
+    EXPECT_EQ(scene(), "view2");
+}
+
+class LeaderboardTest : public ResultsSearch {
+protected:
+    event_day::Leaderboard& board() { return hub().leaderboard(); }
+    static QPointF row(int number) { return {160, 212 + 45.0 * number}; }
+    static constexpr QPointF reload{160, 140 + 230 + 21};
+
+    static event_day::DistanceLists distance(const QStringList& bibs)
+    {
+        QStringList times, places;
+        for (int index = 0; index < bibs.size(); ++index) {
+            times << QString("0:%1:00").arg(40 + index);
+            places << QString::number(index + 1);
+        }
+        return {bibs, times, places};
+    }
+};
+
+TEST_F(LeaderboardTest, BeforeAnyResultsItCountsTheDaysAndReloadsTwiceBeforeGivingUp)
+{
+    EXPECT_TRUE(shows("No Results Yet!"));
+    EXPECT_TRUE(shows(event_day::raceDayCountdown(services().clock.dateTime().date().dayOfYear())))
+        << "counted from today";
+    ASSERT_TRUE(board().reloadButton());
+
+    harness.tap(reload);
+    EXPECT_EQ(leaderboard.refills, 1);
+    EXPECT_TRUE(services().activity.isOn());
+    harness.pass(2050);
+    EXPECT_EQ(alertTitle(), "No Results");
+    EXPECT_FALSE(services().activity.isOn());
+    choose();
+    EXPECT_TRUE(board().reloadButton()) << "the page stays, to be reloaded again";
+
+    // Lists that come 1500 ms after the tap show at the second look.
+    leaderboard.next.tenK = distance({"1042", "1001", "1007"});
+    harness.tap(reload);
+    harness.pass(1500);
+    leaderboard.deliver();
+    EXPECT_FALSE(board().isBuilt());
+    harness.pass(600);
+    EXPECT_TRUE(board().isBuilt());
+    EXPECT_FALSE(services().activity.isOn());
+    EXPECT_EQ(alertTitle(), "");
+    EXPECT_EQ(board().current(), event_day::Leaderboard::Distance::TenK)
+        << "the first distance with results";
+    EXPECT_TRUE(shows("10k"));
+    EXPECT_TRUE(shows("1007"));
+}
+
+TEST_F(LeaderboardTest, ARowLooksUpItsBibAndARowWithoutOneDoesNothing)
+{
+    leaderboard.next.fiveK = distance({"1001", "999999", "1042"});
+    harness.tap(reload);
+    leaderboard.deliver();
+    harness.pass(1100);
+    ASSERT_TRUE(board().isBuilt());
+
+    harness.tap(row(5));
+    harness.pass(200);
+    EXPECT_TRUE(legacyRequests("raceresults").isEmpty());
+
+    harness.tap(row(2));
+    ASSERT_TRUE(untilAlert("We are waiting for more stats on bib # 999999!"));
+    EXPECT_EQ(harness.alerts().current()->message, "Try again soon! ");
+    choose();
+
+    harness.tap(row(3));
+    ASSERT_TRUE(untilRequests(2, "raceresults"));
+    EXPECT_EQ(legacyRequests("raceresults").back().target, QByteArray(bibPath) + "1042");
+    ASSERT_TRUE(harness.until([&] { return hub().sceneGroup().y() > 0; }));
+    ASSERT_TRUE(untilScene("view2")) << "the hub drops away, and the card opens";
+
+    // The card's back button, once its chart has played, returns to the hub panel whole.
+    harness.pass(2500);
+    harness.tap({40, 40});
+    EXPECT_EQ(scene(), "home");
+    EXPECT_EQ(hub().sceneGroup().y(), 0);
+    EXPECT_EQ(hub().sceneGroup().alpha(), 1);
+    EXPECT_EQ(hub().resultsScrollView().alpha(), 0);
+}
+
+TEST_F(LeaderboardTest, TheMedalsChangeTheDistanceOrSayThatItHasNoResultsYet)
+{
+    leaderboard.next.fiveK = distance({"1001", "1042"});
+    leaderboard.next.half = distance({"1300", "1301", "1302", "1303"});
+    harness.tap(reload);
+    leaderboard.deliver();
+    harness.pass(1100);
+    ASSERT_TRUE(board().isBuilt());
+
+    harness.tap({65, 140 + 47.5});
+    harness.pass(600);
+    ASSERT_TRUE(board().isChooserOpen());
+    const QPointF halfMedal{260, 140 + 35 + 65};
+    harness.tap(halfMedal);
+    harness.pass(700);
+    EXPECT_EQ(board().current(), event_day::Leaderboard::Distance::Half);
+    EXPECT_TRUE(shows("1/2"));
+    EXPECT_TRUE(shows("1303"));
+    EXPECT_TRUE(shows("4")) << "the fourth place";
+
+    harness.tap({160, 140 + 35 + 65}); // 10k, still without results
+    EXPECT_EQ(leaderboard.refills, 2);
+    ASSERT_EQ(alertTitle(), "No 10k Results Yet");
+    choose(1);
+    EXPECT_EQ(alertTitle(), "Still no results!");
+    choose();
+    EXPECT_EQ(board().current(), event_day::Leaderboard::Distance::Half);
+}
+
+} // namespace
