@@ -97,10 +97,10 @@ void ShareBar::facebookTapped()
     if (spec_.facebookPost.toggleSignIn == FacebookShare::SignIn::TwoSteps)
         signInTwoSteps();
     else
-        signInAsNeeded([] {});
+        signInAsNeeded(lifetime_, [] {});
 }
 
-void ShareBar::signInAsNeeded(std::function<void()> next)
+void ShareBar::signInAsNeeded(const engine::Lifetime& owner, std::function<void()> next)
 {
     platform::FacebookClient& facebook = services_.services.facebook;
     const std::optional<platform::FacebookToken> token = facebook.token();
@@ -110,12 +110,13 @@ void ShareBar::signInAsNeeded(std::function<void()> next)
         return;
     }
     // One sign-in at a time: what it brings is used as it is, so a user who grants less is not
-    // asked again and again.
-    facebook.login(token ? QStringList{publish} : QStringList{}, lifetime_,
-                   [this, next](const platform::FacebookSession& session) {
+    // asked again and again. It may end after the bar has gone, with no toggle left to switch.
+    facebook.login(token ? QStringList{publish} : QStringList{}, owner,
+                   [this, bar = lifetime_.token(), next](const platform::FacebookSession& session) {
                        if (!session.isLogin())
                            return;
-                       facebook_->setOn(true);
+                       if (!bar.expired())
+                           facebook_->setOn(true);
                        next();
                    });
 }
@@ -183,39 +184,58 @@ void ShareBar::share()
         tweet(round);
 }
 
+const engine::Lifetime& ShareBar::postOwner() const
+{
+    const engine::Lifetime* owner = services_.facebookPostOwner;
+    return owner && std::holds_alternative<PhotoPost>(spec_.facebookPost.post) ? *owner : lifetime_;
+}
+
 void ShareBar::postToFacebook(const std::shared_ptr<Round>& round)
 {
     platform::FacebookClient& facebook = services_.services.facebook;
     if (!facebook.isReady())
         return;
+    std::function<void()> post = facebookPost(round);
     if (!spec_.facebookPost.signInToPost) {
-        signInAsNeeded([this, round] { sendFacebookPost(round); });
+        signInAsNeeded(postOwner(), std::move(post));
         return;
     }
-    facebook.login({publish}, lifetime_, [this, round](const platform::FacebookSession& session) {
+    facebook.login({publish}, postOwner(), [post](const platform::FacebookSession& session) {
         if (session.isLogin())
-            sendFacebookPost(round);
+            post();
     });
 }
 
-void ShareBar::sendFacebookPost(const std::shared_ptr<Round>& round)
+std::function<void()> ShareBar::facebookPost(const std::shared_ptr<Round>& round)
 {
+    // `this` is used only while the bar lives; the rest is copied for a post that outlives it.
+    const auto bar = lifetime_.token();
+    const auto posted = [this, bar, round] {
+        if (!bar.expired())
+            finished(round, Network::Facebook);
+    };
     platform::FacebookClient& facebook = services_.services.facebook;
     if (const auto* photo = std::get_if<PhotoPost>(&spec_.facebookPost.post)) {
-        facebook.postPhoto(
-            photo_, photo->caption, lifetime_, [this, round](const platform::FacebookReply& reply) {
-                if (reply.isError)
-                    qInfo("The Facebook post failed: %s", qPrintable(reply.response));
-                else
-                    finished(round, Network::Facebook);
-            });
-        return;
+        return [&facebook, &owner = postOwner(), path = photo_, caption = photo->caption, posted] {
+            facebook.postPhoto(
+                path, caption, owner, [posted](const platform::FacebookReply& reply) {
+                    if (reply.isError)
+                        qInfo("The Facebook post failed: %s", qPrintable(reply.response));
+                    else
+                        posted();
+                });
+        };
     }
-    facebook.showFeedDialog(std::get<platform::FeedPost>(spec_.facebookPost.post), lifetime_,
-                            [this, round](const platform::FeedDialogResult& result) {
-                                if (result.posted)
-                                    finished(round, Network::Facebook);
-                            });
+    return [this, bar, posted] {
+        if (bar.expired())
+            return;
+        services_.services.facebook.showFeedDialog(
+            std::get<platform::FeedPost>(spec_.facebookPost.post), lifetime_,
+            [posted](const platform::FeedDialogResult& result) {
+                if (result.posted)
+                    posted();
+            });
+    };
 }
 
 void ShareBar::tweet(const std::shared_ptr<Round>& round)

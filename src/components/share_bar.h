@@ -89,6 +89,9 @@ struct ShareServices {
     SignInMarker& twitterMarker;
     /// Set after the first step of a two-step Facebook sign-in, for screens that keep one.
     SignInMarker* facebookMarker = nullptr;
+    /// Owns a share's Facebook photo post, and the sign-in it waits on, where that post must go
+    /// out even after the bar has gone; none: the bar owns it, like everything else.
+    const engine::Lifetime* facebookPostOwner = nullptr;
 };
 
 /// A Facebook toggle, a Twitter toggle and a send button, under a photo. Switching a network on
@@ -96,7 +99,8 @@ struct ShareServices {
 /// posts has succeeded the success alert says so, titled by the post that finished last. Each
 /// share counts only its own posts, from 0. Without its settings a client is not ready: its
 /// toggle then does nothing and nothing is posted there. Everything the bar asked for ends with
-/// it: an answer that comes after it has gone changes nothing.
+/// it, but for a photo post given an owner of its own: an answer that comes after the bar has gone
+/// changes nothing.
 class ShareBar {
 public:
     /// Made in `parent`, with both toggles off. `photo`: the path of the file that it posts.
@@ -126,10 +130,13 @@ private:
     void facebookTapped();
     void twitterTapped();
     /// Signs in as far as posting needs, unless the token allows it already, then runs `next`.
-    void signInAsNeeded(std::function<void()> next);
+    void signInAsNeeded(const engine::Lifetime& owner, std::function<void()> next);
     void signInTwoSteps();
     void postToFacebook(const std::shared_ptr<Round>& round);
-    void sendFacebookPost(const std::shared_ptr<Round>& round);
+    /// What sends the share's Facebook post. It may run after the bar has gone, when the post
+    /// has an owner of its own.
+    std::function<void()> facebookPost(const std::shared_ptr<Round>& round);
+    const engine::Lifetime& postOwner() const;
     void tweet(const std::shared_ptr<Round>& round);
     bool twitterIsReady();
     void finished(const std::shared_ptr<Round>& round, Network network);

@@ -1,5 +1,6 @@
 #include "photo_upload/photo_upload_screen.h"
 
+#include "components/share_bar.h"
 #include "engine/button.h"
 #include "engine/image.h"
 #include "engine/shapes.h"
@@ -20,8 +21,23 @@ using engine::rgb;
 
 constexpr double centreX = engine::Stage::width / 2;
 constexpr double centreY = engine::Stage::height / 2;
-/// A toggle's opacity is its state.
-constexpr double toggleOff = 0.4;
+/// The toggles under the photo; the posts say nothing and go when the upload has been tried.
+components::ShareBarSpec postsAfterUpload()
+{
+    return {
+        .facebook = {.id = "fbButton2",
+                     .image = "images/facebook/f_char.png",
+                     .size = {12.51, 19.98},
+                     .at = {centreX - 40, centreY + 167}},
+        .twitter = {.id = "twitterButton2",
+                    .image = "images/twitter/twit_char.png",
+                    .size = {22.68, 18.45},
+                    .at = {centreX + 40, centreY + 167}},
+        .facebookPost = {.post = components::PhotoPost{.caption = ""}},
+        .tweet = {.message = " #mymarvo"},
+        .alerts = std::nullopt,
+    };
+}
 
 } // namespace
 
@@ -84,16 +100,12 @@ void PhotoUploadScreen::buildTaggingControls()
 {
     services_.handOver.tagPhotoTable = QStringList();
     module_.fileToPost.reset();
-    fbButton2_ = &view_->button({.id = "fbButton2",
-                                 .at = {centreX - 40, centreY + 167},
-                                 .size = {12.51, 19.98},
-                                 .alpha = toggleOff,
-                                 .image = "images/facebook/f_char.png"});
-    twitterButton2_ = &view_->button({.id = "twitterButton2",
-                                      .at = {centreX + 40, centreY + 167},
-                                      .size = {22.68, 18.45},
-                                      .alpha = toggleOff,
-                                      .image = "images/twitter/twit_char.png"});
+    shareBar_ = std::make_unique<components::ShareBar>(
+        *view_,
+        components::ShareServices{.services = services_,
+                                  .twitterMarker = module_.twitterMarker,
+                                  .facebookPostOwner = &module_.facebookPosts},
+        postsAfterUpload(), services_.folders.temporary(savedFile));
     shareButtonPhoto_ = &view_->button({.id = "sharePhoto",
                                         .at = {centreX, centreY + 200},
                                         .size = {200, 30},
@@ -155,10 +167,10 @@ void PhotoUploadScreen::startUpload()
         savePhoto();
     // The event of the page whose upload bar opened this screen; else the race page seen last.
     const shell::HandOver& handOver = services_.handOver;
-    const std::optional<qint64> raceId =
-        handOver.uploadRaceId ? handOver.uploadRaceId
-        : handOver.individualResultsVar ? handOver.individualResultsVar->id
-                                        : std::nullopt;
+    const std::optional<qint64> raceId = handOver.uploadRaceId ? handOver.uploadRaceId
+                                         : handOver.individualResultsVar
+                                             ? handOver.individualResultsVar->id
+                                             : std::nullopt;
     if (!saved_ || !raceId) {
         services_.activity.setOn(false);
         return;
@@ -168,6 +180,8 @@ void PhotoUploadScreen::startUpload()
     const QString key = keyPrefix + QString::number(time2) + ".png";
     const RequestResult stored =
         module_.bucket().putFile(key, services_.folders.temporary(savedFile));
+    // The posts use the local file, so they go whether or not the store took it.
+    shareBar_->share();
     if (stored.isError || stored.response->code != 200) {
         services_.activity.setOn(false);
         return;

@@ -9,6 +9,10 @@
 
 #include <memory>
 
+namespace components {
+class ShareBar;
+}
+
 namespace engine {
 class Button;
 class Image;
@@ -44,6 +48,8 @@ public:
     /// The photo shown, once one is.
     engine::Image* photo() const { return photo_; }
     BibTags* tags() const { return tags_.get(); }
+    /// The Facebook and Twitter toggles, once the controls show.
+    components::ShareBar* shareBar() const { return shareBar_.get(); }
 
 private:
     void picked(bool delivered);
@@ -60,10 +66,10 @@ private:
     engine::Group* photoGroup_ = nullptr;
     engine::Image* photo_ = nullptr;
     engine::Button* backButtonUpload_ = nullptr;
-    engine::Button* fbButton2_ = nullptr;
-    engine::Button* twitterButton2_ = nullptr;
     engine::Button* shareButtonPhoto_ = nullptr;
     std::unique_ptr<BibTags> tags_;
+    /// Posts the uploaded photo, silently, to the networks switched on during this visit.
+    std::unique_ptr<components::ShareBar> shareBar_;
     /// The masked copy of this visit's photo, saved a while after it is shown.
     engine::Timer saveTimer_;
     bool saved_ = false;

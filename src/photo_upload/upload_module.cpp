@@ -2,13 +2,15 @@
 
 #include "engine/clock.h"
 #include "photo_upload/app_store.h"
+#include "platform/files.h"
 #include "shell/hand_over.h"
 #include "shell/settings.h"
 
 namespace photo_upload {
 
 UploadModule::UploadModule(shell::Services& services)
-    : services_(services),
+    : twitterMarker(services.folders.documents(twitterMarkerFile)),
+      services_(services),
       store_(appStore(services)),
       bucket_(store_.bucket(services.settings.s3Bucket)),
       notice_(services)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/sign_in_marker.h"
+#include "engine/lifetime.h"
 #include "photo_upload/object_store.h"
 #include "photo_upload/upload_notice.h"
 #include "shell/services.h"
@@ -7,8 +9,9 @@
 namespace photo_upload {
 
 /// What the upload screen keeps from its first entry to the end of the run: the store client
-/// with its credentials, the bucket's handle, the notices under way and the file to post. It is
-/// made at the first entry, which also takes the time of the upload for the first time.
+/// with its credentials, the bucket's handle, the notices under way, the file to post and what the
+/// social posts after an upload need. It is made at the first entry, which also takes the time of
+/// the upload for the first time.
 class UploadModule {
 public:
     explicit UploadModule(shell::Services& services);
@@ -22,6 +25,12 @@ public:
 
     /// The masked photo of the last pick, once it is saved.
     std::optional<QString> fileToPost;
+    /// Whether the user has authorised the app at Twitter, read at the first entry.
+    components::SignInMarker twitterMarker;
+    /// A Facebook photo post that waits on a sign-in still goes out after the user has left.
+    engine::Lifetime facebookPosts;
+
+    static constexpr const char* twitterMarkerFile = "test2.txt";
 
 private:
     shell::Services& services_;

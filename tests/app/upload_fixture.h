@@ -85,6 +85,16 @@ protected:
         return nullptr;
     }
 
+    /// The node with `id` shown by the app, at any depth; null when there is none.
+    engine::Node* node(const QString& id)
+    {
+        for (QGraphicsItem* item : harness.stage().items())
+            if (auto* node = dynamic_cast<engine::Node*>(item);
+                node && !node->isRemoved() && node->id() == id)
+                return node;
+        return nullptr;
+    }
+
     void tag(const QString& typed)
     {
         QLineEdit* field = tagField();

@@ -95,13 +95,9 @@ TEST_F(UploadTest, EachVisitStartsAfreshAndLeavingEndsWhatThePreviousStarted)
     pick();
     tag("12");
     for (const char* toggle : {"fbButton2", "twitterButton2"}) {
-        bool found = false;
-        for (engine::Node* node : services().scenes.viewOf(PhotoUploadScreen::name)->nodes())
-            if (node->id() == toggle) {
-                found = true;
-                EXPECT_DOUBLE_EQ(node->alpha(), 0.4) << toggle;
-            }
-        EXPECT_TRUE(found) << toggle;
+        const engine::Node* shown = node(toggle);
+        ASSERT_TRUE(shown) << toggle;
+        EXPECT_DOUBLE_EQ(shown->alpha(), 0.4) << toggle;
     }
     // Back before the masked copy is saved: it is never saved.
     harness.tap(backArrow);
