@@ -24,7 +24,8 @@ quint32 seed()
 {
     bool ok = false;
     const quint32 given = qEnvironmentVariable("RACEAPP_MONKEY_SEED").toUInt(&ok);
-    return ok ? given : QRandomGenerator::global()->generate();
+    // A fixed seed by default, so that a run can be repeated; any other is one variable away.
+    return ok ? given : 20261229;
 }
 
 int actions()
