@@ -10,6 +10,7 @@
 #include "event_day/screens.h"
 #include "event_day/social_clients.h"
 #include "launch/launch_screen.h"
+#include "launch/screens.h"
 #include "photo_upload/screens.h"
 #include "platform/activity.h"
 #include "platform/alerts.h"
@@ -184,6 +185,7 @@ void App::start()
                  [&services] { return std::make_unique<launch::LaunchScreen>(services); });
     p.scenes.add(race_hub::RaceHub::name,
                  [&services] { return std::make_unique<race_hub::RaceHub>(services); });
+    launch::registerScreens(services);
     race_hub::registerScreens(services);
     photo_upload::registerScreens(services);
     p.eventDay = event_day::registerScreens(services, p.eventDayOutside);

@@ -27,6 +27,8 @@ struct HandOver {
     std::optional<qint64> time2;
     /// The verdict of the last prize spin.
     bool shouldWin = false;
+    /// The demo event that the race-page prototype shows, set by the start hub's event slides.
+    std::optional<int> eventIDGlobal;
 };
 
 /// The parameter with which the launch enters the race hub.

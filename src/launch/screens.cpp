@@ -1,0 +1,12 @@
+#include "launch/screens.h"
+
+#include "shell/screen_catalogue.h"
+
+namespace launch {
+
+void registerScreens(shell::Services& services)
+{
+    (void)services;
+}
+
+} // namespace launch
