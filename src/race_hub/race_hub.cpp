@@ -1,12 +1,13 @@
 #include "race_hub/race_hub.h"
 
 #include "components/profile_panel.h"
+#include "components/share_bars.h"
 #include "engine/button.h"
-#include "engine/scroll_view.h"
-#include "platform/files.h"
 #include "engine/scenes.h"
+#include "engine/scroll_view.h"
 #include "engine/shapes.h"
 #include "engine/stage.h"
+#include "platform/files.h"
 #include "race_hub/challenge_slides.h"
 #include "race_hub/event_list.h"
 #include "race_hub/hub_menu.h"
@@ -32,12 +33,20 @@ RaceHub::RaceHub(shell::Services& services)
           services, [this] { return dynamic_cast<PrizePanel*>(panel()) != nullptr; },
           [this] { PrizePanel::runPrizeCall(*this); })),
       resultClaim_(std::make_unique<ResultClaim>(services))
-{
-}
+{}
 
 components::PhotoServices RaceHub::photoServices()
 {
     return {services_.stage, services_.http, photoCache_, photoDecoder_, photoDownloads_};
+}
+
+std::unique_ptr<components::ShareBar>
+RaceHub::photoShareBar(engine::Group& detail, const QString& photoPath, const QString& sendLabel)
+{
+    return std::make_unique<components::ShareBar>(
+        detail, components::ShareServices{services_, twitterMarker_},
+        components::shareBars::racePhoto(services_.fonts, services_.settings, sendLabel),
+        photoPath);
 }
 
 RaceHub::~RaceHub()
@@ -93,7 +102,8 @@ void RaceHub::show(Phase)
 
 void RaceHub::buildRacePage(bool past, int index)
 {
-    const auto& list = past ? eventList_->raceDataTableDL2() : std::optional(eventList_->raceDataTableDL());
+    const auto& list =
+        past ? eventList_->raceDataTableDL2() : std::optional(eventList_->raceDataTableDL());
     if (!list || index < 1 || index > int(list->size()))
         return;
     backButton_->setAlpha(1);
@@ -131,12 +141,13 @@ void RaceHub::showPhotoStrip(RacePage& page, const std::vector<shell::RaceImage>
 {
     // Three columns, two rows, in the body's coordinates.
     static const QPointF places[] = {{55, 220}, {160, 220}, {265, 220},
-                                        {55, 320}, {160, 320}, {265, 320}};
+                                     {55, 320}, {160, 320}, {265, 320}};
     stripTiles_ = std::make_unique<components::PhotoTiles>(
         photoServices(), components::variants::racePageStrip,
         [this](const QString& id) { racePageControl(*racePage_, id); });
     for (std::size_t index = 0; index < photos.size() && index < std::size(places); ++index)
-        stripTiles_->load(photos[index], components::AtPoint{page.racePageScroll().content(), places[index]});
+        stripTiles_->load(photos[index],
+                          components::AtPoint{page.racePageScroll().content(), places[index]});
 }
 
 void RaceHub::eventBadgeFunction2(std::optional<qint64> uploadRaceId)
