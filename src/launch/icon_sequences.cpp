@@ -1,0 +1,176 @@
+#include "launch/icon_sequences.h"
+
+#include "components/build_up.h"
+#include "engine/clock.h"
+#include "engine/group.h"
+#include "engine/image.h"
+#include "engine/stage.h"
+
+#include <array>
+
+namespace launch {
+namespace {
+
+using components::BuildUp;
+
+/// How each build-up frame starts, as width and height scales: thin bars and specks that open
+/// into their shapes.
+constexpr std::array<std::pair<double, double>, 6> startScales{
+    {{1, 0.1}, {0.1, 0.1}, {1, 0.1}, {0.1, 1}, {1, 0.1}, {0.01, 0.001}}};
+
+/// When each course marker starts to fade in, after its frame is placed.
+constexpr std::array<qint64, 4> dotDelays{300, 700, 1000, 1300};
+
+QString numbered(const char* stem, int number)
+{
+    return stem + QString::number(number) + ".png";
+}
+
+} // namespace
+
+IconSequences::IconSequences(engine::Stage& stage, engine::Clock& clock, engine::Group& group,
+                             const engine::Lifetime& owner)
+    : stage_(stage), clock_(clock), group_(group), owner_(owner)
+{}
+
+engine::Image& IconSequences::place(const QString& name, double y, QSizeF size, double alpha)
+{
+    return group_.image({.image = name, .at = {iconX, y}, .size = size, .alpha = alpha});
+}
+
+engine::Image& IconSequences::grow(const QString& name, double y, int frame)
+{
+    engine::Image& image = place(name, y);
+    const auto [xScale, yScale] = startScales[std::size_t(frame - 1)];
+    BuildUp::grow(stage_, image, frame, xScale, yScale);
+    return image;
+}
+
+void IconSequences::clockSequence(double y)
+{
+    for (int frame = 1; frame <= 6; ++frame)
+        clock_.after(
+            frameStep * frame,
+            [this, y, frame] {
+                hoursCreate2_.push_back(&grow(numbered("clockCreate", frame), y, frame));
+                if (frame == 6)
+                    hours(y);
+            },
+            owner_);
+}
+
+void IconSequences::hours(double y)
+{
+    for (int hour = 1; hour <= 8; ++hour)
+        clock_.after(
+            frameStep * hour,
+            [this, y, hour] {
+                hoursCreate_.push_back(&place(numbered("hours", hour), y));
+                if (hour == 8)
+                    spinClock(y);
+            },
+            owner_);
+}
+
+void IconSequences::spinClock(double y)
+{
+    // The face, the hour hand and the minute hand: the hands wind round once each.
+    for (int frame = 1; frame <= 3; ++frame)
+        clockSpin_.push_back(&place(numbered("clock", frame), y));
+    stage_.animate(*clockSpin_[1], {.rotation = -360, .time = 1300});
+    stage_.animate(*clockSpin_[2], {.rotation = 360, .time = 2000, .onComplete = [this, y] {
+                                        for (engine::Image* frame : clockSpin_)
+                                            frame->remove();
+                                        clockSpin_.clear();
+                                        finish("clock", y);
+                                    }});
+    for (auto* frames : {&hoursCreate2_, &hoursCreate_}) {
+        for (engine::Image* frame : *frames)
+            frame->remove();
+        frames->clear();
+    }
+}
+
+void IconSequences::badgeSequence(double y)
+{
+    for (int frame = 1; frame <= 4; ++frame)
+        clock_.after(
+            frameStep * frame,
+            [this, y, frame] {
+                grow(numbered("badge", frame), y, frame);
+                if (frame < 4)
+                    return;
+                clock_.after(
+                    1,
+                    [this, y] {
+                        BuildUp::spinStar(stage_, place("star.png", y),
+                                          [this, y] { finish("badge", y); });
+                    },
+                    owner_);
+            },
+            owner_);
+}
+
+void IconSequences::courseSequence(double y)
+{
+    for (int frame = 1; frame <= 4; ++frame)
+        clock_.after(
+            frameStep * frame,
+            [this, y, frame] {
+                grow(numbered("course", frame), y, frame);
+                engine::Image& dot = place(numbered("dot", frame), y, frameSize, 0);
+                stage_.animate(dot, {.alpha = 1.0,
+                                     .time = BuildUp::dotFrameTime(frame),
+                                     .delay = dotDelays[std::size_t(frame - 1)],
+                                     .onComplete = frame == 4 ? std::function<void()>([this, y] {
+                                         finish("course", y);
+                                     })
+                                                              : std::function<void()>()});
+            },
+            owner_);
+}
+
+void IconSequences::finish(const QString& icon, double y)
+{
+    engine::Image& glow = place(icon + "Glow.png", y, glowSize, 0);
+    engine::Image& finished = place(icon + ".png", y);
+    if (icon == "clock") {
+        glowingClock_ = &glow;
+        clockIcon_ = &finished;
+    }
+    glowPulse(glow, finished);
+}
+
+void IconSequences::glowPulse(engine::Image& glow, engine::Image& icon)
+{
+    // The halo swells in, the icon breathes in and out once with it, and both come to rest.
+    stage_.animate(
+        glow,
+        {.alpha = 1.0, .time = 1500, .onComplete = [this, &glow, &icon] {
+             stage_.animate(icon, {.xScale = 0.95, .yScale = 0.95, .time = 700});
+             stage_.animate(
+                 glow,
+                 {.alpha = 0.0,
+                  .xScale = 0.9,
+                  .yScale = 0.9,
+                  .time = 700,
+                  .onComplete = [this, &glow, &icon] {
+                      stage_.animate(icon,
+                                     {.xScale = 1.05, .yScale = 1.05, .time = 1000, .delay = 200});
+                      stage_.animate(
+                          glow,
+                          {.alpha = 1.0,
+                           .xScale = 1.05,
+                           .yScale = 1.05,
+                           .time = 1000,
+                           .delay = 200,
+                           .onComplete = [this, &glow, &icon] {
+                               stage_.animate(icon, {.xScale = 1.0, .yScale = 1.0, .time = 700});
+                               stage_.animate(
+                                   glow, {.alpha = 0.0, .xScale = 1.0, .yScale = 1.0, .time = 700});
+                           }});
+                  }});
+         }});
+}
+
+} // namespace launch
