@@ -36,8 +36,10 @@ void AthleteFollow::ClaimResult(qint64 resultId)
 
 void AthleteFollow::claimResultListener(const shell::Reply<shell::StatusReply>& reply)
 {
-    if (reply.isError)
+    if (reply.isError) {
+        qInfo("The claim did not go through: %s", qPrintable(reply.failure));
         return;
+    }
     const QString status = reply.value.status.value_or(QString());
     if (status == "ResultClaimed") {
         services_.alerts.show(

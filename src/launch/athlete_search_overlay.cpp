@@ -133,8 +133,10 @@ void AthleteSearchOverlay::searchAthletes(const QString& name)
 void AthleteSearchOverlay::searchAthleteByName(
     const shell::Reply<std::vector<shell::RaceResult>>& reply)
 {
-    if (reply.isError)
+    if (reply.isError) {
+        qInfo("The series search did not go through: %s", qPrintable(reply.failure));
         return;
+    }
     engine::Text& firstDetail = *rows_.front().detail;
     if (reply.value.empty()) {
         firstDetail.setText("Cannot Find - " + submitted_);

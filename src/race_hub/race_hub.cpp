@@ -2,11 +2,11 @@
 
 #include "components/profile_panel.h"
 #include "engine/button.h"
-#include "engine/scroll_view.h"
-#include "platform/files.h"
 #include "engine/scenes.h"
+#include "engine/scroll_view.h"
 #include "engine/shapes.h"
 #include "engine/stage.h"
+#include "platform/files.h"
 #include "race_hub/challenge_slides.h"
 #include "race_hub/event_list.h"
 #include "race_hub/hub_menu.h"
@@ -32,8 +32,7 @@ RaceHub::RaceHub(shell::Services& services)
           services, [this] { return dynamic_cast<PrizePanel*>(panel()) != nullptr; },
           [this] { PrizePanel::runPrizeCall(*this); })),
       resultClaim_(std::make_unique<ResultClaim>(services))
-{
-}
+{}
 
 components::PhotoServices RaceHub::photoServices()
 {
@@ -85,15 +84,26 @@ void RaceHub::create(engine::Group& view, const std::any& parameters)
     menu_ = std::make_unique<HubMenu>(*this);
 }
 
-void RaceHub::show(Phase)
+void RaceHub::show(Phase phase)
 {
+    // A screen shown in between may have taken the side menu and the title bar: they come back
+    // under and over all of the hub's own.
+    if (phase == Phase::Will && services_.titleBar.menuGroup.parentGroup() != view_) {
+        engine::Group& menu = services_.sideMenu.globalIconsGroup;
+        const QList<engine::Node*> held = view_->nodes();
+        view_->insert(menu);
+        if (!held.isEmpty() && held.front() != &menu)
+            menu.stackBefore(held.front());
+        view_->insert(services_.titleBar.menuGroup);
+    }
     if (eventList_ && !eventList_->hasTitle() && services_.scenes.previous() != "photoUpload")
         eventList_->makeTitle();
 }
 
 void RaceHub::buildRacePage(bool past, int index)
 {
-    const auto& list = past ? eventList_->raceDataTableDL2() : std::optional(eventList_->raceDataTableDL());
+    const auto& list =
+        past ? eventList_->raceDataTableDL2() : std::optional(eventList_->raceDataTableDL());
     if (!list || index < 1 || index > int(list->size()))
         return;
     backButton_->setAlpha(1);
@@ -131,12 +141,13 @@ void RaceHub::showPhotoStrip(RacePage& page, const std::vector<shell::RaceImage>
 {
     // Three columns, two rows, in the body's coordinates.
     static const QPointF places[] = {{55, 220}, {160, 220}, {265, 220},
-                                        {55, 320}, {160, 320}, {265, 320}};
+                                     {55, 320}, {160, 320}, {265, 320}};
     stripTiles_ = std::make_unique<components::PhotoTiles>(
         photoServices(), components::variants::racePageStrip,
         [this](const QString& id) { racePageControl(*racePage_, id); });
     for (std::size_t index = 0; index < photos.size() && index < std::size(places); ++index)
-        stripTiles_->load(photos[index], components::AtPoint{page.racePageScroll().content(), places[index]});
+        stripTiles_->load(photos[index],
+                          components::AtPoint{page.racePageScroll().content(), places[index]});
 }
 
 void RaceHub::eventBadgeFunction2(std::optional<qint64> uploadRaceId)
