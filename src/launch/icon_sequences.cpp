@@ -48,28 +48,26 @@ engine::Image& IconSequences::grow(const QString& name, double y, int frame)
 
 void IconSequences::clockSequence(double y)
 {
-    for (int frame = 1; frame <= 6; ++frame)
-        clock_.after(
-            frameStep * frame,
-            [this, y, frame] {
-                hoursCreate2_.push_back(&grow(numbered("clockCreate", frame), y, frame));
-                if (frame == 6)
-                    hours(y);
-            },
-            owner_);
+    clock_.every(
+        frameStep,
+        [this, y](int frame) {
+            hoursCreate2_.push_back(&grow(numbered("clockCreate", frame), y, frame));
+            if (frame == 6)
+                hours(y);
+        },
+        owner_, 6);
 }
 
 void IconSequences::hours(double y)
 {
-    for (int hour = 1; hour <= 8; ++hour)
-        clock_.after(
-            frameStep * hour,
-            [this, y, hour] {
-                hoursCreate_.push_back(&place(numbered("hours", hour), y));
-                if (hour == 8)
-                    spinClock(y);
-            },
-            owner_);
+    clock_.every(
+        frameStep,
+        [this, y](int hour) {
+            hoursCreate_.push_back(&place(numbered("hours", hour), y));
+            if (hour == 8)
+                spinClock(y);
+        },
+        owner_, 8);
 }
 
 void IconSequences::spinClock(double y)
@@ -93,41 +91,39 @@ void IconSequences::spinClock(double y)
 
 void IconSequences::badgeSequence(double y)
 {
-    for (int frame = 1; frame <= 4; ++frame)
-        clock_.after(
-            frameStep * frame,
-            [this, y, frame] {
-                grow(numbered("badge", frame), y, frame);
-                if (frame < 4)
-                    return;
-                clock_.after(
-                    1,
-                    [this, y] {
-                        BuildUp::spinStar(stage_, place("star.png", y),
-                                          [this, y] { finish("badge", y); });
-                    },
-                    owner_);
-            },
-            owner_);
+    clock_.every(
+        frameStep,
+        [this, y](int frame) {
+            grow(numbered("badge", frame), y, frame);
+            if (frame < 4)
+                return;
+            clock_.after(
+                1,
+                [this, y] {
+                    BuildUp::spinStar(stage_, place("star.png", y),
+                                      [this, y] { finish("badge", y); });
+                },
+                owner_);
+        },
+        owner_, 4);
 }
 
 void IconSequences::courseSequence(double y)
 {
-    for (int frame = 1; frame <= 4; ++frame)
-        clock_.after(
-            frameStep * frame,
-            [this, y, frame] {
-                grow(numbered("course", frame), y, frame);
-                engine::Image& dot = place(numbered("dot", frame), y, frameSize, 0);
-                stage_.animate(dot, {.alpha = 1.0,
-                                     .time = BuildUp::dotFrameTime(frame),
-                                     .delay = dotDelays[std::size_t(frame - 1)],
-                                     .onComplete = frame == 4 ? std::function<void()>([this, y] {
-                                         finish("course", y);
-                                     })
-                                                              : std::function<void()>()});
-            },
-            owner_);
+    clock_.every(
+        frameStep,
+        [this, y](int frame) {
+            grow(numbered("course", frame), y, frame);
+            engine::Image& dot = place(numbered("dot", frame), y, frameSize, 0);
+            std::function<void()> lastLit;
+            if (frame == 4)
+                lastLit = [this, y] { finish("course", y); };
+            stage_.animate(dot, {.alpha = 1.0,
+                                 .time = BuildUp::dotFrameTime(frame),
+                                 .delay = dotDelays[std::size_t(frame - 1)],
+                                 .onComplete = std::move(lastLit)});
+        },
+        owner_, 4);
 }
 
 void IconSequences::finish(const QString& icon, double y)
