@@ -27,12 +27,15 @@ AthleteSearchOverlay::AthleteSearchOverlay(shell::Services& services,
     : services_(services), overlay_(&services.stage.top().group())
 {
     const shell::Fonts& fonts = services.fonts;
-    overlay_->rect({.at = {160, 240}, .size = {320, 480}}).onTouch(swallow);
+    tempSearchRectangle_ = &overlay_->rect({.at = {160, 240}, .size = {320, 480}});
+    tempSearchRectangle_->onTouch(swallow);
     // Its lower half shows, under the field.
-    overlay_->rect({.at = {160, 0}, .size = {320, 120}, .fill = barBlue}).onTouch(swallow);
+    tempSearchRectangle3_ = &overlay_->rect({.at = {160, 0}, .size = {320, 120}, .fill = barBlue});
+    tempSearchRectangle3_->onTouch(swallow);
     for (int row = 1; row <= rows; ++row)
         makeRow(row, onTrack);
-    overlay_->rect({.at = {180, 38}, .size = {256, 30}, .fill = fieldBlue});
+    defaultInputFieldRectangle_ =
+        &overlay_->rect({.at = {180, 38}, .size = {256, 30}, .fill = fieldBlue});
     placeholder_ = &overlay_->text({.text = "Search first and last name",
                                     .at = {65, 38},
                                     .font = fonts.fontR(12),

@@ -76,7 +76,8 @@ StartHub::StartHub(shell::Services& services, engine::Group& view, engine::Group
           services, [this] { return trainingGroup_ != nullptr; }, [this] { runPrizeCall(); })
 {
     const shell::Fonts& fonts = services.fonts;
-    group_->rect({.at = {160, 240}, .size = {320, 480}, .fill = engine::rgb(247, 247, 247)});
+    homeRectangle_ =
+        &group_->rect({.at = {160, 240}, .size = {320, 480}, .fill = engine::rgb(247, 247, 247)});
     makeTile(prizeTile.id, prizeTile.top, prizeTile.height, prizeTile.fill, prizeTile.fill);
     makeTile(4, 415, 100, sponsorBlue, Qt::black);
     services.clock.after(
@@ -86,7 +87,8 @@ StartHub::StartHub(shell::Services& services, engine::Group& view, engine::Group
                        .at = {160, 451},
                        .font = fonts.fontR(12),
                        .colour = Qt::white});
-    group_->image({.image = "trevaneLogo2.png", .at = {160, 30}, .size = {160, 40}});
+    trevaneLogo_ =
+        &group_->image({.image = "trevaneLogo2.png", .at = {160, 30}, .size = {160, 40}});
 
     const QStringList upper = FollowMarkers::upperSlides([this](int n) { return hasMarker(n); });
     if (upper.isEmpty())
