@@ -21,6 +21,19 @@ constexpr std::array<std::pair<double, double>, 6> startScales{
 /// When each course marker starts to fade in, after its frame is placed.
 constexpr std::array<qint64, 4> dotDelays{300, 700, 1000, 1300};
 
+/// The glow pulse: the halo swells in, the icon breathes in and out once with it, and both
+/// come to rest.
+struct PulseStep {
+    double glowAlpha, glowScale, iconScale;
+    qint64 time, delay;
+};
+constexpr std::array<PulseStep, 4> pulse{{
+    {1, 1, 1, 1500, 0},
+    {0, 0.9, 0.95, 700, 0},
+    {1, 1.05, 1.05, 1000, 200},
+    {0, 1, 1, 700, 0},
+}};
+
 QString numbered(const char* stem, int number)
 {
     return stem + QString::number(number) + ".png";
@@ -137,36 +150,22 @@ void IconSequences::finish(const QString& icon, double y)
     glowPulse(glow, finished);
 }
 
-void IconSequences::glowPulse(engine::Image& glow, engine::Image& icon)
+void IconSequences::glowPulse(engine::Image& glow, engine::Image& icon, int step)
 {
-    // The halo swells in, the icon breathes in and out once with it, and both come to rest.
-    stage_.animate(
-        glow,
-        {.alpha = 1.0, .time = 1500, .onComplete = [this, &glow, &icon] {
-             stage_.animate(icon, {.xScale = 0.95, .yScale = 0.95, .time = 700});
-             stage_.animate(
-                 glow,
-                 {.alpha = 0.0,
-                  .xScale = 0.9,
-                  .yScale = 0.9,
-                  .time = 700,
-                  .onComplete = [this, &glow, &icon] {
-                      stage_.animate(icon,
-                                     {.xScale = 1.05, .yScale = 1.05, .time = 1000, .delay = 200});
-                      stage_.animate(
-                          glow,
-                          {.alpha = 1.0,
-                           .xScale = 1.05,
-                           .yScale = 1.05,
-                           .time = 1000,
-                           .delay = 200,
-                           .onComplete = [this, &glow, &icon] {
-                               stage_.animate(icon, {.xScale = 1.0, .yScale = 1.0, .time = 700});
-                               stage_.animate(
-                                   glow, {.alpha = 0.0, .xScale = 1.0, .yScale = 1.0, .time = 700});
-                           }});
-                  }});
-         }});
+    if (step >= int(pulse.size()))
+        return;
+    const PulseStep& next = pulse[std::size_t(step)];
+    stage_.animate(icon, {.xScale = next.iconScale,
+                          .yScale = next.iconScale,
+                          .time = next.time,
+                          .delay = next.delay});
+    stage_.animate(glow,
+                   {.alpha = next.glowAlpha,
+                    .xScale = next.glowScale,
+                    .yScale = next.glowScale,
+                    .time = next.time,
+                    .delay = next.delay,
+                    .onComplete = [this, &glow, &icon, step] { glowPulse(glow, icon, step + 1); }});
 }
 
 } // namespace launch

@@ -45,7 +45,7 @@ private:
     void hours(double y);
     void spinClock(double y);
     void finish(const QString& icon, double y);
-    void glowPulse(engine::Image& glow, engine::Image& icon);
+    void glowPulse(engine::Image& glow, engine::Image& icon, int step = 0);
 
     engine::Stage& stage_;
     engine::Clock& clock_;
