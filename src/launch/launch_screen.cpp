@@ -3,6 +3,7 @@
 #include "engine/button.h"
 #include "engine/clock.h"
 #include "engine/shapes.h"
+#include "launch/start_hub.h"
 #include "platform/alerts.h"
 #include "shell/backend.h"
 #include "shell/brand.h"
@@ -11,15 +12,31 @@
 
 namespace launch {
 
+LaunchScreen::LaunchScreen(shell::Services& services) : services_(services) {}
+
+LaunchScreen::~LaunchScreen() = default;
+
 void LaunchScreen::create(engine::Group& view, const std::any&)
 {
+    view_ = &view;
     services_.titleBar.menuButton.setAlpha(1);
     view.insert(services_.sideMenu.globalIconsGroup);
     eventListGroup_ = &view.group();
     view.insert(services_.titleBar.menuGroup);
     eventListClosedX_ = eventListGroup_->x();
     services_.handOver.originalMenuGroupX = services_.titleBar.menuGroup.x();
-    services_.clock.after(loaderDelay, [this] { pullDownRaces2(); }, lifetime_);
+    services_.clock.after(
+        loaderDelay, [this] { pullDownRaces2(); }, lifetime_);
+}
+
+void LaunchScreen::buildStartHub()
+{
+    startHub_.reset();
+    // The race hub may have taken the side menu and the title bar: the content lies between.
+    view_->insert(services_.sideMenu.globalIconsGroup);
+    view_->insert(*eventListGroup_);
+    view_->insert(services_.titleBar.menuGroup);
+    startHub_ = std::make_unique<StartHub>(services_, *view_, *eventListGroup_);
 }
 
 bool LaunchScreen::usable(const shell::Reply<std::vector<shell::EventSummary>>& reply)

@@ -5,9 +5,12 @@
 #include "shell/backend.h"
 #include "shell/services.h"
 
+#include <memory>
 #include <vector>
 
 namespace launch {
+
+class StartHub;
 
 /// The first screen, `view1`. It shows nothing of its own under the launch cover: it takes the
 /// side menu and the title bar, then fetches the brand's past and upcoming events and opens the
@@ -17,11 +20,17 @@ public:
     static constexpr const char* name = "view1";
     static constexpr qint64 loaderDelay = 50;
 
-    explicit LaunchScreen(shell::Services& services) : services_(services) {}
+    explicit LaunchScreen(shell::Services& services);
+    ~LaunchScreen() override;
 
     void create(engine::Group& view, const std::any& parameters) override;
 
     engine::Group* eventListGroup() const { return eventListGroup_; }
+
+    /// Builds the start hub into the content group, in place of one built before. No control
+    /// of the app calls it: the launch goes straight on to the race hub.
+    void buildStartHub();
+    StartHub* startHub() const { return startHub_.get(); }
 
 private:
     void pullDownRaces2();
@@ -30,7 +39,9 @@ private:
     bool usable(const shell::Reply<std::vector<shell::EventSummary>>& reply);
 
     shell::Services& services_;
+    engine::Group* view_ = nullptr;
     engine::Group* eventListGroup_ = nullptr;
+    std::unique_ptr<StartHub> startHub_;
     double eventListClosedX_ = 0;
     engine::Lifetime lifetime_;
 };

@@ -94,8 +94,18 @@ void RaceHub::create(engine::Group& view, const std::any& parameters)
     menu_ = std::make_unique<HubMenu>(*this);
 }
 
-void RaceHub::show(Phase)
+void RaceHub::show(Phase phase)
 {
+    // A screen shown in between may have taken the side menu and the title bar: they come back
+    // under and over all of the hub's own.
+    if (phase == Phase::Will && services_.titleBar.menuGroup.parentGroup() != view_) {
+        engine::Group& menu = services_.sideMenu.globalIconsGroup;
+        const QList<engine::Node*> held = view_->nodes();
+        view_->insert(menu);
+        if (!held.isEmpty() && held.front() != &menu)
+            menu.stackBefore(held.front());
+        view_->insert(services_.titleBar.menuGroup);
+    }
     if (eventList_ && !eventList_->hasTitle() && services_.scenes.previous() != "photoUpload")
         eventList_->makeTitle();
 }
