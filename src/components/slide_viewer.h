@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -17,6 +18,12 @@ struct Touch;
 
 namespace components {
 
+/// Where a viewer takes its touches.
+struct SlideSurface {
+    QPointF centre;
+    QSizeF size;
+};
+
 /// What differs between the screens that show a slide viewer.
 struct SlideViewerVariant {
     QSizeF slideSize;
@@ -24,11 +31,16 @@ struct SlideViewerVariant {
     double flyInFrom; ///< Where the first slide comes from.
     qint64 flyInTime;
     qint64 flyInDelay = 0;
+    /// None: over the slide in the middle.
+    std::optional<SlideSurface> surface{};
+    engine::Easing flyInEasing = engine::Easing::Linear;
 };
 
 namespace slideViewers {
-/// The race hub's challenges, large under their hint.
-inline constexpr SlideViewerVariant challenges{{299, 178.6}, 290, 1160, 550};
+/// The challenges, large under their hint, touched a little inside the slide's edges.
+inline constexpr SlideViewerVariant challenges{
+    {299, 178.6},           290, 1160, 550, 0, SlideSurface{{160, 275}, {248.17, 142.88}},
+    engine::Easing::InQuint};
 /// The start hub's rows of followed events, in place of a tile.
 inline constexpr SlideViewerVariant startHubRow(double rowY)
 {

@@ -46,7 +46,7 @@ PhotoDetail::PhotoDetail(RaceHub& hub, qint64 photoId) : group_(&hub.view().grou
         });
 
     shareBar_ = std::make_unique<components::ShareBar>(
-        *group_, components::ShareServices{services, hub.twitterMarker()},
+        *group_, components::ShareServices{services, &hub.twitterMarker()},
         components::shareBars::racePhoto(services.fonts, services.settings), path);
 }
 
