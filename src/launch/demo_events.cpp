@@ -10,7 +10,7 @@ const std::map<int, DemoEvent>& DemoRacePage::demoEventTable()
         {2, {"Cedar Creek 10k",  "Austin, TX",   "Jul 4th | 7:00am "}},
         {3, {"Moonlight Mile",   "Boise, ID",    "August 2nd | 8:15pm "}},
         {4, {"Riverfront 5k",    "Omaha, NE",    "Sep 13th | 9:00am "}},
-        {5, {"Pumpkin Dash 5k",  "Salem, OR",    "October 25th | 10:00am "}},
+        {5, {"Harvest Dash 5k",  "Salem, OR",    "October 25th | 10:00am "}},
         {6, {"Turkey Trot 10k",  "Denver, CO",   "Nov 27th | 7:30am "}},
         {7, {"Jingle Jog 5k",    "Madison, WI",  "December 13th | 5:45pm "}},
         {8, {"Frostbite 10k",    "Duluth, MN",   "Jan 17th | 11:00am "}},

@@ -139,6 +139,12 @@ TEST_F(Races2, EveryDemoEventHasANamePlaceAndStartTime)
         EXPECT_FALSE(row.name.isEmpty());
         EXPECT_TRUE(place.match(row.place).hasMatch()) << row.place.toStdString();
         EXPECT_TRUE(when.match(row.dateAndTime).hasMatch()) << row.dateAndTime.toStdString();
+        // The name stays clear of the back arrow, on either side.
+        enter(event);
+        const engine::Text* name = harness.visibleText(row.name);
+        ASSERT_TRUE(name);
+        EXPECT_GT(name->sceneBoundingRect().left(), 10 + 24.45) << row.name.toStdString();
+        EXPECT_LT(name->sceneBoundingRect().right(), 320 - 10 - 24.45) << row.name.toStdString();
     }
 }
 
@@ -258,7 +264,7 @@ TEST_F(Races2, FollowingWritesAnEmptyMarkerAndEachToggleKeepsItsOwnState)
     harness.tap(followAt);
     harness.tap(backArrow);
     enter(5);
-    EXPECT_TRUE(harness.visibleText("Pumpkin Dash 5k"));
+    EXPECT_TRUE(harness.visibleText("Harvest Dash 5k"));
     EXPECT_EQ(idAt(followAt), "unFollowButton");
 }
 
