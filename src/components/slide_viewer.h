@@ -65,6 +65,12 @@ public:
     static constexpr double rightParking = 320 * 1.5 + gap;
     static constexpr double leftParking = -(320 * 0.5 + gap);
 
+    /// Puts slide `number` in front at once, a little left of the centre, the slides before it
+    /// to the left and those after it to the right.
+    void jumpToImage(int number);
+    /// Stops taking touches; the slides stay where they are.
+    void cleanUp();
+
     int current() const { return current_; }
     const std::vector<engine::Image*>& slides() const { return slides_; }
     engine::Rect& surface() { return *surface_; }

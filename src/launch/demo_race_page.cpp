@@ -2,6 +2,7 @@
 
 #include "components/badge_popup.h"
 #include "engine/button.h"
+#include "engine/drag_hand_over.h"
 #include "engine/scenes.h"
 #include "engine/scroll_view.h"
 #include "engine/stage.h"
@@ -9,7 +10,6 @@
 #include "launch/badge_slide_strip.h"
 #include "launch/demo_leaderboard.h"
 #include "launch/demo_photo_view.h"
-#include "launch/drag_hand_over.h"
 #include "launch/follow_toggle.h"
 #include "launch/launch_screen.h"
 #include "launch/sample_gallery.h"
@@ -95,22 +95,23 @@ void DemoRacePage::buildBottomButtons(engine::ScrollView& strip)
         {"results", "images/results/results_sf.png", 160, {65.55, 77.55}},
         {"register", "images/registration/reg_sf.png", 60, {52.5, 76.35}},
     };
+    const auto dragsToStrip = [&strip](engine::Button& button) {
+        engine::handDragsTo(button, strip, engine::DragAxes::Either, dragSlop);
+    };
     for (const auto& spec : buttons)
-        handDragsTo(page_->button({.id = spec.id,
-                                   .at = {spec.x, 430},
-                                   .size = spec.size,
-                                   .image = spec.image,
-                                   .onRelease = [this, id = QString(spec.id)] { control(id); }}),
-                    strip);
-    handDragsTo(page_->button({.id = "photos",
-                               .at = {160, 375},
-                               .size = {110, 30},
-                               .label = "View All",
-                               .font = services_.fonts.fontR(18),
-                               .labelColour = Qt::white,
-                               .labelPressed = engine::rgb(255, 255, 255, 0.5),
-                               .onRelease = [this] { control("photos"); }}),
-                strip);
+        dragsToStrip(page_->button({.id = spec.id,
+                                    .at = {spec.x, 430},
+                                    .size = spec.size,
+                                    .image = spec.image,
+                                    .onRelease = [this, id = QString(spec.id)] { control(id); }}));
+    dragsToStrip(page_->button({.id = "photos",
+                                .at = {160, 375},
+                                .size = {110, 30},
+                                .label = "View All",
+                                .font = services_.fonts.fontR(18),
+                                .labelColour = Qt::white,
+                                .labelPressed = engine::rgb(255, 255, 255, 0.5),
+                                .onRelease = [this] { control("photos"); }}));
 }
 
 void DemoRacePage::buildBadgesAndPhotos()

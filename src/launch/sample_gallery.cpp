@@ -1,10 +1,10 @@
 #include "launch/sample_gallery.h"
 
 #include "engine/button.h"
+#include "engine/drag_hand_over.h"
 #include "engine/scroll_view.h"
 #include "engine/stage.h"
 #include "launch/demo_photo_view.h"
-#include "launch/drag_hand_over.h"
 #include "platform/alerts.h"
 #include "platform/camera.h"
 #include "platform/files.h"
@@ -37,7 +37,8 @@ SampleGallery::SampleGallery(DemoRacePage& page) : page_(page), group_(&page.ove
                  page_.openDemoPhotoView(id);
              }});
         // Up or down the view scrolls of itself; sideways is a drag too, not a tap.
-        handDragsTo(tile, *eventListScrollGroup_);
+        engine::handDragsTo(tile, *eventListScrollGroup_, engine::DragAxes::Sideways,
+                            DemoRacePage::dragSlop);
         placeHolderTable_.push_back(&tile);
     }
     group_->button({.id = "photo",

@@ -232,6 +232,19 @@ TEST_F(Races2, TheBadgeStripSwipesItsChallengesOverTheHiddenPage)
     harness.drag({200, 350}, {100, 350}); // Below the touch area.
     harness.pass(500);
     EXPECT_EQ(viewer.current(), 2);
+
+    const auto x = [&](int slide) { return viewer.slides()[std::size_t(slide - 1)]->x(); };
+    viewer.jumpToImage(3);
+    EXPECT_EQ(viewer.current(), 3);
+    EXPECT_EQ(QList<double>({x(1), x(2), x(3)}), QList<double>({-160, -180, 140}));
+    viewer.jumpToImage(1);
+    EXPECT_EQ(QList<double>({x(1), x(2), x(3)}), QList<double>({140, 500, 500}));
+    viewer.cleanUp();
+    harness.drag({200, 275}, {100, 275});
+    harness.pass(500);
+    EXPECT_EQ(viewer.current(), 1);
+    EXPECT_EQ(x(1), 140);
+
     harness.tap(backArrow);
     EXPECT_FALSE(page().top());
     EXPECT_TRUE(page().isShown());
