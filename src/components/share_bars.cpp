@@ -33,4 +33,29 @@ ShareBarSpec racePhoto(const shell::Fonts& fonts, const shell::Settings& setting
     };
 }
 
+ShareBarSpec prototype()
+{
+    return {
+        .facebook = {.id = "shareFB",
+                     .image = "images/facebook/f_sf.png",
+                     .size = {20.85, 33.3},
+                     .at = {40, 360}},
+        .twitter = {.id = "shareTW",
+                    .image = "images/twitter/twit_sf.png",
+                    .size = {37.8, 30.75},
+                    .at = {100, 360}},
+        .send = engine::ButtonSpec{.id = "sharePhoto",
+                                   .at = {250, 360},
+                                   .size = {88.625, 43.75},
+                                   .image = "images/buttons/butn_share_gry.png",
+                                   .imagePressed = "images/buttons/butn_share_wht.png"},
+        .alerts = std::nullopt,
+        .askBeforeOn = ToggleQuestions{.title = "Share With The World!",
+                                       .facebook = "Post To Facebook?",
+                                       .twitter = "Post To Twitter?",
+                                       .buttons = {"No", "Yes"},
+                                       .yes = 2},
+    };
+}
+
 } // namespace components::shareBars

@@ -15,4 +15,8 @@ namespace components::shareBars {
 ShareBarSpec racePhoto(const shell::Fonts& fonts, const shell::Settings& settings,
                        const QString& sendLabel = QStringLiteral("Share"));
 
+/// Under a sample photo of the race-page prototype: the toggles only ask, and the send button
+/// is the screen's, which pretends to upload.
+ShareBarSpec prototype();
+
 } // namespace components::shareBars
