@@ -2,6 +2,7 @@
 
 #include "components/photo_cache.h"
 #include "components/photo_decoder.h"
+#include "components/share_bar.h"
 #include "engine/art.h"
 #include "engine/button.h"
 #include "engine/image.h"
@@ -52,11 +53,12 @@ OwnPhotoDetail::OwnPhotoDetail(engine::Group& parent, shell::Services& services,
     services.stage.animate(back, {.x = 12.5, .time = 500});
     back.toFront();
     if (spec_.shareBar)
-        spec_.shareBar(group_, spec_.photoFile);
+        shareBar_ = spec_.shareBar(group_, spec_.photoFile);
 }
 
 OwnPhotoDetail::~OwnPhotoDetail()
 {
+    shareBar_.reset();
     group_.remove();
 }
 

@@ -5,6 +5,7 @@
 #include "shell/services.h"
 
 #include <functional>
+#include <memory>
 
 namespace engine {
 class Group;
@@ -13,6 +14,8 @@ class Image;
 
 namespace components {
 
+class ShareBar;
+
 /// One of the athlete's own photos, large, over the whole screen, with the share bar and a back
 /// arrow, the only way back.
 class OwnPhotoDetail {
@@ -20,8 +23,9 @@ public:
     struct Spec {
         /// The cache file shown, "image" + id + ".png" of the temporary folder.
         QString photoFile;
-        /// Lays the share bar into the detail; what it makes goes with the detail.
-        std::function<void(engine::Group& detail, const QString& photoFile)> shareBar{};
+        /// Makes the share bar in the detail, which keeps it.
+        std::function<std::unique_ptr<ShareBar>(engine::Group& detail, const QString& photoFile)>
+            shareBar{};
         /// The back arrow: the owner closes the detail.
         std::function<void()> onBack{};
     };
@@ -34,11 +38,13 @@ public:
 
     engine::Group& profilePhotoGroup2() { return group_; }
     engine::Image& photo() { return *photo_; }
+    ShareBar* shareBar() const { return shareBar_.get(); }
 
 private:
     Spec spec_;
     engine::Group& group_;
     engine::Image* photo_ = nullptr;
+    std::unique_ptr<ShareBar> shareBar_;
 };
 
 } // namespace components

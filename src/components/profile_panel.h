@@ -19,6 +19,7 @@ namespace components {
 
 class OwnPhotoDetail;
 class ProfileResults;
+class ShareBar;
 
 /// A result row of the profile, as a tap on it hands it on.
 struct ProfileRow {
@@ -35,9 +36,10 @@ struct ProfilePanelSpec {
     /// A tap on a result row: `page` is a group made for the result's page, above everything
     /// else of the panel.
     std::function<void(engine::Group& page, const ProfileRow& row)> openResult{};
-    /// Lays the share bar into an own photo shown large, for the photo's file in the temporary
-    /// folder; what it makes goes with `detail`.
-    std::function<void(engine::Group& detail, const QString& photoFile)> shareBar{};
+    /// Makes the share bar in an own photo shown large, for the photo's file in the temporary
+    /// folder; the photo keeps it until its back arrow.
+    std::function<std::unique_ptr<ShareBar>(engine::Group& detail, const QString& photoFile)>
+        shareBar{};
 };
 
 /// The signed-in athlete's page, a side-menu panel: a blue header with the user's name, a row

@@ -15,4 +15,8 @@ namespace components::shareBars {
 ShareBarSpec racePhoto(const shell::Fonts& fonts, const shell::Settings& settings,
                        const QString& sendLabel = QStringLiteral("Share"));
 
+/// Under one of the athlete's own photos in the launch screen's profile: "Post", a tweet that
+/// names the sponsor's race series, and "Success" whichever network finished last.
+ShareBarSpec launchProfilePhoto(const shell::Fonts& fonts, const shell::Settings& settings);
+
 } // namespace components::shareBars
