@@ -23,6 +23,7 @@ public:
     struct Spec {
         /// The cache file shown, "image" + id + ".png" of the temporary folder.
         QString photoFile;
+        QString title = QStringLiteral("Photos2");
         /// Makes the share bar in the detail, which keeps it.
         std::function<std::unique_ptr<ShareBar>(engine::Group& detail, const QString& photoFile)>
             shareBar{};

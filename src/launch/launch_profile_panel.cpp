@@ -8,6 +8,8 @@
 #include "engine/stage.h"
 #include "engine/text.h"
 #include "launch/launch_screen.h"
+#include "launch/photo_icon_view.h"
+#include "launch/profile_photo_picker.h"
 #include "platform/files.h"
 #include "shell/side_menu.h"
 
@@ -52,8 +54,7 @@ void LaunchProfilePanel::open()
         panel_ = std::make_unique<components::ProfilePanel>(
             *view, services_,
             components::ProfilePanelSpec{
-                .photos = {services_.stage, services_.http, photoCache_, photoDecoder_,
-                           photoDownloads_},
+                .photos = photoServices(),
                 .openResult =
                     [this](engine::Group& page, const components::ProfileRow& row) {
                         resultsView_ = &page;
@@ -81,7 +82,40 @@ void LaunchProfilePanel::open()
 void LaunchProfilePanel::close()
 {
     resultsView_ = nullptr;
+    iconView_.reset();
+    picker_.reset();
     panel_.reset();
+}
+
+components::PhotoServices LaunchProfilePanel::photoServices()
+{
+    return {services_.stage, services_.http, photoCache_, photoDecoder_, photoDownloads_};
+}
+
+void LaunchProfilePanel::photoIconEvent(const QString& tileId)
+{
+    if (!panel_)
+        return;
+    iconView_ = std::make_unique<PhotoIconView>(services_, photoServices(), tileId,
+                                                [this] { closeIconView(); });
+    if (engine::Group* content = panel_->profilePhotoGroup())
+        content->setAlpha(0);
+}
+
+void LaunchProfilePanel::closeIconView()
+{
+    iconView_.reset();
+    if (engine::Group* content = panel_ ? panel_->profilePhotoGroup() : nullptr)
+        content->setAlpha(1);
+}
+
+void LaunchProfilePanel::photoPicker(const QString& id)
+{
+    if (!panel_)
+        return;
+    if (!picker_)
+        picker_ = std::make_unique<ProfilePhotoPicker>(services_, *panel_, photoDecoder_);
+    picker_->pick(id);
 }
 
 std::unique_ptr<components::ShareBar> LaunchProfilePanel::makeShareBar(engine::Group& detail,

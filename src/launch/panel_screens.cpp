@@ -1,6 +1,12 @@
 #include "launch/panel_screens.h"
 
+#include "components/photo_tile.h"
+#include "components/profile_panel.h"
+#include "components/profile_results.h"
+#include "components/tile_slots.h"
+#include "engine/clock.h"
 #include "engine/scenes.h"
+#include "engine/stage.h"
 #include "launch/launch_profile_panel.h"
 #include "launch/launch_screen.h"
 #include "launch/launch_sign_in.h"
@@ -27,6 +33,40 @@ struct Panels {
     LaunchProfilePanel profile;
 };
 
+/// The first own photo's tile, once the profile shows it.
+components::PhotoTile* firstTile(LaunchProfilePanel& profile)
+{
+    components::ProfilePanel* panel = profile.panel();
+    components::ProfileResults* results = panel ? panel->results() : nullptr;
+    return results ? results->grid().tile(1) : nullptr;
+}
+
+/// Runs `then` with the first tile once it shows, looking every 50 ms for at most 10 s.
+void withFirstTile(shell::Services& services, LaunchProfilePanel& profile,
+                   std::function<void(components::PhotoTile&)> then, int triesLeft = 200)
+{
+    if (components::PhotoTile* tile = firstTile(profile)) {
+        then(*tile);
+        return;
+    }
+    if (triesLeft == 0 || !profile.panel())
+        return;
+    services.clock.after(
+        50,
+        [&services, &profile, then, triesLeft] {
+            withFirstTile(services, profile, then, triesLeft - 1);
+        },
+        profile.panel()->profilePanelGroup().lifetime());
+}
+
+/// A tap in the middle of a node, as a finger makes it.
+void tap(shell::Services& services, const engine::Node& node)
+{
+    const QPointF at = node.sceneBoundingRect().center();
+    services.stage.touch(engine::Touch::Phase::Began, at);
+    services.stage.touch(engine::Touch::Phase::Ended, at);
+}
+
 } // namespace
 
 void registerPanelScreens(shell::Services& services)
@@ -42,9 +82,28 @@ void registerPanelScreens(shell::Services& services)
         return **panels;
     };
     services.catalogue.add("launch-sign-in", [made] { made().signIn.open(); });
-    services.catalogue.add("launch-profile", [&services, made] {
+    const auto openProfile = [&services, made]() -> LaunchProfilePanel& {
         services.scenes.go(LaunchScreen::name);
         made().profile.open();
+        return made().profile;
+    };
+    services.catalogue.add("launch-profile", openProfile);
+    // An own photo as its tile opens it, and the panel's second photo view and picker, which
+    // no control of the panel opens.
+    services.catalogue.add("launch-profile-photo", [&services, openProfile] {
+        withFirstTile(services, openProfile(),
+                      [&services](components::PhotoTile& tile) { tap(services, tile); });
+    });
+    services.catalogue.add("launch-profile-photo-icon", [&services, openProfile] {
+        LaunchProfilePanel& profile = openProfile();
+        withFirstTile(services, profile, [&profile](components::PhotoTile& tile) {
+            profile.photoIconEvent(tile.id());
+        });
+    });
+    services.catalogue.add("launch-profile-gallery", [&services, openProfile] {
+        LaunchProfilePanel& profile = openProfile();
+        withFirstTile(services, profile,
+                      [&profile](components::PhotoTile&) { profile.photoPicker("gallery"); });
     });
 }
 
