@@ -6,7 +6,11 @@
 #include "engine/scenes.h"
 #include "engine/scroll_view.h"
 #include "engine/text.h"
+#include "launch/photo_icon_view.h"
+#include "launch/profile_photo_picker.h"
+#include "launch/prompt_bar.h"
 #include "launch_panels.h"
+#include "platform/activity.h"
 #include "platform/files.h"
 #include "platform/twitter.h"
 #include "shell/account.h"
@@ -218,6 +222,101 @@ TEST_F(LaunchProfile, AFacebookPostCountsOnlyOnceItsReplyNamesThePost)
     ASSERT_EQ(alertTitle(), "Success");
     EXPECT_EQ(facebook().requests("/me/photos").size(), 2);
     chooseDone();
+}
+
+TEST_F(LaunchProfile, TheSecondPhotoViewAsksBeforeEachToggleAndOnlyShowsAnUpload)
+{
+    ASSERT_TRUE(openProfile());
+    ASSERT_TRUE(launch.harness.until([&] { return results()->grid().tile(1) != nullptr; }));
+    launch.profile->photoIconEvent(results()->grid().tile(1)->id());
+    ASSERT_TRUE(launch.profile->iconView());
+    launch::PromptBar& bar = launch.profile->iconView()->bar();
+    EXPECT_TRUE(launch.harness.visibleText("Photos"));
+    EXPECT_EQ(panel().profilePhotoGroup()->alpha(), 0);
+
+    // An off toggle asks; only "Yes" turns it on. An on toggle goes off without asking.
+    for (const auto& [toggle, question] : {std::pair{facebookToggle, "Post To Facebook?"},
+                                           std::pair{twitterToggle, "Post To Twitter?"}}) {
+        SCOPED_TRACE(question);
+        launch.harness.tap(toggle);
+        ASSERT_EQ(account_steps::alertShown(launch.harness),
+                  QString("Share With The World! / ") + question);
+        EXPECT_EQ(launch.harness.alerts().current()->buttons, (QStringList{"No", "Yes"}));
+        launch.choose(1);
+        EXPECT_FALSE(bar.facebookIsOn() || bar.twitterIsOn());
+        launch.harness.tap(toggle);
+        launch.choose(2);
+        EXPECT_TRUE(bar.facebookIsOn() != bar.twitterIsOn());
+        launch.harness.tap(toggle);
+        EXPECT_FALSE(launch.harness.alerts().isShowing());
+        EXPECT_FALSE(bar.facebookIsOn() || bar.twitterIsOn());
+    }
+
+    launch.harness.tap(postButton);
+    platform::ActivityIndicator& activity = launch.harness.services().activity;
+    EXPECT_TRUE(activity.isOn());
+    EXPECT_TRUE(launch.harness.visibleText("Uploading..."));
+    launch.harness.pass(1500);
+    EXPECT_TRUE(launch.harness.visibleText("Uploaded!"));
+    launch.harness.pass(500);
+    EXPECT_FALSE(activity.isOn());
+    EXPECT_FALSE(launch.harness.visibleText("Uploaded!"));
+    EXPECT_FALSE(launch.profile->iconView());
+    EXPECT_EQ(panel().profilePhotoGroup()->alpha(), 1);
+    EXPECT_TRUE(facebook().requests().isEmpty());
+    EXPECT_TRUE(twitter().requests().isEmpty());
+
+    // Its back arrow closes it too, and a panel closed mid-upload leaves nothing turning.
+    launch.profile->photoIconEvent(results()->grid().tile(1)->id());
+    launch.harness.pass(600);
+    launch.harness.tap(backArrow);
+    EXPECT_FALSE(launch.profile->iconView());
+    launch.profile->photoIconEvent(results()->grid().tile(1)->id());
+    launch.harness.tap(postButton);
+    launch.profile->close();
+    EXPECT_FALSE(activity.isOn());
+    EXPECT_FALSE(launch.harness.visibleText("Uploading..."));
+}
+
+TEST_F(LaunchProfile, APickedPhotoTakesThePlaceOfTheResultsAndIsKeptInNoFile)
+{
+    ASSERT_TRUE(openProfile());
+    ASSERT_TRUE(launch.harness.until([&] { return results()->grid().tile(1) != nullptr; }));
+    engine::ScrollView& scroll = results()->ProfileListScrollGroup();
+    const QString cached = launch.harness.services().folders.temporary(
+        "image" + results()->grid().tile(1)->id() + ".png");
+
+    // Without the device, or with nothing chosen, the results stay.
+    launch.harness.camera.present = false;
+    launch.profile->photoPicker("photo");
+    EXPECT_EQ(account_steps::alertShown(launch.harness),
+              "Nimbrel / This device does not have a camera.");
+    launch.choose(1);
+    launch.harness.photos.present = false;
+    launch.profile->photoPicker("gallery");
+    EXPECT_EQ(account_steps::alertShown(launch.harness),
+              "Nimbrel / This device does not have a photo library.");
+    launch.choose(1);
+    EXPECT_EQ(scroll.alpha(), 1);
+    launch.harness.photos.present = true;
+    launch.profile->photoPicker("gallery");
+    EXPECT_EQ(scroll.alpha(), 0);
+    ASSERT_TRUE(launch.harness.photos.cancel());
+    EXPECT_EQ(scroll.alpha(), 1);
+
+    launch.profile->photoPicker("gallery");
+    ASSERT_TRUE(launch.harness.photos.choose(cached));
+    ASSERT_TRUE(launch.harness.until([&] { return launch.profile->picker()->bar() != nullptr; }));
+    EXPECT_EQ(scroll.alpha(), 0);
+    EXPECT_EQ(QDir(launch.harness.services().folders.folder(platform::Folders::Kind::Temporary))
+                  .entryList({"profilePick*"}),
+              QStringList());
+    launch.harness.tap({160, 460});
+    EXPECT_TRUE(launch.harness.visibleText("Uploading..."));
+    launch.harness.pass(2100);
+    EXPECT_EQ(panel().profilePhotoGroup()->alpha(), 0);
+    EXPECT_FALSE(launch.harness.services().activity.isOn());
+    EXPECT_TRUE(facebook().requests().isEmpty());
 }
 
 } // namespace
