@@ -19,6 +19,8 @@ namespace {
 
 /// The two panels as the launch screen's side menu would hold them, each closing the other
 /// as it opens. Made at the first entry that asks for them, never on the way into the app.
+/// They go with the catalogue, after the screens: what they made is buried on the stage by
+/// then, and as they go they touch only the stage and the device.
 struct Panels {
     explicit Panels(shell::Services& services)
         : signIn(services, {.closeOtherPanel =
@@ -41,21 +43,19 @@ components::PhotoTile* firstTile(LaunchProfilePanel& profile)
     return results ? results->grid().tile(1) : nullptr;
 }
 
-/// Runs `then` with the first tile once it shows, looking every 50 ms for at most 10 s.
+/// Runs `then` with the first tile once it shows, looking every 50 ms while the panel lives:
+/// the photos come from loopback in real time, however fast the app's clock runs.
 void withFirstTile(shell::Services& services, LaunchProfilePanel& profile,
-                   std::function<void(components::PhotoTile&)> then, int triesLeft = 200)
+                   std::function<void(components::PhotoTile&)> then)
 {
     if (components::PhotoTile* tile = firstTile(profile)) {
         then(*tile);
         return;
     }
-    if (triesLeft == 0 || !profile.panel())
+    if (!profile.panel())
         return;
     services.clock.after(
-        50,
-        [&services, &profile, then, triesLeft] {
-            withFirstTile(services, profile, then, triesLeft - 1);
-        },
+        50, [&services, &profile, then] { withFirstTile(services, profile, then); },
         profile.panel()->profilePanelGroup().lifetime());
 }
 

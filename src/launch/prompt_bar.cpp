@@ -18,7 +18,7 @@ constexpr qint64 uploaded = 500;
 } // namespace
 
 PromptBar::PromptBar(engine::Group& parent, shell::Services& services, Spec spec)
-    : services_(services), spec_(std::move(spec))
+    : services_(services), activity_(services.activity), spec_(std::move(spec))
 {
     if (spec_.toggles) {
         const auto toggle = [&](const QString& id, const QString& image, QSizeF size, QPointF at,
@@ -50,7 +50,7 @@ PromptBar::~PromptBar()
     // A post cut short leaves neither its text nor a turning indicator behind.
     if (myText_) {
         myText_->remove();
-        services_.activity.setOn(false);
+        activity_.setOn(false);
     }
 }
 
@@ -77,7 +77,7 @@ void PromptBar::post()
     // One showing at a time: a second tap would only lay the same text over the first.
     if (myText_)
         return;
-    services_.activity.setOn(true);
+    activity_.setOn(true);
     myText_ = &services_.stage.top().text({.text = "Uploading...",
                                            .at = {160, 100},
                                            .font = services_.fonts.fontR(48),
@@ -94,7 +94,7 @@ void PromptBar::post()
 
 void PromptBar::posted()
 {
-    services_.activity.setOn(false);
+    activity_.setOn(false);
     myText_->remove();
     myText_ = nullptr;
     if (const auto onPosted = spec_.onPosted)

@@ -3,6 +3,10 @@
 #include "engine/lifetime.h"
 #include "shell/services.h"
 
+namespace platform {
+class ActivityIndicator;
+}
+
 #include <QPointF>
 
 #include <functional>
@@ -44,6 +48,8 @@ private:
     void posted();
 
     shell::Services& services_;
+    /// Held apart: a bar cut short may go after the services' table, never after the device.
+    platform::ActivityIndicator& activity_;
     Spec spec_;
     bool facebookOn_ = false;
     bool twitterOn_ = false;

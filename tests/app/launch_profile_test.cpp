@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/twitter.h"
 #include "shell/account.h"
+#include "shell/screen_catalogue.h"
 #include "shell/settings.h"
 #include "shell/side_menu.h"
 #include "support/web_user.h"
@@ -317,6 +318,34 @@ TEST_F(LaunchProfile, APickedPhotoTakesThePlaceOfTheResultsAndIsKeptInNoFile)
     EXPECT_EQ(panel().profilePhotoGroup()->alpha(), 0);
     EXPECT_FALSE(launch.harness.services().activity.isOn());
     EXPECT_TRUE(facebook().requests().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+/// The developers' ways in: over the launch screen, and gone cleanly with the app, even in the
+/// middle of an upload.
+TEST(LaunchPanelScreens, OpenOverTheLaunchScreenAndGoWithTheApp)
+{
+    account_steps::AppHarness harness;
+    ASSERT_TRUE(harness.startInHub());
+    shell::Services& services = harness.services();
+    services.catalogue.open("launch-sign-in");
+    EXPECT_EQ(services.scenes.current(), launch::LaunchScreen::name);
+    harness.settle(1000);
+    EXPECT_TRUE(harness.visibleText("Forgot your password?"));
+    harness.tap(account_steps::cancelButton);
+    EXPECT_FALSE(harness.visibleText("Forgot your password?"));
+
+    services.account.setToken(sample::demoAccount.token);
+    services.account.setName("Alex Rivera");
+    services.sideMenu.showSignedIn("Alex Rivera");
+    services.catalogue.open("launch-profile-photo-icon");
+    ASSERT_TRUE(harness.until([&] { return harness.visibleText("Photos") != nullptr; }));
+    harness.tap(postButton);
+    EXPECT_TRUE(services.activity.isOn());
+    harness.app.reset();
 }
 
 } // namespace
