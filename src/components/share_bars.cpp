@@ -5,9 +5,10 @@
 #include "shell/settings.h"
 
 namespace components::shareBars {
+namespace {
 
-ShareBarSpec racePhoto(const shell::Fonts& fonts, const shell::Settings& settings,
-                       const QString& sendLabel)
+/// The two toggles beside each other under a large photo, and the send button below them.
+ShareBarSpec underAPhoto(const shell::Fonts& fonts, const QString& sendLabel)
 {
     return {
         .facebook = {.id = "fbButton",
@@ -27,10 +28,28 @@ ShareBarSpec racePhoto(const shell::Fonts& fonts, const shell::Settings& setting
                                    .font = fonts.fontR(13),
                                    .labelColour = Qt::white,
                                    .labelPressed = engine::rgb(0, 0, 0, 0.5)},
-        .tweet = {.message = settings.shareTweetHandle + " Check Out My Time! - " +
-                             settings.shareTweetSite},
-        .alerts = ShareAlerts{.twitterTitle = "Success1"},
     };
+}
+
+} // namespace
+
+ShareBarSpec racePhoto(const shell::Fonts& fonts, const shell::Settings& settings,
+                       const QString& sendLabel)
+{
+    ShareBarSpec spec = underAPhoto(fonts, sendLabel);
+    spec.tweet = {.message = settings.shareTweetHandle + " Check Out My Time! - " +
+                             settings.shareTweetSite};
+    spec.alerts = ShareAlerts{.twitterTitle = "Success1"};
+    return spec;
+}
+
+ShareBarSpec launchProfilePhoto(const shell::Fonts& fonts, const shell::Settings& settings)
+{
+    ShareBarSpec spec = underAPhoto(fonts, QStringLiteral("Post"));
+    spec.tweet = {.message = settings.sponsorSocialHandle + " Check Out The " +
+                             settings.sponsorShopName + " Race Series! - " +
+                             settings.seriesSiteName};
+    return spec;
 }
 
 ShareBarSpec prototype()

@@ -4,6 +4,7 @@
 #include "launch/demo_leaderboard.h"
 #include "launch/follow_markers.h"
 #include "launch/launch_screen.h"
+#include "launch/panel_screens.h"
 #include "launch/races2_scene.h"
 #include "platform/files.h"
 #include "shell/hand_over.h"
@@ -66,6 +67,7 @@ void registerScreens(shell::Services& services)
     });
     services.catalogue.add("races2-badge-popup",
                            [&services] { openRaces2(services).openBadgePopup(); });
+    registerPanelScreens(services);
 }
 
 } // namespace launch
