@@ -40,7 +40,8 @@ TEST(TypedText, GoesIntoAnAddressAsTypedAndCanAddNothingOfItsOwn)
 
 TEST(TypedText, ReadsAsABibOnlyWhenTheWholeTextIsANumber)
 {
-    for (const char* number : {"412", "0412", " 412 ", "-3", "+3", "1e3", "2.5", ".5", "0x1F"})
+    for (const char* number :
+         {"412", "0412", " 412 ", "-3", "+3", "1e3", "2.5", ".5", "1.", "0x1F"})
         EXPECT_TRUE(readsAsNumber(number)) << number;
     for (const char* other : {"", " ", "412a", "41 2", "0x", "e3", "1e", "inf", "nan", "Ada Chen"})
         EXPECT_FALSE(readsAsNumber(other)) << other;
