@@ -1,7 +1,11 @@
 // The inputs the fuzzers kept, replayed through every decoder of outside input: none may crash,
-// hang or (under the sanitizers) touch memory it should not.
+// hang or (under the sanitizers) touch memory it should not. Beside them, hostile inputs of a
+// megabyte, too long to keep: a pass that is quadratic in them takes hours, and the test's
+// timeout fails it.
 
 #include "decoders.h"
+#include "event_day/standing.h"
+#include "shell/helper_text.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -9,6 +13,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+constexpr qsizetype megabyte = 1 << 20;
 
 void replay(const QString& corpus, void (*decode)(const QByteArray&))
 {
@@ -23,7 +29,61 @@ void replay(const QString& corpus, void (*decode)(const QByteArray&))
     EXPECT_GT(inputs, 0) << corpus.toStdString();
 }
 
-TEST(FuzzCorpus, BackendRepliesDecode) { replay("backend_reply", fuzz::backendReply); }
-TEST(FuzzCorpus, StoreListingsDecode) { replay("store_listing", fuzz::storeListing); }
+/// `piece` again and again, to a megabyte.
+QString repeated(const QString& piece)
+{
+    return piece.repeated(megabyte / piece.size());
+}
+
+TEST(FuzzCorpus, BackendRepliesDecode)
+{
+    replay("backend_reply", fuzz::backendReply);
+}
+TEST(FuzzCorpus, StoreListingsDecode)
+{
+    replay("store_listing", fuzz::storeListing);
+}
+TEST(FuzzCorpus, LegacyRepliesDecode)
+{
+    replay("legacy_reply", fuzz::legacyReply);
+}
+TEST(FuzzCorpus, WebPagesBecomeText)
+{
+    replay("html_text", fuzz::htmlText);
+}
+
+TEST(FuzzCorpus, AMegabyteOfNestedOrUnclosedTagsBecomesTextInOnePass)
+{
+    struct Row {
+        QString page;
+        QString text;
+    };
+    const Row rows[] = {
+        {repeated("<div>"), repeated("\n\n").left(megabyte / 5 * 2)},
+        {repeated("<i>") + "x" + repeated("</i>"), "x"},
+        {repeated("<"), repeated("<")},
+        {repeated("<a") + ">", ""},
+        {repeated("<script>"), ""},
+        {"<style>" + repeated("</style ") + "<p>", ""},
+        {"<head>" + repeated("</head "), repeated("</head ")},
+        {repeated("<headx") + ">", ""},
+        {repeated("&x") + ";", ""},
+        {repeated("&nbsp;"), QString(megabyte / 6, ' ')},
+        {"<p" + QString(megabyte, ' ') + ">", "\n\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.page.left(16).toStdString());
+        EXPECT_EQ(shell::helper::HTML_ToText(row.page), row.text);
+    }
+}
+
+TEST(FuzzCorpus, AMegabyteOfDigitsInAResultIsReadInOnePass)
+{
+    using event_day::Count;
+    const QString digits(megabyte, '1');
+    for (const QString& field : {digits + "x", digits + ".x", digits + "e", "." + digits + "e"})
+        EXPECT_EQ(Count::of(field).kind, Count::Kind::Word) << field.right(4).toStdString();
+    fuzz::legacyReply(R"({"rankoverall": ")" + digits.toUtf8() + R"(x", "award": 1})");
+}
 
 } // namespace
