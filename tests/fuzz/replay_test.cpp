@@ -4,6 +4,7 @@
 // timeout fails it.
 
 #include "decoders.h"
+#include "event_day/legacy_records.h"
 #include "event_day/standing.h"
 #include "shell/helper_text.h"
 
@@ -84,6 +85,22 @@ TEST(FuzzCorpus, AMegabyteOfDigitsInAResultIsReadInOnePass)
     for (const QString& field : {digits + "x", digits + ".x", digits + "e", "." + digits + "e"})
         EXPECT_EQ(Count::of(field).kind, Count::Kind::Word) << field.right(4).toStdString();
     fuzz::legacyReply(R"({"rankoverall": ")" + digits.toUtf8() + R"(x", "award": 1})");
+}
+
+TEST(FuzzCorpus, APhotoSearchOfHalfAMillionRecordsIsListedInOnePass)
+{
+    constexpr int count = 500'000;
+    QVariantList photos, bibs;
+    for (int index = 0; index < count; ++index) {
+        photos << QVariantMap{{"filePath", QString::number(index)}};
+        bibs << QVariantMap{{"filePath", "one.jpg"}, {"raceResult", QVariantMap{{"bib", index}}}};
+    }
+    const std::vector<event_day::GalleryEntry> entries = event_day::galleryEntriesIn(photos);
+    ASSERT_EQ(entries.size(), std::size_t(count));
+    EXPECT_EQ(entries.back().url, QString::number(count - 1));
+    const std::vector<event_day::GalleryEntry> tagged = event_day::galleryEntriesIn(bibs);
+    ASSERT_EQ(tagged.size(), 1u);
+    EXPECT_EQ(tagged.front().bibs.size(), count);
 }
 
 } // namespace
