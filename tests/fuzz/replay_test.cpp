@@ -6,6 +6,7 @@
 #include "decoders.h"
 #include "event_day/legacy_records.h"
 #include "event_day/standing.h"
+#include "photo_upload/bucket_listing.h"
 #include "shell/helper_text.h"
 
 #include <QDirIterator>
@@ -85,6 +86,27 @@ TEST(FuzzCorpus, AMegabyteOfDigitsInAResultIsReadInOnePass)
     for (const QString& field : {digits + "x", digits + ".x", digits + "e", "." + digits + "e"})
         EXPECT_EQ(Count::of(field).kind, Count::Kind::Word) << field.right(4).toStdString();
     fuzz::legacyReply(R"({"rankoverall": ")" + digits.toUtf8() + R"(x", "award": 1})");
+}
+
+TEST(FuzzCorpus, AStoreReplyOfAMegabyteOfChildrenIsReadInOnePass)
+{
+    const auto same =
+        photo_upload::convertXml("<r>" + QByteArray("<a/>").repeated(megabyte / 4) + "</r>");
+    ASSERT_TRUE(same);
+    EXPECT_EQ(same->field("a")->items().size(), std::size_t(megabyte / 4));
+
+    QByteArray distinct = "<r>";
+    for (int index = 0; distinct.size() < megabyte; ++index)
+        distinct += "<a" + QByteArray::number(index) + "/>";
+    const auto table = photo_upload::convertXml(distinct + "</r>");
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(table->field("a99999")->isFalse());
+
+    const QByteArray entry = "<Contents><Key>k</Key></Contents>";
+    const auto listing = photo_upload::listingOf(
+        "<ListBucketResult>" + entry.repeated(megabyte / entry.size()) + "</ListBucketResult>");
+    ASSERT_TRUE(listing);
+    EXPECT_EQ(listing->field("Contents")->items().size(), std::size_t(megabyte / entry.size()));
 }
 
 TEST(FuzzCorpus, APhotoSearchOfHalfAMillionRecordsIsListedInOnePass)
