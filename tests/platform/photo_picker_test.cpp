@@ -90,10 +90,6 @@ TEST_F(SystemPhotoPickerTest, TheChooserClosesWithItsOwnerWithoutACall)
     EXPECT_TRUE(results.empty());
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(SystemPhotoPickerTest, ANameTypedInTheChooserAndReturnDeliverThatFile)
 {
     const QString chosen = folder.filePath("race.jpg");
