@@ -96,7 +96,6 @@ differs_from() {
     shot "$work/check.png"
     [ "$(compare -metric AE "$work/check.png" "$1" null: 2>&1 || true)" != 0 ] || fail "$2"
 }
-
 same_as() {
     shot "$work/check.png"
     [ "$(compare -metric AE "$work/check.png" "$1" null: 2>&1 || true)" = 0 ] || fail "$2"
@@ -260,6 +259,7 @@ type_in 150 80 "1001"
 expect "GET /marvo-server/raceresults/byIdAndBib/101/1001"
 expect "GET /marvo-server/raceimages/search?eventId=101&bib=1001"
 settle
+differs_from "$out/leaderboard.png" "the result does not show"
 
 begin "the result claimed"
 mark
@@ -297,9 +297,11 @@ expect "PUT /trevaneImages/"
 put=$(request "PUT /trevaneImages/")
 saved_md5=$(md5sum <"$temporary/savedImage.png" | cut -d' ' -f1)
 [[ "$put" == *"md5 $saved_md5>" ]] || fail "the store was sent \"$put\", not the saved photo ($saved_md5)"
+# The backend hears of the object just stored, under the race and the tagged bib.
+object=$(cut -d' ' -f2 <<<"$put")
 expect "GET /marvo-server/raceimages/api?filePath="
 notice=$(request "raceimages/api")
-[[ "$notice" == *"&raceId=101&bib=1001" ]] || fail "the notice was \"$notice\""
+[[ "$notice" == *"$object&raceId=101&bib=1001" ]] || fail "the notice was \"$notice\""
 await_alert
 shot "$out/uploaded.png"
 choose 1 1
