@@ -47,10 +47,11 @@ within() {
 }
 
 # --- The display, the stand-ins, a home of its own with a photo in its pictures, and the app.
-display=:$((100 + RANDOM % 800))
-Xvfb "$display" -screen 0 800x700x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-export DISPLAY=$display
-for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.05; done
+# Xvfb picks a free display and writes its number once it serves it.
+Xvfb -displayfd 3 -screen 0 800x700x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "journey: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=:$(cat "$work/display")
 
 "$build/raceapp-standins" "$work/settings" "$work/requests" &
 for _ in $(seq 100); do [ -s "$work/settings" ] && break; sleep 0.05; done
