@@ -116,10 +116,13 @@ TEST(SideMenuPanels, TheMachineSlidesWithTheMenuAndTheListRowStopsItsLights)
     const QList<engine::Node*> layers = hub(harness).view().nodes();
     EXPECT_GT(layers.indexOf(&hub(harness).listGroup()), layers.indexOf(&machine.group()));
 
+    ASSERT_TRUE(harness.visibleText("Official Sweepstakes Rules"));
     tapRow(harness, 5);
     ASSERT_EQ(awaitAlert(harness), "Logout / Are you sure?");
     choose(harness, 1);
     EXPECT_FALSE(hub(harness).panel()) << "logout closes the machine";
+    harness.pass(100);
+    EXPECT_FALSE(harness.visibleText("Official Sweepstakes Rules")) << "and its rules with it";
 }
 
 TEST(SideMenuPanels, TheContactPanelSlidesWithTheMenu)
