@@ -91,9 +91,12 @@ void AccountFlows::registerListener(const shell::Reply<shell::StatusReply>& repl
         tell("Issue", "Please Enter A Valid Password");
         return;
     case RegistrationOutcome::Created:
-        services_.account.setToken(*reply.token);
-        services_.account.setName(userName);
-        tell("Success", "Account Created", [this, userName] { events_.signedIn(userName); });
+        // Stored at once, signed in only on "OK".
+        services_.account.store(*reply.token, userName);
+        tell("Success", "Account Created", [this, token = *reply.token, userName] {
+            services_.account.adopt(token, userName);
+            events_.signedIn(userName);
+        });
         return;
     case RegistrationOutcome::Nothing:
         qInfo("The account was not created (status %d).", reply.status);

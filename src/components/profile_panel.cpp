@@ -88,15 +88,17 @@ void ProfilePanel::open(const QString& userName)
 
 void ProfilePanel::growDivider(engine::Line& divider)
 {
-    // The line's own lifetime: a divider that has gone grows no further.
+    const auto step = [&divider](int number) {
+        const double reach = dividerGrowth * (number - 1);
+        divider.append({160 + reach, dividerY});
+        divider.append({160 - reach, dividerY});
+    };
+    // A step now, then one each time the short delayed call comes round: once a frame. The
+    // line's own lifetime: a divider that has gone grows no further.
+    step(1);
     services_.clock.every(
-        dividerStep,
-        [&divider](int step) {
-            const double reach = dividerGrowth * (step - 1);
-            divider.append({160 + reach, dividerY});
-            divider.append({160 - reach, dividerY});
-        },
-        divider.lifetime(), int(dividerHalf / dividerGrowth) + 1);
+        engine::Clock::frameRounded(dividerStep), [step](int run) { step(run + 1); },
+        divider.lifetime(), int(dividerHalf / dividerGrowth));
 }
 
 void ProfilePanel::userDetailsShort(const shell::Reply<shell::UserSummary>& reply,

@@ -55,7 +55,7 @@ public:
     void cancelAll(const Node& node);
     int running() const { return int(active_.size()); }
 
-    static constexpr qint64 frame = 1000 / 30;
+    static constexpr qint64 frame = Clock::frame;
 
 private:
     friend class Animation;

@@ -36,6 +36,12 @@ private:
 /// When nothing is due, nothing ticks: `nextDue` is empty and no timer of the event loop runs.
 class Clock {
 public:
+    /// The display runs at 30 frames a second.
+    static constexpr qint64 frame = 1000 / 30;
+    /// How long a delayed call of `ms` really waits when the phone's own timer would run it:
+    /// such a timer fires at most once a frame, so a step of 1 or 2 ms happens once per frame.
+    static constexpr qint64 frameRounded(qint64 ms) { return ms < frame ? frame : ms; }
+
     explicit Clock(QDateTime startedAt = QDateTime::currentDateTime());
     ~Clock();
     Clock(const Clock&) = delete;

@@ -27,7 +27,7 @@ class Physics {
 public:
     /// Gravity is 9.8 m/s² downwards, with this many points to a metre.
     static constexpr double pointsPerMetre = 30;
-    static constexpr qint64 frame = 1000 / 30;
+    static constexpr qint64 frame = Clock::frame;
 
     explicit Physics(Clock& clock);
     ~Physics();

@@ -28,6 +28,8 @@ constexpr double labelPadding = 8;
 constexpr double hairline = 0.5;
 /// The least space kept between a tall alert and the screen's top and bottom.
 constexpr double screenMargin = 24;
+/// Room kept for the title and the message when the buttons are many: those scroll instead.
+constexpr double leastTextRoom = 88;
 /// Text is measured as large as the engine lays it out, so that both wrap the same way.
 constexpr double magnified = 16;
 /// Room for rounding between our measure and the painter's.
@@ -164,14 +166,14 @@ const AlertSpec* Alerts::current() const
 
 QPointF Alerts::buttonCentre(int index) const
 {
-    if (index < 1 || index > int(buttonAreas_.size()))
+    if (index < 1 || index > int(buttons_.size()))
         return {};
-    return buttonAreas_[std::size_t(index - 1)].center();
+    return buttons_[std::size_t(index - 1)]->sceneBoundingRect().center();
 }
 
 void Alerts::choose(int index)
 {
-    if (!current_ || index < 1 || index > int(buttonAreas_.size()))
+    if (!current_ || index < 1 || index > int(buttons_.size()))
         return;
     const std::function<void(int)> onChoice = std::move(spec_->onChoice);
     close();
@@ -195,7 +197,7 @@ void Alerts::close()
         current_->remove();
     current_ = nullptr;
     spec_.reset();
-    buttonAreas_.clear();
+    buttons_.clear();
 }
 
 void Alerts::present()
@@ -221,8 +223,17 @@ void Alerts::present()
         labels.size() == 2 && std::all_of(labels.begin(), labels.end(), [&](const QString& label) {
             return widthOf(label, systemFont(17, 400)) <= halfWidth - 2 * labelPadding;
         });
-    const double buttonsHeight = sideBySide ? buttonHeight : buttonHeight * double(labels.size());
-    // A message taller than the screen scrolls between the top of the box and its buttons.
+    const double allButtonsHeight =
+        sideBySide ? buttonHeight : buttonHeight * double(labels.size());
+    // More buttons than the screen holds scroll under the text; a message taller than the
+    // screen scrolls between the top of the box and its buttons.
+    const double buttonsRoom =
+        engine::Stage::height - 2 * screenMargin - std::min(text.height, leastTextRoom);
+    // A scrolled list ends on half a button, so that it shows there is more.
+    const double buttonsHeight =
+        allButtonsHeight <= buttonsRoom
+            ? allButtonsHeight
+            : (std::floor(buttonsRoom / buttonHeight - 0.5) + 0.5) * buttonHeight;
     const double textRoom = engine::Stage::height - 2 * screenMargin - buttonsHeight;
     const double shownTextHeight = std::min(text.height, textRoom);
     const double boxHeight = shownTextHeight + buttonsHeight;
@@ -245,20 +256,28 @@ void Alerts::present()
                           .align = Qt::AlignHCenter});
     }
 
+    engine::Group* buttonParent = &box;
+    double buttonsTop = shownTextHeight;
+    if (allButtonsHeight > buttonsHeight) {
+        buttonParent = &box.scrollView({.at = {0, shownTextHeight},
+                                        .size = {boxWidth, buttonsHeight},
+                                        .scrollSize = {boxWidth, allButtonsHeight}})
+                            .content();
+        buttonsTop = 0;
+    }
     const auto addButton = [&](int index, QRectF area) {
-        box.rect({.at = area.topLeft(),
-                  .size = {area.width(), hairline},
-                  .anchor = engine::topLeft,
-                  .fill = separator});
+        buttonParent->rect({.at = area.topLeft(),
+                            .size = {area.width(), hairline},
+                            .anchor = engine::topLeft,
+                            .fill = separator});
         const QString& label = labels[index - 1];
-        box.button({.at = area.center(),
-                    .size = area.size(),
-                    .label = label,
-                    .font = labelFont(label, area.width()),
-                    .labelColour = blue,
-                    .labelPressed = bluePressed,
-                    .onRelease = [this, index] { choose(index); }});
-        buttonAreas_.push_back(box.mapRectToScene(area));
+        buttons_.push_back(&buttonParent->button({.at = area.center(),
+                                                  .size = area.size(),
+                                                  .label = label,
+                                                  .font = labelFont(label, area.width()),
+                                                  .labelColour = blue,
+                                                  .labelPressed = bluePressed,
+                                                  .onRelease = [this, index] { choose(index); }}));
     };
     if (sideBySide) {
         addButton(1, {0, shownTextHeight, halfWidth, buttonHeight});
@@ -269,8 +288,7 @@ void Alerts::present()
                   .fill = separator});
     } else {
         for (int index = 1; index <= int(labels.size()); ++index)
-            addButton(index,
-                      {0, shownTextHeight + buttonHeight * (index - 1), boxWidth, buttonHeight});
+            addButton(index, {0, buttonsTop + buttonHeight * (index - 1), boxWidth, buttonHeight});
     }
 }
 

@@ -34,7 +34,7 @@ public:
     bool isShowing() const { return current_ != nullptr; }
     /// The alert on screen, if any.
     const AlertSpec* current() const;
-    /// Where the button with this 1-based index lies on screen, in content points.
+    /// Where the button with this 1-based index lies on screen now, in content points.
     QPointF buttonCentre(int index) const;
     /// Chooses a button of the alert on screen, as a tap on it would.
     void choose(int index);
@@ -49,7 +49,7 @@ private:
     std::deque<AlertSpec> waiting_;
     std::unique_ptr<AlertSpec> spec_;
     engine::Group* current_ = nullptr;
-    std::vector<QRectF> buttonAreas_;
+    std::vector<engine::Node*> buttons_;
     engine::Lifetime lifetime_;
 };
 

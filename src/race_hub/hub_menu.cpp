@@ -7,6 +7,7 @@
 #include "engine/text.h"
 #include "platform/alerts.h"
 #include "race_hub/event_list.h"
+#include "race_hub/profile_result_page.h"
 #include "race_hub/race_hub.h"
 #include "race_hub/side_panel.h"
 #include "shell/account.h"
@@ -44,7 +45,13 @@ HubMenu::HubMenu(RaceHub& hub)
              return profile_ ? &profile_->profilePanelGroup() : nullptr;
          },
          .closedX = [this] { return profile_->originalStoreX(); }},
+        {.node = [this]() -> engine::Node* {
+             return hub_.panel() ? &hub_.panel()->group() : nullptr;
+         },
+         .closedX = [this] { return hub_.panel()->closedX(); }},
     };
+    // No row carries the spin's ids; the rule stands for whatever control is given one.
+    const auto spin = [this] { hub_.prizeSpinGate().run(); };
     controller_ = std::make_unique<components::SideMenuController>(
         services_.stage, services_.sideMenu, services_.titleBar,
         components::SideMenuSpec{
@@ -52,7 +59,9 @@ HubMenu::HubMenu(RaceHub& hub)
             .movers = std::move(movers),
             .rowActions = {{"menu box1", [this] { switchList(); }},
                            {"menu box2", [this] { storeRow(); }},
-                           {"menu box5", [this] { logout(); }}},
+                           {"menu box5", [this] { logout(); }},
+                           {"training99", spin},
+                           {"menu box299", spin}},
         });
 }
 
@@ -72,9 +81,21 @@ void HubMenu::restack(engine::Node& middle)
     view.insert(services_.titleBar.menuGroup);
 }
 
+void HubMenu::cancelLedTimer()
+{
+    if (SidePanel* panel = hub_.panel())
+        panel->stop();
+}
+
+void HubMenu::closeProfile()
+{
+    profile_.reset();
+}
+
 void HubMenu::switchList()
 {
     hub_.eventList().switchList();
+    cancelLedTimer();
     profile_.reset();
     engine::Group& list = hub_.listGroup();
     list.setY(0);
@@ -93,10 +114,12 @@ void HubMenu::storeRow()
 
 void HubMenu::openSignIn()
 {
+    cancelLedTimer();
     services_.titleBar.nameText.setText({});
+    hub_.removeWebView();
     engine::Group& list = hub_.listGroup();
     restack(list);
-    closeOtherPanel();
+    hub_.closeOtherPanel();
     // The list comes back from where the menu left it, under the rising panel.
     services_.stage.animator().cancelAll(list);
     list.setAlpha(1);
@@ -133,7 +156,11 @@ void HubMenu::openProfile()
                 .photos = hub_.photoServices(),
                 .openResult =
                     [this](engine::Group& page, const components::ProfileRow& row) {
-                        hub_.openProfileResult(page, row);
+                        // The found result retitles the panel's newest header.
+                        hub_.openProfileResult(page, row).onRetitle([this](const QString& title) {
+                            if (profile_ && profile_->profileNameText())
+                                profile_->profileNameText()->setText(title);
+                        });
                     },
                 .shareBar =
                     [this](engine::Group& detail, const QString& photoPath) {
@@ -145,19 +172,9 @@ void HubMenu::openProfile()
     engine::Group& list = hub_.listGroup();
     list.setY(1000);
     list.setAlpha(0);
-    closeOtherPanel("store");
+    hub_.closeOtherPanel("store");
     profile_->open(services_.sideMenu.storeText->text());
-}
-
-void HubMenu::closeOtherPanel(const QString& name)
-{
-    // At most one panel goes per call: a prize or contact panel before the profile.
-    if (hub_.panel() && hub_.panel()->name() != name) {
-        hub_.closeOtherPanel(name);
-        return;
-    }
-    if (profile_ && name != "store")
-        profile_.reset();
+    cancelLedTimer();
 }
 
 void HubMenu::logout()
@@ -174,10 +191,12 @@ void HubMenu::logout()
 
 void HubMenu::signOut()
 {
+    cancelLedTimer();
+    hub_.removeWebView();
     engine::Group& list = hub_.listGroup();
     list.setY(0);
     list.setAlpha(1);
-    closeOtherPanel("contact");
+    hub_.closeOtherPanel("contact");
     restack(list);
     services_.account.signOut();
     services_.sideMenu.showSignedOut();

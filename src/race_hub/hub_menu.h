@@ -22,8 +22,9 @@ namespace race_hub {
 
 class RaceHub;
 
-/// The hub's side menu: what slides aside with it (the event list, the profile), what its rows
-/// do (switch the list, sign in or show the profile, log out), and the panels they open.
+/// The hub's side menu: what slides aside with it (the event list, the profile, the slot machine
+/// or contact panel), what its rows do (switch the list, sign in or show the profile, log out,
+/// the daily spin), and the panels they open.
 class HubMenu {
 public:
     explicit HubMenu(RaceHub& hub);
@@ -41,8 +42,8 @@ public:
     void openProfile();
     /// Row 5, "Logout": asks first.
     void logout();
-    /// Removes one side-menu panel other than the one named ("store": the profile).
-    void closeOtherPanel(const QString& name = {});
+    /// The profile goes, with any result page in it (`RaceHub::closeOtherPanel` decides when).
+    void closeProfile();
 
 private:
     void switchList();
@@ -50,6 +51,8 @@ private:
     void signOut();
     void signedIn(const QString& userName);
     void cancelSignIn();
+    /// The slot machine's lights stop: the row actions leave the machine for something else.
+    void cancelLedTimer();
     /// Puts the side menu, `middle` and the title bar on top of the hub's view, in that order.
     void restack(engine::Node& middle);
 

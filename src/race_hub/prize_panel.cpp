@@ -13,6 +13,8 @@ PrizePanel::PrizePanel(RaceHub& hub)
 
 void PrizePanel::runPrizeCall(RaceHub& hub)
 {
+    // Closing a web page shows the list again: the list hides after it.
+    hub.removeWebView();
     hub.listGroup().setY(1000);
     hub.listGroup().setAlpha(0);
     hub.closeOtherPanel(panelName);

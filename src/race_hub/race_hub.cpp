@@ -174,8 +174,21 @@ SidePanel& RaceHub::openPanel(std::unique_ptr<SidePanel> panel)
 
 void RaceHub::closeOtherPanel(const QString& keep)
 {
-    if (panel_ && panel_->name() != keep)
+    // A slot machine takes its rules button and page with it; the next one makes its own.
+    if (panel_ && panel_->name() != keep) {
         panel_.reset();
+        return;
+    }
+    if (menu_ && keep != "store")
+        menu_->closeProfile();
+}
+
+void RaceHub::removeWebView()
+{
+    if (!webViews_->isOpen())
+        return;
+    pages_.pop_back();
+    closeRacePage();
 }
 
 RegionPicker& RaceHub::regionPicker()
@@ -185,10 +198,13 @@ RegionPicker& RaceHub::regionPicker()
     return *regionPicker_;
 }
 
-void RaceHub::openProfileResult(engine::Group& panel, const components::ProfileRow& row)
+ProfileResultPage& RaceHub::openProfileResult(engine::Group& panel,
+                                              const components::ProfileRow& row)
 {
     // The page goes into the profile's own group, and leaves with it.
-    panel.insert(openProfileResult(row.result).profileResultsView());
+    ProfileResultPage& page = openProfileResult(row.result);
+    panel.insert(page.profileResultsView());
+    return page;
 }
 
 ProfileResultPage& RaceHub::openProfileResult(const shell::RaceResult& result)

@@ -92,14 +92,18 @@ public:
     void closeProfileResult();
     ProfileResultPage* profileResult() const { return profileResult_.get(); }
     /// A tap on a result row of the profile: the result's page, to be built in `page`.
-    void openProfileResult(engine::Group& page, const components::ProfileRow& row);
+    ProfileResultPage& openProfileResult(engine::Group& page, const components::ProfileRow& row);
 
-    /// The side-menu panel that shows, if any.
+    /// The side-menu panel that shows, if any, apart from the profile (the menu's own).
     SidePanel* panel() const { return panel_.get(); }
     /// Shows `panel` in place of any other.
     SidePanel& openPanel(std::unique_ptr<SidePanel> panel);
-    /// Removes the open panel unless it is the one named.
+    /// Removes one side-menu panel other than the one named ("train", "contact", "store"): the
+    /// slot machine or the contact panel first, else the profile. At most one goes per call.
     void closeOtherPanel(const QString& keep = {});
+    /// Removes the course map or registration page when one is open, and the race page under
+    /// it with it: whoever removes it takes the user away from the page.
+    void removeWebView();
     /// The daily spin's gate, run by its side-menu entry.
     components::PrizeSpinGate& prizeSpinGate() { return *prizeSpinGate_; }
     RegionPicker& regionPicker();

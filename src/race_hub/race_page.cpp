@@ -1,6 +1,7 @@
 #include "race_hub/race_page.h"
 
 #include "engine/button.h"
+#include "engine/clock.h"
 #include "engine/image.h"
 #include "engine/scroll_view.h"
 #include "engine/shapes.h"
@@ -82,7 +83,8 @@ void RacePage::growDivider(int step)
     divider_->append({160 + reach, 52.5});
     divider_->append({160 - reach, 52.5});
     if (160 + 10.0 * step <= 308)
-        services_.clock.after(1, [this, step] { growDivider(step + 1); }, lifetime_);
+        services_.clock.after(
+            engine::Clock::frameRounded(1), [this, step] { growDivider(step + 1); }, lifetime_);
 }
 
 void RacePage::individualEventDetails(const shell::Reply<shell::EventDetails>& reply)
@@ -116,11 +118,16 @@ void RacePage::individualEventDetails(const shell::Reply<shell::EventDetails>& r
     switch (modeFor(days)) {
     case RacePageMode::RaceOver:
         drawRaceOver();
-        services_.clock.after(stripDelay, [this] {
-            services_.backend.GetPhotosByEvent(*details_->id, lifetime_,
-                                               [this](const auto& photos) { photosByEvent(photos); });
-            hub_.photoDownloads().nextGeneration();
-        }, lifetime_);
+        if (!details.id)
+            break; // Details that name no event have no photos to ask for.
+        services_.clock.after(
+            stripDelay,
+            [this, id = *details.id] {
+                services_.backend.GetPhotosByEvent(
+                    id, lifetime_, [this](const auto& photos) { photosByEvent(photos); });
+                hub_.photoDownloads().nextGeneration();
+            },
+            lifetime_);
         break;
     case RacePageMode::RaceDay:
         drawRaceDay(details);

@@ -24,7 +24,8 @@ public:
     /// "train", "store" or "contact": what `RaceHub::closeOtherPanel` may be told to keep.
     const QString& name() const { return name_; }
     engine::Group& group() { return *group_; }
-    /// The group's x when it was made: the menu slides it from there and back.
+    /// The group's x when it was made (the slot machine's `originalTrainingX`): the menu slides
+    /// it from there and back.
     double closedX() const { return closedX_; }
     /// The side menu's row actions stop what runs in the panel.
     virtual void stop() {}

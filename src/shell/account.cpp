@@ -68,6 +68,24 @@ void Account::setName(const QString& name)
         qInfo("The user's name could not be written to %s: it serves for this run only.", nameFile);
 }
 
+void Account::store(const QString& token, const QString& name)
+{
+    ++*generation_; // A late read of the storage brings back no older token.
+    keychain_.write(tokenEntry, token, [](bool stored) {
+        if (!stored)
+            qInfo("The secure storage refused the new account's token: it serves this run only.");
+    });
+    if (!platform::writeText(folders_.documents(nameFile), name))
+        qInfo("The user's name could not be written to %s: it serves for this run only.", nameFile);
+}
+
+void Account::adopt(const QString& token, const QString& name)
+{
+    ++*generation_;
+    token_ = token;
+    name_ = name;
+}
+
 void Account::signOut()
 {
     ++*generation_;

@@ -31,6 +31,10 @@ public:
     /// Keeps a new token. If the storage refuses it, it serves for this run only.
     void setToken(const QString& token);
     void setName(const QString& name);
+    /// Writes a new account's token and name to their places without taking them up: the run
+    /// goes on as before until `adopt`, which also serves a token that the storage refused.
+    void store(const QString& token, const QString& name);
+    void adopt(const QString& token, const QString& name);
     /// Forgets the user, in the files and the storage.
     void signOut();
 

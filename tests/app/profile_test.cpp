@@ -3,8 +3,10 @@
 #include "components/photo_tile.h"
 #include "components/profile_results.h"
 #include "components/share_bar.h"
+#include "engine/clock.h"
 #include "engine/image.h"
 #include "engine/scroll_view.h"
+#include "engine/shapes.h"
 #include "engine/text.h"
 #include "race_hub/event_list.h"
 #include "share_steps.h"
@@ -111,6 +113,59 @@ TEST(Profile, ADragOnARowScrollsAndATapOpensThatRowsResult)
     ASSERT_TRUE(hub->profileResult()) << "the tap opened no result";
     EXPECT_TRUE(
         harness.until([&] { return harness.visibleText("Six Bridges Festival") != nullptr; }));
+}
+
+TEST(Profile, AFoundResultRetitlesThePanelUntilTheMenuOpensItAgain)
+{
+    AppHarness harness;
+    ASSERT_TRUE(openProfile(harness, demoAccount));
+    const QString name = harness.services().sideMenu.storeText->text();
+    const auto title = [&] { return profile(harness).profileNameText()->text(); };
+    ASSERT_EQ(title(), name);
+    const QPointF firstRow = onScreen(*profile(harness).results(), {160, 70});
+
+    // A lookup that finds nothing leaves the title, and the rows within reach.
+    harness.standIns.backend().answer("bybib", demo::jsonListReply({}));
+    harness.tap(firstRow);
+    ASSERT_TRUE(
+        harness.until([&] { return !harness.standIns.backend().requests("bybib").isEmpty(); }));
+    harness.pass(500);
+    EXPECT_EQ(title(), name);
+
+    harness.standIns.backend().forget("bybib");
+    harness.tap(firstRow);
+    ASSERT_TRUE(harness.until([&] { return harness.visibleText("Share Your Results to Win"); }));
+    EXPECT_EQ(title(), "Results");
+    EXPECT_TRUE(harness.visibleText("Results"));
+
+    tapRow(harness, 2);
+    EXPECT_EQ(title(), name) << "a new opening draws the header with the name";
+}
+
+TEST(Profile, TheDividerGrowsAStepAFrameOnceTheReplyIsIn)
+{
+    AppHarness harness;
+    ASSERT_TRUE(startInHub(harness) && signIn(harness, demo::sample::newcomer));
+    harness.standIns.backend().hold("app/user/me/short");
+    tapRow(harness, 2);
+    harness.standIns.backend().release("app/user/me/short");
+    ASSERT_TRUE(harness.until([&] { return harness.visibleText("Find yourself in a race"); }));
+    const qint64 arrived = harness.clock().now(); // Within a frame of the reply.
+    engine::Line* divider = nullptr;
+    for (engine::Node* node : profile(harness).profilePhotoGroup()->nodes())
+        if (auto* line = dynamic_cast<engine::Line*>(node))
+            divider = line;
+    ASSERT_TRUE(divider);
+    const auto span = [&] { return divider->points().boundingRect().width(); };
+    // 500 ms on, 19 steps of 5 points each way, one a frame: x 70 to 250 after 18 frames more.
+    const qint64 frame = engine::Clock::frame;
+    harness.clock().advanceTo(arrived + 500 + 16 * frame);
+    EXPECT_GT(span(), 0);
+    EXPECT_LT(span(), 180);
+    harness.clock().advanceTo(arrived + 500 + 18 * frame + 16);
+    EXPECT_EQ(span(), 180);
+    harness.settle(1000);
+    EXPECT_EQ(span(), 180);
 }
 
 TEST(Profile, AnOwnPhotoOpensLargeAndBackShowsTheGridAsItWas)

@@ -1,4 +1,5 @@
 #include "engine/button.h"
+#include "engine/clock.h"
 #include "engine/shapes.h"
 #include "race_hub/event_list.h"
 #include "race_hub/race_hub.h"
@@ -8,6 +9,8 @@
 #include "shell/hand_over.h"
 #include "standins/samples.h"
 #include "support/app_harness.h"
+
+#include <QJsonDocument>
 
 namespace {
 
@@ -77,15 +80,30 @@ TEST(RacePage, RaceDayAndPreRacePagesShowTheirOwnLayouts)
     }
 }
 
-TEST(RacePage, BackReturnsToTheListAndStopsTheDivider)
+TEST(RacePage, TheDividerGrowsAStepAFrameAndBackStopsIt)
 {
     AppHarness harness;
     openRace(harness, false, 3);
     race_hub::RacePage* page = hub(harness).racePage();
-    harness.clock().advance(502); // The divider grows a step a millisecond from 500 ms on.
+    // From 500 ms on, a step of 1 ms that the display runs once a frame: 15 steps to x 20..300.
     const QPolygonF& points = page->titleDivider().points();
-    ASSERT_EQ(points.size(), 2 + 3 * 2);
-    EXPECT_EQ(points.boundingRect().width(), 40);
+    const qint64 frame = engine::Clock::frame;
+    harness.clock().advance(500 + 13 * frame);
+    EXPECT_EQ(points.boundingRect().width(), 260);
+    harness.clock().advance(frame);
+    EXPECT_EQ(points.boundingRect().width(), 280);
+    harness.clock().advance(10 * frame);
+    EXPECT_EQ(points.boundingRect().width(), 280) << "the 15th step is the last";
+
+    // A page opened again grows anew, and back stops it part way.
+    harness.tap(backArrow);
+    harness.settle(1000);
+    harness.tap(rowAt(3));
+    page = hub(harness).racePage();
+    ASSERT_TRUE(page);
+    harness.clock().advance(500 + 2 * frame);
+    ASSERT_EQ(page->titleDivider().points().size(), 2 + 3 * 2);
+    EXPECT_EQ(page->titleDivider().points().boundingRect().width(), 40);
     harness.tap(backArrow);
     EXPECT_FALSE(hub(harness).racePage());
     EXPECT_EQ(hub(harness).listGroup().alpha(), 1);
@@ -93,6 +111,23 @@ TEST(RacePage, BackReturnsToTheListAndStopsTheDivider)
     harness.settle(2000);
     EXPECT_TRUE(harness.visibleText(harness.services().brand.titleTextVar));
     EXPECT_FALSE(harness.clock().nextDue());
+}
+
+TEST(RacePage, FinishedRaceDetailsThatNameNoEventAskForNoPhotos)
+{
+    AppHarness harness;
+    harness.standIns.backend().intercept([](const demo::Request& request, demo::Reply normal) {
+        if (!request.target.contains("events/details/"))
+            return normal;
+        QJsonObject details = QJsonDocument::fromJson(normal.body).object();
+        details.remove("id");
+        return demo::jsonReply(details);
+    });
+    openRace(harness, true, 1);
+    ASSERT_TRUE(shows(harness, "Upload Photos!")) << "the finished race is laid out";
+    harness.pass(1500);
+    EXPECT_TRUE(harness.standIns.backend().requests("raceimages/search").isEmpty());
+    EXPECT_TRUE(hub(harness).racePage());
 }
 
 TEST(RacePage, AReplyForAClosedPageIsDropped)

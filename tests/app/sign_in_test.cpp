@@ -271,7 +271,14 @@ TEST(Registration, ANewAccountIsSignedInUnderItsTypedNames)
                                                 {"password", password},
                                                 {"firstname", "Jo"},
                                                 {"lastname", "van Lind"}}));
+    // Stored at once; the run takes it up on "OK".
+    EXPECT_FALSE(harness.keychain.entries.value("user.txt").isEmpty());
+    EXPECT_EQ(platform::readText(harness.services().folders.documents("name.txt")), "Jo van Lind");
+    EXPECT_FALSE(harness.services().account.userToken());
+    EXPECT_FALSE(harness.services().account.userName());
     choose(harness, 1);
+    EXPECT_EQ(harness.services().account.userToken(), harness.keychain.entries.value("user.txt"));
+    EXPECT_EQ(harness.services().account.userName(), "Jo van Lind");
     EXPECT_FALSE(panel(harness));
     EXPECT_EQ(harness.services().sideMenu.storeText->text(), "Jo van Lind");
     EXPECT_EQ(harness.services().sideMenu.contactText->text(), "Logout");
@@ -283,6 +290,22 @@ TEST(Registration, ANewAccountIsSignedInUnderItsTypedNames)
     // Signed in under the new account: the backend knows the token.
     tapRow(harness, 2);
     EXPECT_TRUE(harness.until([&] { return harness.visibleText("No results!"); }));
+}
+
+TEST(Registration, ASuccessDismissedWithoutOKLeavesTheRunSignedOut)
+{
+    AppHarness harness;
+    ASSERT_TRUE(startInHub(harness));
+    ASSERT_EQ(registerAccount(harness, "Jo", "van Lind", "jo.lind@raceapp.example", "trail-mix-9"),
+              "Success / Account Created");
+    harness.alerts().dismissAll();
+    EXPECT_FALSE(harness.keychain.entries.value("user.txt").isEmpty());
+    EXPECT_FALSE(harness.services().account.userToken());
+    EXPECT_EQ(harness.services().sideMenu.storeText->text(), "Login");
+    EXPECT_TRUE(panel(harness));
+    // The next run finds the stored account.
+    ASSERT_TRUE(restart(harness));
+    EXPECT_EQ(harness.services().sideMenu.storeText->text(), "Jo van Lind");
 }
 
 struct Objection {

@@ -256,6 +256,31 @@ TEST_F(AlertsTest, MessageTallerThanTheScreenScrollsAboveReachableButtons)
     EXPECT_EQ(chosen, QStringList{"2"});
 }
 
+TEST_F(AlertsTest, MoreButtonsThanTheScreenHoldsScrollUnderTheText)
+{
+    QStringList labels;
+    for (int number = 1; number <= 12; ++number)
+        labels << "Type " + QString::number(number);
+    alerts.show(alert("Leaderboard", labels));
+    const QRectF area = box();
+    EXPECT_TRUE(QRectF(0, 0, engine::Stage::width, engine::Stage::height).contains(area));
+    const auto scrolls = shown<engine::ScrollView>();
+    ASSERT_EQ(scrolls.size(), 1);
+    const QRectF window = scrolls[0]->sceneBoundingRect();
+    const auto texts = shown<engine::Text>();
+    const auto title = std::find_if(texts.begin(), texts.end(),
+                                    [](auto* text) { return text->text() == "Leaderboard"; });
+    ASSERT_NE(title, texts.end());
+    EXPECT_LE((*title)->sceneBoundingRect().bottom(), window.top()) << "the title stays in sight";
+    EXPECT_TRUE(window.contains(alerts.buttonCentre(1)));
+    EXPECT_FALSE(window.contains(alerts.buttonCentre(12)));
+
+    stage.wheel(window.center(), -100'000);
+    ASSERT_TRUE(window.contains(alerts.buttonCentre(12)));
+    tap(alerts.buttonCentre(12));
+    EXPECT_EQ(chosen, QStringList{"Leaderboard:12"});
+}
+
 TEST_F(AlertsTest, ChoiceArrivesAfterTheAlertClosedAndMayShowAnother)
 {
     std::vector<bool> showingWhenTold;
