@@ -57,9 +57,12 @@ TEST(RacePage, AFinishedRaceShowsItsResultsBarUploadButtonAndPhotoStrip)
     EXPECT_TRUE(both.contains("/marvo-server/events/details/101"));
     EXPECT_TRUE(both.contains("/marvo-server//eventmaps/search?event=101"));
     EXPECT_TRUE(shows(harness, "View All"));
-    ASSERT_TRUE(harness.services().handOver.individualResultsVar);
+    // The two replies come in either order.
+    ASSERT_TRUE(harness.until([&] {
+        return harness.services().handOver.individualResultsVar &&
+               hub(harness).state().mapNames.size() == 3;
+    }));
     EXPECT_EQ(harness.services().handOver.individualResultsVar->id, sample::bigRace.id);
-    EXPECT_EQ(hub(harness).state().mapNames.size(), 3);
 }
 
 TEST(RacePage, RaceDayAndPreRacePagesShowTheirOwnLayouts)
