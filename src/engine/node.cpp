@@ -16,9 +16,15 @@ Node::~Node()
         owner->forget(*this);
 }
 
-double Node::xScale() const { return transform().m11(); }
+double Node::xScale() const
+{
+    return transform().m11();
+}
 
-double Node::yScale() const { return transform().m22(); }
+double Node::yScale() const
+{
+    return transform().m22();
+}
 
 void Node::setScale(double xScale, double yScale)
 {
@@ -58,14 +64,27 @@ void Node::remove()
 {
     if (removed_)
         return;
-    endWithDescendants();
     Stage* owner = stage();
+    if (owner)
+        saveSharedDescendants(*owner);
+    endWithDescendants();
     hide();
     if (!owner) {
         delete this;
         return;
     }
     owner->bury(*this);
+}
+
+void Node::saveSharedDescendants(Stage& stage)
+{
+    for (QGraphicsItem* child : childItems())
+        if (auto* node = dynamic_cast<Node*>(child)) {
+            if (node->outlivesGroups_)
+                stage.keep(*node);
+            else
+                node->saveSharedDescendants(stage);
+        }
 }
 
 void Node::endWithDescendants()

@@ -52,6 +52,9 @@ public:
     void toFront();
     void remove();
     bool isRemoved() const { return removed_; }
+    /// For what the screens share (the side menu, the title bar): when the group that holds it
+    /// goes, it goes back to the stage, out of sight, until a screen takes it again.
+    void outliveGroups() { outlivesGroups_ = true; }
 
     /// Whether a touch at this point of the scene may reach the node: shown, not transparent,
     /// enabled (`setEnabled(false)` lets touches pass to what lies beneath), and inside every
@@ -71,11 +74,14 @@ protected:
 
 private:
     void endWithDescendants();
+    /// Hands the descendants that outlive their groups back to `stage`.
+    void saveSharedDescendants(Stage& stage);
 
     QString id_;
     TouchListener listener_;
     Lifetime lifetime_;
     bool removed_ = false;
+    bool outlivesGroups_ = false;
 };
 
 /// A box with a size and an anchor: the base of rectangles, images and texts.

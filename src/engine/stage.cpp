@@ -46,6 +46,8 @@ Stage::Stage(Clock& clock, const Art& art, QColor background)
     top_ = &root_->group();
     native_ = &root_->group();
     alerts_ = &root_->group();
+    kept_ = &root_->group();
+    kept_->hide();
 }
 
 Stage::~Stage()

@@ -32,7 +32,10 @@ public:
 
     Clock& clock() { return clock_; }
     const Art& art() const { return art_; }
-    Animation animate(Node& node, Motion motion) { return animator_.animate(node, std::move(motion)); }
+    Animation animate(Node& node, Motion motion)
+    {
+        return animator_.animate(node, std::move(motion));
+    }
     Animator& animator() { return animator_; }
 
     /// The screens' views.
@@ -74,6 +77,8 @@ public:
 
     /// For nodes only: a removed node waits here until no callback of it can be running.
     void bury(Node& node);
+    /// For nodes only: a shared node whose group went waits here, out of sight.
+    void keep(Node& node) { kept_->insert(node); }
     void forget(const Node& node);
 
 private:
@@ -88,6 +93,7 @@ private:
     Group* top_;
     Group* native_;
     Group* alerts_;
+    Group* kept_;
     std::map<int, Node*> focus_;
     std::map<int, QPointF> starts_;
     std::vector<Node*> graveyard_;

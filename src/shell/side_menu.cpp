@@ -11,7 +11,13 @@ namespace {
 
 const QColor menuBlue = engine::rgb(14, 49, 75);
 
-engine::Group& newGroup(engine::Group& parent) { return parent.group(); }
+/// A group that every screen takes into its view in turn, and that outlives each of them.
+engine::Group& newGroup(engine::Group& parent)
+{
+    engine::Group& shared = parent.group();
+    shared.outliveGroups();
+    return shared;
+}
 
 } // namespace
 
@@ -35,6 +41,8 @@ SideMenu::SideMenu(engine::Group& parent, const BrandProfile& brand, const Fonts
           .font = fonts.fontR(14),
           .labelColour = menuBlue,
           .labelAlign = Qt::AlignLeft,
+          // Clear of the border, for the brands whose label has no blanks before it.
+          .labelMargin = 4,
       }))
 {
     const QUrl website(brand.websiteURLVar);
@@ -70,7 +78,10 @@ SideMenu::SideMenu(engine::Group& parent, const BrandProfile& brand, const Fonts
     }
 }
 
-bool SideMenu::isSignedIn() const { return storeText->text() != signedOutLabel; }
+bool SideMenu::isSignedIn() const
+{
+    return storeText->text() != signedOutLabel;
+}
 
 void SideMenu::showSignedIn(const QString& userName)
 {
@@ -94,12 +105,10 @@ TitleBar::TitleBar(engine::Group& parent, const Fonts& fonts)
       nameText(menuGroup.text({.at = {160, 40}, .font = fonts.fontR(18)})),
       menuButton(menuGroup.button(
           {.id = "menu button", .at = {23.5, 35}, .size = {30, 30}, .image = "menubtn7.png"}))
-{
-}
+{}
 
 LaunchCover::LaunchCover(engine::Group& stageTop)
     : logoRectangleThing(stageTop.rect({.at = {160, 240}, .size = {320, 480}, .fill = menuBlue}))
-{
-}
+{}
 
 } // namespace shell

@@ -109,6 +109,33 @@ TEST_F(ScenesTest, ARemovedSceneIsMadeAnewByItsFactory)
     EXPECT_EQ(shown(), QColor(Qt::red));
 }
 
+TEST_F(ScenesTest, WhatTheScreensShareOutlivesTheViewThatHeldIt)
+{
+    engine::Group& shared = stage.top().group();
+    shared.outliveGroups();
+    bool pressed = false;
+    shared.button({.at = {20, 20}, .size = {40, 40}, .fill = Qt::green}).onRelease([&] {
+        pressed = true;
+    });
+    int ticks = 0;
+    clock.after(
+        100, [&] { ++ticks; }, shared.lifetime());
+
+    scenes.go("a");
+    scenes.viewOf("a")->insert(shared);
+    scenes.go("b");
+    scenes.remove("a");
+    EXPECT_TRUE(runUntilRest());
+    EXPECT_FALSE(shared.isRemoved());
+    EXPECT_EQ(ticks, 1) << "what it started goes on";
+    EXPECT_NE(stage.snapshot(1).pixelColor(20, 20), QColor(Qt::green)) << "out of sight meanwhile";
+
+    scenes.viewOf("b")->insert(shared);
+    EXPECT_EQ(stage.snapshot(1).pixelColor(20, 20), QColor(Qt::green));
+    tap({20, 20});
+    EXPECT_TRUE(pressed);
+}
+
 TEST_F(ScenesTest, AButtonMayLeaveAndRemoveItsOwnScene)
 {
     scenes.go("a");
