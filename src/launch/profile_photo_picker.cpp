@@ -2,12 +2,13 @@
 
 #include "components/profile_panel.h"
 #include "components/profile_results.h"
+#include "components/share_bars.h"
 #include "engine/art.h"
+#include "engine/button.h"
 #include "engine/image.h"
 #include "engine/scroll_view.h"
 #include "engine/shapes.h"
 #include "engine/stage.h"
-#include "launch/prompt_bar.h"
 #include "platform/alerts.h"
 #include "platform/camera.h"
 #include "platform/files.h"
@@ -24,13 +25,12 @@ constexpr const char* passingFile = "profilePick.png";
 
 ProfilePhotoPicker::ProfilePhotoPicker(shell::Services& services, components::ProfilePanel& panel,
                                        components::PhotoDecoder& decoder)
-    : services_(services), panel_(panel), decoder_(decoder)
+    : services_(services), panel_(panel), decoder_(decoder), share_(services)
 {}
 
 ProfilePhotoPicker::~ProfilePhotoPicker()
 {
     lifetime_.end();
-    bar_.reset();
 }
 
 void ProfilePhotoPicker::showResults(bool shown)
@@ -95,11 +95,16 @@ void ProfilePhotoPicker::show(const QImage& photo)
         .setPicture(std::make_shared<engine::RasterPicture>(photo));
     // The page holds the results' rows and tiles too: once "Uploaded!" has gone it no longer
     // shows, and it goes with the panel.
-    bar_ = std::make_unique<PromptBar>(
-        *content, services_,
-        PromptBar::Spec{.toggles = false, .postAt = {160, 460}, .onPosted = [content] {
-                            content->setAlpha(0);
-                        }});
+    engine::ButtonSpec post =
+        components::shareBars::sendButton(services_.fonts, QStringLiteral("Post"), {160, 460});
+    post.onRelease = lifetime_.guard([this, content, page = content->lifetime().token()] {
+        share_.start([content, page] {
+            if (!page.expired())
+                content->setAlpha(0);
+        });
+    });
+    content->button(post);
+    showsPhoto_ = true;
 }
 
 } // namespace launch
