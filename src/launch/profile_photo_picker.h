@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/photo_decoder.h"
+#include "components/device_photo.h"
 #include "engine/lifetime.h"
 #include "launch/simulated_share.h"
 #include "shell/services.h"
@@ -32,12 +32,11 @@ public:
 private:
     /// The page's results, or the page again when no photo came.
     void showResults(bool shown);
-    void delivered(const QString& file);
     void show(const QImage& photo);
 
     shell::Services& services_;
     components::ProfilePanel& panel_;
-    components::PhotoDecoder& decoder_;
+    components::DevicePhoto picked_;
     bool showsPhoto_ = false;
     SimulatedShare share_;
     engine::Lifetime lifetime_;
