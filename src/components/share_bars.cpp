@@ -5,6 +5,20 @@
 #include "shell/settings.h"
 
 namespace components::shareBars {
+
+engine::ButtonSpec sendButton(const shell::Fonts& fonts, const QString& label, QPointF at)
+{
+    return {.id = "sharePhoto",
+            .at = at,
+            .size = {100, 30},
+            .fill = engine::rgb(4, 26, 48),
+            .fillPressed = engine::rgb(255, 25, 178, 0.4),
+            .label = label,
+            .font = fonts.fontR(13),
+            .labelColour = Qt::white,
+            .labelPressed = engine::rgb(0, 0, 0, 0.5)};
+}
+
 namespace {
 
 /// The two toggles beside each other under a large photo, and the send button below them.
@@ -19,16 +33,18 @@ ShareBarSpec underAPhoto(const shell::Fonts& fonts, const QString& sendLabel)
                     .image = "images/twitter/twit_char.png",
                     .size = {22.68, 18.45},
                     .at = {200, 400}},
-        .send = engine::ButtonSpec{.id = "sharePhoto",
-                                   .at = {160, 440},
-                                   .size = {100, 30},
-                                   .fill = engine::rgb(4, 26, 48),
-                                   .fillPressed = engine::rgb(255, 25, 178, 0.4),
-                                   .label = sendLabel,
-                                   .font = fonts.fontR(13),
-                                   .labelColour = Qt::white,
-                                   .labelPressed = engine::rgb(0, 0, 0, 0.5)},
+        .send = sendButton(fonts, sendLabel),
     };
+}
+
+/// Toggles that ask before they go on, where the bar only pretends to post.
+ToggleQuestions pretending()
+{
+    return {.title = "Share With The World!",
+            .facebook = "Post To Facebook?",
+            .twitter = "Post To Twitter?",
+            .buttons = {"No", "Yes"},
+            .yes = 2};
 }
 
 } // namespace
@@ -52,6 +68,16 @@ ShareBarSpec launchProfilePhoto(const shell::Fonts& fonts, const shell::Settings
     return spec;
 }
 
+ShareBarSpec launchProfilePhotoIcon(const shell::Fonts& fonts)
+{
+    ShareBarSpec spec = underAPhoto(fonts, QStringLiteral("Post"));
+    spec.facebook.id = "shareFB";
+    spec.twitter.id = "shareTW";
+    spec.alerts = std::nullopt;
+    spec.askBeforeOn = pretending();
+    return spec;
+}
+
 ShareBarSpec prototype()
 {
     return {
@@ -69,11 +95,7 @@ ShareBarSpec prototype()
                                    .image = "images/buttons/butn_share_gry.png",
                                    .imagePressed = "images/buttons/butn_share_wht.png"},
         .alerts = std::nullopt,
-        .askBeforeOn = ToggleQuestions{.title = "Share With The World!",
-                                       .facebook = "Post To Facebook?",
-                                       .twitter = "Post To Twitter?",
-                                       .buttons = {"No", "Yes"},
-                                       .yes = 2},
+        .askBeforeOn = pretending(),
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/photo_tiles.h"
+#include "launch/simulated_share.h"
 #include "shell/services.h"
 
 #include <functional>
@@ -8,11 +9,10 @@
 
 namespace components {
 class OwnPhotoDetail;
-}
+class ShareBar;
+} // namespace components
 
 namespace launch {
-
-class PromptBar;
 
 /// The profile's second view of an own photo: titled "Photos", with the bar whose toggles ask
 /// first and whose "Post" only shows an upload. Its back arrow, and the end of that upload,
@@ -27,11 +27,12 @@ public:
     PhotoIconView& operator=(const PhotoIconView&) = delete;
 
     components::OwnPhotoDetail& detail() { return *detail_; }
-    PromptBar& bar() { return *bar_; }
+    components::ShareBar& bar() { return *bar_; }
 
 private:
     std::unique_ptr<components::OwnPhotoDetail> detail_;
-    std::unique_ptr<PromptBar> bar_;
+    SimulatedShare share_;
+    std::unique_ptr<components::ShareBar> bar_;
 };
 
 } // namespace launch

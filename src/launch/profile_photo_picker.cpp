@@ -2,35 +2,33 @@
 
 #include "components/profile_panel.h"
 #include "components/profile_results.h"
+#include "components/share_bars.h"
 #include "engine/art.h"
+#include "engine/button.h"
 #include "engine/image.h"
 #include "engine/scroll_view.h"
 #include "engine/shapes.h"
 #include "engine/stage.h"
-#include "launch/prompt_bar.h"
-#include "platform/alerts.h"
-#include "platform/camera.h"
-#include "platform/files.h"
-#include "platform/photo_picker.h"
 
 namespace launch {
 namespace {
 
 const QSizeF photoSize{320, 320};
-/// Where the photo waits between the camera or library and the screen; gone once shown.
-constexpr const char* passingFile = "profilePick.png";
 
 } // namespace
 
 ProfilePhotoPicker::ProfilePhotoPicker(shell::Services& services, components::ProfilePanel& panel,
                                        components::PhotoDecoder& decoder)
-    : services_(services), panel_(panel), decoder_(decoder)
+    : services_(services),
+      panel_(panel),
+      // Where the photo waits between the camera or library and the screen; gone once shown.
+      picked_(services, decoder, {.passingFile = "profilePick.png", .size = photoSize}),
+      share_(services)
 {}
 
 ProfilePhotoPicker::~ProfilePhotoPicker()
 {
     lifetime_.end();
-    bar_.reset();
 }
 
 void ProfilePhotoPicker::showResults(bool shown)
@@ -45,43 +43,14 @@ void ProfilePhotoPicker::showResults(bool shown)
 
 void ProfilePhotoPicker::pick(const QString& id)
 {
+    using Source = components::DevicePhoto::Source;
+    if (id != "photo" && id != "gallery")
+        return;
     showResults(false);
-    const QString file = services_.folders.temporary(passingFile);
-    const auto done = [this, file](bool came) {
-        if (came)
-            delivered(file);
-        else
-            showResults(true); // Nothing came: the results are back, not an empty page.
-    };
-    const auto none = [this](const QString& message) {
-        services_.alerts.show({.title = "Nimbrel", .message = message});
-        showResults(true);
-    };
-    if (id == "photo") {
-        if (services_.camera.hasCamera())
-            services_.camera.take(file, lifetime_, done);
-        else
-            none("This device does not have a camera.");
-    } else if (id == "gallery") {
-        if (services_.photoPicker.hasLibrary())
-            services_.photoPicker.pick(file, lifetime_, done);
-        else
-            none("This device does not have a photo library.");
-    }
-}
-
-void ProfilePhotoPicker::delivered(const QString& file)
-{
-    const double perPoint = services_.stage.pixelsPerPoint();
-    const QSize pixels(qRound(photoSize.width() * perPoint), qRound(photoSize.height() * perPoint));
-    decoder_.decode(file, pixels, components::Fit::Fill, lifetime_.token(),
-                    [this, file](const QImage& photo) {
-                        platform::removeFile(file);
-                        if (photo.isNull())
-                            showResults(true);
-                        else
-                            show(photo);
-                    });
+    // Nothing came: the results are back, not an empty page.
+    picked_.take(
+        id == "photo" ? Source::Camera : Source::Library,
+        [this](const QImage& photo) { show(photo); }, [this] { showResults(true); });
 }
 
 void ProfilePhotoPicker::show(const QImage& photo)
@@ -95,11 +64,16 @@ void ProfilePhotoPicker::show(const QImage& photo)
         .setPicture(std::make_shared<engine::RasterPicture>(photo));
     // The page holds the results' rows and tiles too: once "Uploaded!" has gone it no longer
     // shows, and it goes with the panel.
-    bar_ = std::make_unique<PromptBar>(
-        *content, services_,
-        PromptBar::Spec{.toggles = false, .postAt = {160, 460}, .onPosted = [content] {
-                            content->setAlpha(0);
-                        }});
+    engine::ButtonSpec post =
+        components::shareBars::sendButton(services_.fonts, QStringLiteral("Post"), {160, 460});
+    post.onRelease = lifetime_.guard([this, content, page = content->lifetime().token()] {
+        share_.start([content, page] {
+            if (!page.expired())
+                content->setAlpha(0);
+        });
+    });
+    content->button(post);
+    showsPhoto_ = true;
 }
 
 } // namespace launch

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "components/photo_decoder.h"
+#include "components/device_photo.h"
 #include "engine/lifetime.h"
+#include "launch/simulated_share.h"
 #include "shell/services.h"
 
 #include <memory>
@@ -11,8 +12,6 @@ class ProfilePanel;
 }
 
 namespace launch {
-
-class PromptBar;
 
 /// Puts a photo taken with the camera ("photo") or picked from the library ("gallery") large
 /// into the profile's page, in place of its results, with a "Post" that only shows an upload.
@@ -27,18 +26,19 @@ public:
 
     /// The handler of the controls "photo" and "gallery".
     void pick(const QString& id);
-    PromptBar* bar() const { return bar_.get(); }
+    /// A photo has come and lies in the page, with its "Post".
+    bool showsPhoto() const { return showsPhoto_; }
 
 private:
     /// The page's results, or the page again when no photo came.
     void showResults(bool shown);
-    void delivered(const QString& file);
     void show(const QImage& photo);
 
     shell::Services& services_;
     components::ProfilePanel& panel_;
-    components::PhotoDecoder& decoder_;
-    std::unique_ptr<PromptBar> bar_;
+    components::DevicePhoto picked_;
+    bool showsPhoto_ = false;
+    SimulatedShare share_;
     engine::Lifetime lifetime_;
 };
 

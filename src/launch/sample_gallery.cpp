@@ -5,21 +5,19 @@
 #include "engine/scroll_view.h"
 #include "engine/stage.h"
 #include "launch/demo_photo_view.h"
-#include "platform/alerts.h"
-#include "platform/camera.h"
-#include "platform/files.h"
-#include "platform/photo_picker.h"
 #include "shell/services.h"
 
 namespace launch {
 namespace {
 
 constexpr double tileSide = 150;
-constexpr double pickedSide = 270;
 
 } // namespace
 
-SampleGallery::SampleGallery(DemoRacePage& page) : page_(page), group_(&page.overlayLayer().group())
+SampleGallery::SampleGallery(DemoRacePage& page)
+    : page_(page),
+      group_(&page.overlayLayer().group()),
+      picked_(page.services(), page.decoder(), {.passingFile = pickedFile, .size = {270, 270}})
 {
     eventListScrollGroup_ = &group_->scrollView({.at = {0, 100},
                                                  .size = {320, 340},
@@ -45,55 +43,25 @@ SampleGallery::SampleGallery(DemoRacePage& page) : page_(page), group_(&page.ove
                     .at = {230, 460},
                     .size = {40, 40},
                     .image = "photoUpload.png",
-                    .onRelease = [this] { take(Source::Camera); }});
+                    .onRelease = [this] { take(components::DevicePhoto::Source::Camera); }});
     group_->button({.id = "gallery",
                     .at = {90, 460},
                     .size = {40, 40},
                     .image = "photoUpload2.png",
-                    .onRelease = [this] { take(Source::Library); }});
+                    .onRelease = [this] { take(components::DevicePhoto::Source::Library); }});
 }
 
 SampleGallery::~SampleGallery()
 {
-    taking_.end();
     group_->remove();
 }
 
-void SampleGallery::take(Source source)
+void SampleGallery::take(components::DevicePhoto::Source source)
 {
     eventListScrollGroup_->hide();
-    shell::Services& services = page_.services();
-    const bool camera = source == Source::Camera;
-    if (camera ? !services.camera.hasCamera() : !services.photoPicker.hasLibrary()) {
-        services.alerts.show({.title = "Nimbrel",
-                              .message = camera ? "This device does not have a camera."
-                                                : "This device does not have a photo library.",
-                              .buttons = {"OK"}});
-        return;
-    }
-    taking_.end();
-    const QString destination = services.folders.temporary(pickedFile);
-    // A photo that does not come back adds nothing.
-    auto done = [this](bool came) {
-        if (came)
-            delivered();
-    };
-    if (camera)
-        services.camera.take(destination, taking_, std::move(done));
-    else
-        services.photoPicker.pick(destination, taking_, std::move(done));
-}
-
-void SampleGallery::delivered()
-{
-    const int pixels = qRound(pickedSide * page_.services().stage.pixelsPerPoint());
-    page_.decoder().decode(page_.services().folders.temporary(pickedFile), {pixels, pixels},
-                           components::Fit::Fill, taking_.token(), [this](const QImage& photo) {
-                               // Shown only, never kept: the file goes as soon as it is read.
-                               platform::removeFile(page_.services().folders.temporary(pickedFile));
-                               if (!photo.isNull())
-                                   page_.open(std::make_unique<DemoPhotoView>(page_, photo));
-                           });
+    picked_.take(source, [this](const QImage& photo) {
+        page_.open(std::make_unique<DemoPhotoView>(page_, photo));
+    });
 }
 
 } // namespace launch

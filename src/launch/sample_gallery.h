@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/device_photo.h"
 #include "launch/demo_race_page.h"
 
 namespace launch {
@@ -20,16 +21,14 @@ public:
     engine::Button& placeHolder(int number) { return *placeHolderTable_[number - 1]; }
 
 private:
-    enum class Source { Camera, Library };
-    void take(Source source);
-    void delivered();
+    void take(components::DevicePhoto::Source source);
 
     DemoRacePage& page_;
     engine::Group* group_;
     engine::ScrollView* eventListScrollGroup_;
     std::vector<engine::Button*> placeHolderTable_;
-    /// Ends a photo still being taken or picked, with the gallery.
-    engine::Lifetime taking_;
+    /// Shown large, never kept; one still being taken or picked ends with the gallery.
+    components::DevicePhoto picked_;
 };
 
 } // namespace launch

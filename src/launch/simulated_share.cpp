@@ -9,19 +9,25 @@
 
 namespace launch {
 
+SimulatedShare::SimulatedShare(shell::Services& services)
+    : services_(services), activity_(services.activity)
+{}
+
 SimulatedShare::~SimulatedShare()
 {
+    lifetime_.end();
+    // A share cut short leaves neither its text nor a turning indicator behind.
     if (!myText_)
         return;
     myText_->remove();
-    services_.activity.setOn(false);
+    activity_.setOn(false);
 }
 
 void SimulatedShare::start(std::function<void()> done)
 {
     if (myText_)
         return;
-    services_.activity.setOn(true);
+    activity_.setOn(true);
     myText_ = &services_.stage.top().text({.text = "Uploading...",
                                            .at = {160, 100},
                                            .font = services_.fonts.fontR(48),
@@ -38,7 +44,7 @@ void SimulatedShare::start(std::function<void()> done)
 
 void SimulatedShare::finish(const std::function<void()>& done)
 {
-    services_.activity.setOn(false);
+    activity_.setOn(false);
     std::exchange(myText_, nullptr)->remove();
     if (done)
         done();

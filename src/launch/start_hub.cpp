@@ -67,11 +67,12 @@ StartHub::StartHub(shell::Services& services, engine::Group& view, engine::Group
       eventListGroup_(eventListGroup),
       group_(&eventListGroup.group()),
       icons_(services.stage, services.clock, *group_, lifetime_),
-      follow_(services,
-              [this] {
-                  if (overlay_)
-                      cancelSearchListener();
-              }),
+      follow_(services, {.question = "Follow This Athlete?",
+                         .onClaimed =
+                             [this] {
+                                 if (overlay_)
+                                     cancelSearchListener();
+                             }}),
       gate_(
           services, [this] { return trainingGroup_ != nullptr; }, [this] { runPrizeCall(); })
 {
@@ -219,7 +220,7 @@ void StartHub::openAthleteSearch()
     engine::Button& menuButton = services_.titleBar.menuButton;
     menuButton.setY(menuButton.y() - 50);
     overlay_ = std::make_unique<AthleteSearchOverlay>(
-        services_, [this](std::optional<qint64> id) { follow_.trackButtonListener(id); },
+        services_, [this](std::optional<qint64> id) { trackButtonListener(id); },
         [this] { cancelSearchListener(); });
 }
 
@@ -229,6 +230,12 @@ void StartHub::cancelSearchListener()
     engine::Button& menuButton = services_.titleBar.menuButton;
     menuButton.setY(menuButton.y() + 50);
     overlay_.reset();
+}
+
+void StartHub::trackButtonListener(std::optional<qint64> resultId)
+{
+    thisOtherNum_ = resultId;
+    follow_.claimButtonListener(resultId);
 }
 
 void StartHub::runPrizeCall()

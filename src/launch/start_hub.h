@@ -1,8 +1,8 @@
 #pragma once
 
 #include "components/prize_spin_gate.h"
+#include "components/result_claim.h"
 #include "engine/lifetime.h"
-#include "launch/athlete_follow.h"
 #include "launch/drawn_divider.h"
 #include "launch/icon_sequences.h"
 #include "shell/backend.h"
@@ -73,7 +73,8 @@ public:
     components::SlideViewer* lowerViewer() const { return lowerViewer_; }
     const IconSequences& icons() const { return icons_; }
     AthleteSearchOverlay* searchOverlay() const { return overlay_.get(); }
-    AthleteFollow& follow() { return follow_; }
+    /// The result of the Track button tapped last.
+    std::optional<qint64> thisOtherNum() const { return thisOtherNum_; }
     /// The slot machine's group and the machine, once the prize tile has opened one.
     engine::Group* trainingGroup() const { return trainingGroup_; }
     components::PrizeSlotMachine* machine() const { return machine_.get(); }
@@ -90,6 +91,9 @@ private:
 
     void openAthleteSearch();
     void cancelSearchListener();
+    /// Following a found athlete claims the result; a claim outlives the overlay, and a
+    /// "ResultClaimed" reply closes it.
+    void trackButtonListener(std::optional<qint64> resultId);
     void runPrizeCall();
     void GetEventsByRegion(int regionId);
     void processEventsByID(const shell::Reply<std::vector<shell::EventSummary>>& reply);
@@ -110,7 +114,8 @@ private:
     components::SlideViewer* upperViewer_ = nullptr;
     components::SlideViewer* lowerViewer_ = nullptr;
     std::unique_ptr<AthleteSearchOverlay> overlay_;
-    AthleteFollow follow_;
+    std::optional<qint64> thisOtherNum_;
+    components::ResultClaim follow_;
     components::PrizeSpinGate gate_;
     engine::Group* trainingGroup_ = nullptr;
     std::unique_ptr<components::PrizeSlotMachine> machine_;

@@ -8,7 +8,6 @@
 #include "engine/text.h"
 #include "launch/photo_icon_view.h"
 #include "launch/profile_photo_picker.h"
-#include "launch/prompt_bar.h"
 #include "launch_panels.h"
 #include "platform/activity.h"
 #include "platform/files.h"
@@ -231,7 +230,7 @@ TEST_F(LaunchProfile, TheSecondPhotoViewAsksBeforeEachToggleAndOnlyShowsAnUpload
     ASSERT_TRUE(launch.harness.until([&] { return results()->grid().tile(1) != nullptr; }));
     launch.profile->photoIconEvent(results()->grid().tile(1)->id());
     ASSERT_TRUE(launch.profile->iconView());
-    launch::PromptBar& bar = launch.profile->iconView()->bar();
+    components::ShareBar& bar = launch.profile->iconView()->bar();
     EXPECT_TRUE(launch.harness.visibleText("Photos"));
     EXPECT_EQ(panel().profilePhotoGroup()->alpha(), 0);
 
@@ -307,7 +306,7 @@ TEST_F(LaunchProfile, APickedPhotoTakesThePlaceOfTheResultsAndIsKeptInNoFile)
 
     launch.profile->photoPicker("gallery");
     ASSERT_TRUE(launch.harness.photos.choose(cached));
-    ASSERT_TRUE(launch.harness.until([&] { return launch.profile->picker()->bar() != nullptr; }));
+    ASSERT_TRUE(launch.harness.until([&] { return launch.profile->picker()->showsPhoto(); }));
     EXPECT_EQ(scroll.alpha(), 0);
     EXPECT_EQ(QDir(launch.harness.services().folders.folder(platform::Folders::Kind::Temporary))
                   .entryList({"profilePick*"}),

@@ -218,7 +218,7 @@ TEST_F(AthleteFollow, ClaimsTheRowsResultAndClosesTheSearch)
     EXPECT_TRUE(claims().isEmpty());
 
     follow(1);
-    EXPECT_EQ(hub().follow().thisOtherNum(), id);
+    EXPECT_EQ(hub().thisOtherNum(), id);
     ASSERT_EQ(claims().size(), 1);
     EXPECT_EQ(claims()[0].method, "PUT");
     EXPECT_EQ(claims()[0].target, "/marvo-server//app/results/claim/" + QByteArray::number(*id));
