@@ -6,13 +6,21 @@
 namespace components {
 
 /// Icons assemble frame by frame: frame i grows to full size and opacity over 100 + 50 i ms.
+/// The start hub's dots take 900 + 50 i ms a frame.
 struct BuildUp {
     static constexpr qint64 variableTime = 100;
     static constexpr qint64 variableDifference = 50;
+    static constexpr qint64 dotTime = 900;
+    static constexpr qint64 dotvariableDifference = 50;
 
     static constexpr qint64 frameTime(int frame)
     {
         return variableTime + variableDifference * frame;
+    }
+
+    static constexpr qint64 dotFrameTime(int frame)
+    {
+        return dotTime + dotvariableDifference * frame;
     }
 
     /// Starts `node` invisible at the given scales and grows it over frame `frame`'s time.

@@ -16,9 +16,15 @@ Node::~Node()
         owner->forget(*this);
 }
 
-double Node::xScale() const { return transform().m11(); }
+double Node::xScale() const
+{
+    return transform().m11();
+}
 
-double Node::yScale() const { return transform().m22(); }
+double Node::yScale() const
+{
+    return transform().m22();
+}
 
 void Node::setScale(double xScale, double yScale)
 {
@@ -51,6 +57,15 @@ void Node::toFront()
     if (QGraphicsItem* parent = parentItem()) {
         setParentItem(nullptr);
         setParentItem(parent);
+    }
+}
+
+void Node::toBack()
+{
+    if (QGraphicsItem* parent = parentItem()) {
+        const QList<QGraphicsItem*> siblings = parent->childItems();
+        if (!siblings.isEmpty() && siblings.front() != this)
+            stackBefore(siblings.front());
     }
 }
 

@@ -1,8 +1,11 @@
 #include "launch/launch_screen.h"
 
+#include "components/side_menu_controller.h"
 #include "engine/button.h"
 #include "engine/clock.h"
 #include "engine/shapes.h"
+#include "launch/launch_menu.h"
+#include "launch/launch_module.h"
 #include "platform/alerts.h"
 #include "shell/backend.h"
 #include "shell/brand.h"
@@ -11,15 +14,42 @@
 
 namespace launch {
 
+LaunchScreen::LaunchScreen(shell::Services& services) : services_(services) {}
+
+LaunchScreen::~LaunchScreen()
+{
+    module_.reset();
+}
+
 void LaunchScreen::create(engine::Group& view, const std::any&)
 {
+    // The module's head runs once, before the screen is built.
+    module_ = std::make_unique<LaunchModule>(services_, *this);
+    view_ = &view;
     services_.titleBar.menuButton.setAlpha(1);
     view.insert(services_.sideMenu.globalIconsGroup);
     eventListGroup_ = &view.group();
     view.insert(services_.titleBar.menuGroup);
     eventListClosedX_ = eventListGroup_->x();
     services_.handOver.originalMenuGroupX = services_.titleBar.menuGroup.x();
-    services_.clock.after(loaderDelay, [this] { pullDownRaces2(); }, lifetime_);
+    services_.clock.after(
+        loaderDelay, [this] { pullDownRaces2(); }, lifetime_);
+}
+
+void LaunchScreen::restack(engine::Node& middle)
+{
+    view_->insert(services_.sideMenu.globalIconsGroup);
+    view_->insert(middle);
+    view_->insert(services_.titleBar.menuGroup);
+}
+
+void LaunchScreen::showWithOwnMenu()
+{
+    services_.scenes.go(name);
+    services_.titleBar.menuButton.setAlpha(1);
+    if (services_.titleBar.menuGroup.parentGroup() != view_)
+        restack(*eventListGroup_);
+    module_->menu().controller().takeMenuButton();
 }
 
 bool LaunchScreen::usable(const shell::Reply<std::vector<shell::EventSummary>>& reply)

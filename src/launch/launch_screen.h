@@ -5,23 +5,41 @@
 #include "shell/backend.h"
 #include "shell/services.h"
 
+#include <memory>
 #include <vector>
+
+namespace engine {
+class Node;
+}
 
 namespace launch {
 
+class LaunchModule;
+
 /// The first screen, `view1`. It shows nothing of its own under the launch cover: it takes the
 /// side menu and the title bar, then fetches the brand's past and upcoming events and opens the
-/// race hub with both.
+/// race hub with both. Its module, made at the first entry, holds what its own side-menu flows
+/// share; no control of the app reaches them.
 class LaunchScreen : public engine::Scene {
 public:
     static constexpr const char* name = "view1";
     static constexpr qint64 loaderDelay = 50;
 
-    explicit LaunchScreen(shell::Services& services) : services_(services) {}
+    explicit LaunchScreen(shell::Services& services);
+    ~LaunchScreen() override;
 
     void create(engine::Group& view, const std::any& parameters) override;
 
-    engine::Group* eventListGroup() const { return eventListGroup_; }
+    LaunchModule& module() { return *module_; }
+    engine::Group& view() { return *view_; }
+    /// The screen's content; empty, as the screen shows nothing of its own.
+    engine::Group& eventListGroup() { return *eventListGroup_; }
+    double eventListClosedX() const { return eventListClosedX_; }
+    /// Puts the side menu, `middle` and the title bar on top of the view, in that order.
+    void restack(engine::Node& middle);
+    /// Shows the screen again with the side menu and the title bar, its own side-menu handler on
+    /// the menu button, as if that handler were in force.
+    void showWithOwnMenu();
 
 private:
     void pullDownRaces2();
@@ -30,6 +48,8 @@ private:
     bool usable(const shell::Reply<std::vector<shell::EventSummary>>& reply);
 
     shell::Services& services_;
+    std::unique_ptr<LaunchModule> module_;
+    engine::Group* view_ = nullptr;
     engine::Group* eventListGroup_ = nullptr;
     double eventListClosedX_ = 0;
     engine::Lifetime lifetime_;

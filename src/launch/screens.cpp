@@ -1,12 +1,21 @@
 #include "launch/screens.h"
 
+#include "engine/scenes.h"
+#include "launch/launch_screen.h"
 #include "shell/screen_catalogue.h"
 
 namespace launch {
 
 void registerScreens(shell::Services& services)
 {
-    (void)services;
+    // The launch screen with its own side-menu handler on the menu button. By the time a
+    // developer opens this, the screen was entered once at start-up and has handed over to the
+    // race hub; going back to it runs only its show handler, so the loader does not run again.
+    // Its module, made at that first entry, lives with the screen, which stays for the run.
+    services.catalogue.add("launch-menu", [&services] {
+        if (auto* screen = dynamic_cast<LaunchScreen*>(services.scenes.find(LaunchScreen::name)))
+            screen->showWithOwnMenu();
+    });
 }
 
 } // namespace launch

@@ -47,7 +47,8 @@ public:
 private:
     void switchList();
     void storeRow();
-    void signOut();
+    /// The logout's "OK": the list alone shows again, before the user is forgotten.
+    void showListAlone();
     void signedIn(const QString& userName);
     void cancelSignIn();
     /// Puts the side menu, `middle` and the title bar on top of the hub's view, in that order.

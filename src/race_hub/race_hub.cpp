@@ -1,12 +1,14 @@
 #include "race_hub/race_hub.h"
 
 #include "components/profile_panel.h"
+#include "components/profile_result_page.h"
+#include "components/side_menu_controller.h"
 #include "engine/button.h"
-#include "engine/scroll_view.h"
-#include "platform/files.h"
 #include "engine/scenes.h"
+#include "engine/scroll_view.h"
 #include "engine/shapes.h"
 #include "engine/stage.h"
+#include "platform/files.h"
 #include "race_hub/challenge_slides.h"
 #include "race_hub/event_list.h"
 #include "race_hub/hub_menu.h"
@@ -14,13 +16,13 @@
 #include "race_hub/photo_detail.h"
 #include "race_hub/photo_gallery.h"
 #include "race_hub/prize_panel.h"
-#include "race_hub/profile_result_page.h"
 #include "race_hub/race_page.h"
 #include "race_hub/race_web_views.h"
 #include "race_hub/region_picker.h"
 #include "race_hub/result_claim.h"
 #include "shell/hand_over.h"
 #include "shell/side_menu.h"
+#include "shell/upload_exit.h"
 
 namespace race_hub {
 
@@ -32,8 +34,7 @@ RaceHub::RaceHub(shell::Services& services)
           services, [this] { return dynamic_cast<PrizePanel*>(panel()) != nullptr; },
           [this] { PrizePanel::runPrizeCall(*this); })),
       resultClaim_(std::make_unique<ResultClaim>(services))
-{
-}
+{}
 
 components::PhotoServices RaceHub::photoServices()
 {
@@ -85,15 +86,24 @@ void RaceHub::create(engine::Group& view, const std::any& parameters)
     menu_ = std::make_unique<HubMenu>(*this);
 }
 
-void RaceHub::show(Phase)
+void RaceHub::show(Phase phase)
 {
+    // A screen that took the title bar and the side menu meanwhile, and its menu handler with
+    // them (the launch screen's own side-menu flows), hands them back here.
+    if (phase == Phase::Will && menu_ && services_.titleBar.menuGroup.parentGroup() != view_) {
+        view_->insert(services_.sideMenu.globalIconsGroup);
+        services_.sideMenu.globalIconsGroup.toBack();
+        view_->insert(services_.titleBar.menuGroup);
+        menu_->controller().takeMenuButton();
+    }
     if (eventList_ && !eventList_->hasTitle() && services_.scenes.previous() != "photoUpload")
         eventList_->makeTitle();
 }
 
 void RaceHub::buildRacePage(bool past, int index)
 {
-    const auto& list = past ? eventList_->raceDataTableDL2() : std::optional(eventList_->raceDataTableDL());
+    const auto& list =
+        past ? eventList_->raceDataTableDL2() : std::optional(eventList_->raceDataTableDL());
     if (!list || index < 1 || index > int(list->size()))
         return;
     backButton_->setAlpha(1);
@@ -131,18 +141,18 @@ void RaceHub::showPhotoStrip(RacePage& page, const std::vector<shell::RaceImage>
 {
     // Three columns, two rows, in the body's coordinates.
     static const QPointF places[] = {{55, 220}, {160, 220}, {265, 220},
-                                        {55, 320}, {160, 320}, {265, 320}};
+                                     {55, 320}, {160, 320}, {265, 320}};
     stripTiles_ = std::make_unique<components::PhotoTiles>(
         photoServices(), components::variants::racePageStrip,
         [this](const QString& id) { racePageControl(*racePage_, id); });
     for (std::size_t index = 0; index < photos.size() && index < std::size(places); ++index)
-        stripTiles_->load(photos[index], components::AtPoint{page.racePageScroll().content(), places[index]});
+        stripTiles_->load(photos[index],
+                          components::AtPoint{page.racePageScroll().content(), places[index]});
 }
 
 void RaceHub::eventBadgeFunction2(std::optional<qint64> uploadRaceId)
 {
-    services_.handOver.uploadRaceId = uploadRaceId;
-    services_.scenes.go("photoUpload");
+    shell::openPhotoUpload(services_, uploadRaceId);
 }
 
 SidePanel& RaceHub::openPanel(std::unique_ptr<SidePanel> panel)
@@ -170,10 +180,15 @@ void RaceHub::openProfileResult(engine::Group& panel, const components::ProfileR
     panel.insert(openProfileResult(row.result).profileResultsView());
 }
 
-ProfileResultPage& RaceHub::openProfileResult(const shell::RaceResult& result)
+components::ProfileResultPage& RaceHub::openProfileResult(const shell::RaceResult& result)
 {
     profileResult_.reset();
-    profileResult_ = std::make_unique<ProfileResultPage>(*this, *view_, result);
+    profileResult_ = std::make_unique<components::ProfileResultPage>(
+        services_, *view_, result,
+        components::ProfileResultSpec{
+            .photos = photoServices(),
+            .onUpload = [this](std::optional<qint64> eventId) { eventBadgeFunction2(eventId); },
+        });
     services_.titleBar.menuGroup.toFront();
     return *profileResult_;
 }

@@ -17,8 +17,9 @@
 #include <memory>
 
 namespace components {
+class ProfileResultPage;
 struct ProfileRow;
-}
+} // namespace components
 
 namespace engine {
 class Button;
@@ -32,7 +33,6 @@ class HubMenu;
 class RacePage;
 class RaceWebViews;
 class RegionPicker;
-class ProfileResultPage;
 class RacePage;
 class RaceWebViews;
 class ResultClaim;
@@ -83,9 +83,9 @@ public:
     /// The page of one of the signed-in user's results (one of the user summary's, naming its
     /// event), in place of any such page before. It lies under the title bar until a panel
     /// takes its group into its own.
-    ProfileResultPage& openProfileResult(const shell::RaceResult& result);
+    components::ProfileResultPage& openProfileResult(const shell::RaceResult& result);
     void closeProfileResult();
-    ProfileResultPage* profileResult() const { return profileResult_.get(); }
+    components::ProfileResultPage* profileResult() const { return profileResult_.get(); }
     /// A tap on a result row of the profile: the result's page, to be built in `page`.
     void openProfileResult(engine::Group& page, const components::ProfileRow& row);
 
@@ -122,7 +122,7 @@ private:
     std::unique_ptr<RegionPicker> regionPicker_;
     std::unique_ptr<HubMenu> menu_;
     std::unique_ptr<ResultClaim> resultClaim_;
-    std::unique_ptr<ProfileResultPage> profileResult_;
+    std::unique_ptr<components::ProfileResultPage> profileResult_;
     engine::Lifetime lifetime_;
 };
 

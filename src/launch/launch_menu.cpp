@@ -1,0 +1,150 @@
+#include "launch/launch_menu.h"
+
+#include "components/logout_confirmation.h"
+#include "components/profile_panel.h"
+#include "components/profile_result_page.h"
+#include "components/side_menu_controller.h"
+#include "engine/group.h"
+#include "engine/scenes.h"
+#include "engine/text.h"
+#include "launch/launch_module.h"
+#include "launch/launch_screen.h"
+#include "launch/prize_panel.h"
+#include "platform/alerts.h"
+#include "shell/hand_over.h"
+#include "shell/side_menu.h"
+#include "shell/upload_exit.h"
+
+namespace launch {
+namespace {
+
+/// The event-day hub, whose content slides with the menu while that hub exists.
+constexpr const char* eventDayHub = "home";
+constexpr qint64 contentCloseTime = 200;
+
+} // namespace
+
+LaunchMenu::LaunchMenu(LaunchModule& module)
+    : module_(module),
+      services_(module.services()),
+      prizeSpinGate_(
+          services_, [this] { return module_.panel(LaunchPanel::train) != nullptr; },
+          [this] { runPrizeCall(); })
+{
+    const auto panel = [this](const char* name) {
+        return components::MenuMover{.node = [this, name]() -> engine::Node* {
+                                         LaunchPanel* open = module_.panel(name);
+                                         return open ? &open->group() : nullptr;
+                                     },
+                                     .closedX = [this, name] { return module_.closedX(name); }};
+    };
+    std::vector<components::MenuMover> movers{
+        // The hub's view holds its content alone while the side menu lies here.
+        {.node = [this] { return services_.scenes.viewOf(eventDayHub); },
+         .closedX = [] { return 0.0; },
+         .closeTime = contentCloseTime,
+         .closeEasing = engine::Easing::Linear,
+         .onlyWhenShown = false},
+        {.node = [this]() -> engine::Node* { return &module_.screen().eventListGroup(); },
+         .closedX = [this] { return module_.screen().eventListClosedX(); },
+         .closeTime = contentCloseTime,
+         .closeEasing = engine::Easing::Linear,
+         .showsWebSite = true},
+        panel(LaunchPanel::train),
+        panel(LaunchPanel::store),
+    };
+    controller_ = std::make_unique<components::SideMenuController>(
+        services_.stage, services_.sideMenu, services_.titleBar,
+        components::SideMenuSpec{
+            .titleBarClosedX = services_.handOver.originalMenuGroupX,
+            .movers = std::move(movers),
+            .rowActions = {{"menu box1", [this] { regionEvents(); }},
+                           {"menu box2", [this] { prizeSpinGate_.run(); }},
+                           {"menu box3", [this] { storeRow(); }},
+                           {"menu box5", [this] { logout(); }}},
+        });
+}
+
+LaunchMenu::~LaunchMenu()
+{
+    lifetime_.end();
+    profileResult_.reset();
+    controller_.reset();
+}
+
+void LaunchMenu::regionEvents()
+{
+    module_.cancelLedTimer();
+    services_.backend.GetEventsByRegion(
+        region, lifetime_, [this](const auto& reply) { processEventsByRegion(reply); });
+}
+
+void LaunchMenu::processEventsByRegion(const shell::Reply<std::vector<shell::EventSummary>>& reply)
+{
+    if (reply.isError) {
+        services_.alerts.show({.title = "Whoops!", .message = reply.failure});
+        return;
+    }
+    // A body that is no list of events brings none.
+    if (reply.value.empty()) {
+        qInfo("Region %d has no events", region);
+        return;
+    }
+    services_.scenes.go("races", shell::RaceHubEntry{reply.value});
+}
+
+void LaunchMenu::runPrizeCall()
+{
+    LaunchScreen& screen = module_.screen();
+    engine::Group& content = screen.eventListGroup();
+    content.setY(1000);
+    content.setAlpha(0);
+    // The one web view that these flows open is the machine's rules page, which goes with it.
+    module_.closeOtherPanel(LaunchPanel::train);
+    services_.titleBar.nameText.setText(QString());
+    module_.openPanel(LaunchPanel::train, std::make_unique<PrizePanel>(services_, screen.view()));
+    services_.scenes.go(LaunchScreen::name);
+}
+
+void LaunchMenu::storeRow()
+{
+    const std::function<void()>& open =
+        services_.sideMenu.isSignedIn() ? openers_.profile : openers_.signIn;
+    if (open)
+        open();
+}
+
+void LaunchMenu::logout()
+{
+    components::confirmLogout(services_, lifetime_, {.closePanels = [this] { showListAlone(); }});
+}
+
+void LaunchMenu::showListAlone()
+{
+    module_.cancelLedTimer();
+    LaunchScreen& screen = module_.screen();
+    engine::Group& content = screen.eventListGroup();
+    content.setY(0);
+    content.setAlpha(1);
+    // The profile's result page goes with the profile.
+    module_.closeOtherPanel(LaunchPanel::contact);
+    screen.restack(content);
+}
+
+void LaunchMenu::openProfileResult(engine::Group& page, const components::ProfileRow& row,
+                                   std::function<void(const QString&)> retitle)
+{
+    profileResult_.reset();
+    profileResult_ = std::make_unique<components::ProfileResultPage>(
+        services_, page, row.result,
+        components::ProfileResultSpec{
+            .photos = module_.photoServices(),
+            .onUpload =
+                [this](std::optional<qint64> eventId) {
+                    shell::openPhotoUpload(services_, eventId);
+                },
+        });
+    profileResult_->onRetitle(std::move(retitle));
+}
+
+} // namespace launch
