@@ -1,6 +1,9 @@
 #include "launch/screens.h"
 
+#include "components/side_menu_controller.h"
 #include "engine/scenes.h"
+#include "launch/launch_menu.h"
+#include "launch/launch_module.h"
 #include "launch/launch_screen.h"
 #include "shell/screen_catalogue.h"
 
@@ -12,9 +15,17 @@ void registerScreens(shell::Services& services)
     // developer opens this, the screen was entered once at start-up and has handed over to the
     // race hub; going back to it runs only its show handler, so the loader does not run again.
     // Its module, made at that first entry, lives with the screen, which stays for the run.
-    services.catalogue.add("launch-menu", [&services] {
-        if (auto* screen = dynamic_cast<LaunchScreen*>(services.scenes.find(LaunchScreen::name)))
+    const auto showWithOwnMenu = [&services]() -> LaunchScreen* {
+        auto* screen = dynamic_cast<LaunchScreen*>(services.scenes.find(LaunchScreen::name));
+        if (screen)
             screen->showWithOwnMenu();
+        return screen;
+    };
+    services.catalogue.add("launch-menu", showWithOwnMenu);
+    // The same, with the menu open as a tap on the menu button leaves it.
+    services.catalogue.add("launch-side-menu", [showWithOwnMenu] {
+        if (LaunchScreen* screen = showWithOwnMenu())
+            screen->module().menu().controller().menuButtonFunction("menu button");
     });
 }
 
