@@ -152,6 +152,22 @@ TEST_F(LaunchMenu, OpensInTwoMotionsAndClosesByTheButtonOrBesideIt)
     EXPECT_FALSE(harness.clock().nextDue()) << "something still ticks at rest";
 }
 
+TEST_F(LaunchMenu, TheEventDayHubsContentSlidesWithTheMenuWhileThatHubExists)
+{
+    ASSERT_TRUE(harness.startInHub());
+    harness.settle(3000);
+    ASSERT_TRUE(harness.services().catalogue.open("home"));
+    harness.settle(2000);
+    ASSERT_TRUE(harness.services().catalogue.open("launch-menu"));
+    engine::Group* eventDay = harness.services().scenes.viewOf("home");
+    ASSERT_TRUE(eventDay);
+    openMenu();
+    EXPECT_EQ(eventDay->x(), 200);
+    harness.tap(besideTheMenu);
+    harness.pass(200);
+    EXPECT_EQ(eventDay->x(), 0);
+}
+
 TEST_F(LaunchMenu, SignedOutRowFiveTakesNoPartAndRowThreeAsksForTheSignIn)
 {
     start();
@@ -213,6 +229,15 @@ TEST_P(LaunchRegionEvents, RowOneBringsRegionOnesEventsToTheHub)
     harness.pass(600);
     EXPECT_TRUE(hub.menu().controller().isOpen());
     EXPECT_EQ(hub.listGroup().x(), 200);
+    harness.tap(besideTheMenu);
+    harness.pass(600);
+
+    // And the launch screen takes them again.
+    ASSERT_TRUE(harness.services().catalogue.open("launch-menu"));
+    openMenu();
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(content().x(), 200);
+    EXPECT_EQ(hub.listGroup().x(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
