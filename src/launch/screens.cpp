@@ -27,6 +27,11 @@ void registerScreens(shell::Services& services)
         if (LaunchScreen* screen = showWithOwnMenu())
             screen->module().menu().controller().menuButtonFunction("menu button");
     });
+    // Its slot machine as the spin gate opens it, with the verdict it holds.
+    services.catalogue.add("launch-slot-machine", [showWithOwnMenu] {
+        if (LaunchScreen* screen = showWithOwnMenu())
+            screen->module().menu().runPrizeCall();
+    });
 }
 
 } // namespace launch
