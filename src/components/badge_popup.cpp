@@ -80,11 +80,8 @@ void BadgePopup::showBadge(int frame)
     services_.clock.after(
         1,
         [this, &stage] {
-            auto& star = image({.image = "star.png", .at = badgeAt, .size = badgeSize, .alpha = 0});
-            star.setScale(0.1, 1);
-            stage.animate(
-                star, {.alpha = 0.5, .xScale = 1.0, .yScale = 1.0, .time = BuildUp::frameTime(4)});
-            stage.animate(star, {.alpha = 1.0, .rotation = 3600, .time = 2000});
+            BuildUp::spinStar(stage,
+                              image({.image = "star.png", .at = badgeAt, .size = badgeSize}));
         },
         lifetime());
 }

@@ -52,11 +52,12 @@ OwnPhotoDetail::OwnPhotoDetail(engine::Group& parent, shell::Services& services,
     services.stage.animate(back, {.x = 12.5, .time = 500});
     back.toFront();
     if (spec_.shareBar)
-        spec_.shareBar(group_, spec_.photoFile);
+        shareBar_ = spec_.shareBar(group_, photos.cache.path(spec_.photoFile));
 }
 
 OwnPhotoDetail::~OwnPhotoDetail()
 {
+    shareBar_.reset();
     group_.remove();
 }
 

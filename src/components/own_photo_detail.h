@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/photo_tiles.h"
+#include "components/share_bar.h"
 #include "engine/lifetime.h"
 #include "shell/services.h"
 
@@ -13,6 +14,10 @@ class Image;
 
 namespace components {
 
+/// Makes a screen's share bar in `detail`, posting the file at `photoPath`.
+using ShareBarMaker =
+    std::function<std::unique_ptr<ShareBar>(engine::Group& detail, const QString& photoPath)>;
+
 /// One of the athlete's own photos, large, over the whole screen, with the share bar and a back
 /// arrow, the only way back.
 class OwnPhotoDetail {
@@ -20,8 +25,8 @@ public:
     struct Spec {
         /// The cache file shown, "image" + id + ".png" of the temporary folder.
         QString photoFile;
-        /// Lays the share bar into the detail; what it makes goes with the detail.
-        std::function<void(engine::Group& detail, const QString& photoFile)> shareBar{};
+        /// Makes the share bar in the detail, for the photo's path; it goes with the detail.
+        ShareBarMaker shareBar{};
         /// The back arrow: the owner closes the detail.
         std::function<void()> onBack{};
     };
@@ -34,11 +39,14 @@ public:
 
     engine::Group& profilePhotoGroup2() { return group_; }
     engine::Image& photo() { return *photo_; }
+    /// None when the screen gave no maker.
+    ShareBar* shareBar() { return shareBar_.get(); }
 
 private:
     Spec spec_;
     engine::Group& group_;
     engine::Image* photo_ = nullptr;
+    std::unique_ptr<ShareBar> shareBar_;
 };
 
 } // namespace components

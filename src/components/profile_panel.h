@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/own_photo_detail.h"
 #include "components/photo_tiles.h"
 #include "engine/lifetime.h"
 #include "shell/backend.h"
@@ -17,7 +18,6 @@ class Text;
 
 namespace components {
 
-class OwnPhotoDetail;
 class ProfileResults;
 
 /// A result row of the profile, as a tap on it hands it on.
@@ -35,9 +35,8 @@ struct ProfilePanelSpec {
     /// A tap on a result row: `page` is a group made for the result's page, above everything
     /// else of the panel.
     std::function<void(engine::Group& page, const ProfileRow& row)> openResult{};
-    /// Lays the share bar into an own photo shown large, for the photo's file in the temporary
-    /// folder; what it makes goes with `detail`.
-    std::function<void(engine::Group& detail, const QString& photoFile)> shareBar{};
+    /// Makes the share bar of an own photo shown large.
+    ShareBarMaker shareBar{};
 };
 
 /// The signed-in athlete's page, a side-menu panel: a blue header with the user's name, a row

@@ -45,7 +45,8 @@ QPointF ProfileResults::slotCentre(int number, int resultRows)
     const double lastRowBottom =
         firstDisc + discPitch * (std::max(resultRows, 1) - 1) + rowHalfHeight;
     const double top = std::max(firstGridRow, lastRowBottom + gridGap + tileHalf);
-    return {columns[(number - 1) % 3], top + gridPitch * ((number - 1) / 3)};
+    const int row = (number - 1) / 3;
+    return {columns[(number - 1) % 3], top + gridPitch * row};
 }
 
 ProfileResults::ProfileResults(engine::Group& content, shell::Services& services,

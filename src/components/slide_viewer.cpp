@@ -114,6 +114,30 @@ void SlideViewer::snapBack()
     tween_ = slide(current_ + 1) ? slideTo(current_ + 1, rightParking) : engine::Animation{};
 }
 
+void SlideViewer::jumpToImage(int number)
+{
+    for (int other = 1; other <= int(slides_.size()); ++other)
+        if (other != number)
+            slide(other)->setX(other < number ? -centreX : rightParking);
+    if (engine::Image* shown = slide(number)) {
+        shown->setX(centreX - gap);
+        current_ = number;
+        parkNeighbours();
+    }
+}
+
+void SlideViewer::cleanUp()
+{
+    surface_->onTouch({});
+    tracking_ = false;
+}
+
+void SlideViewer::cancelTween()
+{
+    prevTween_.cancel();
+    prevTween_ = tween_;
+}
+
 void SlideViewer::parkNeighbours()
 {
     if (engine::Image* next = slide(current_ + 1))

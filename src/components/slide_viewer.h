@@ -53,6 +53,13 @@ public:
     static constexpr double rightParking = 320 * 1.5 + gap;
     static constexpr double leftParking = -(320 * 0.5 + gap);
 
+    /// Shows slide `number` at once, without a move.
+    void jumpToImage(int number);
+    /// Takes no more touches; the slides stay where they are.
+    void cleanUp();
+    /// Stops the move remembered the time before, and remembers the last one in its place.
+    void cancelTween();
+
     int current() const { return current_; }
     const std::vector<engine::Image*>& slides() const { return slides_; }
     engine::Rect& surface() { return *surface_; }
@@ -78,6 +85,7 @@ private:
     double prevPos_ = 0;
     /// The move started last; a drag stops it where it is.
     engine::Animation tween_;
+    engine::Animation prevTween_;
 };
 
 } // namespace components

@@ -20,7 +20,10 @@ void Image::setPicture(std::shared_ptr<const Picture> picture)
     update();
 }
 
-bool Image::isLoaded() const { return picture() != nullptr; }
+bool Image::isLoaded() const
+{
+    return picture() != nullptr;
+}
 
 void Image::setMask(const QString& maskName, QSizeF size)
 {
@@ -35,9 +38,7 @@ const Picture* Image::picture() const
         if (const Stage* owner = stage()) {
             picture_ = owner->art().find(name_);
             missing_ = !picture_;
-            if (missing_ && !name_.contains('/'))
-                qWarning("No art named %s", qPrintable(name_));
-            else if (missing_ && name_.startsWith("images/"))
+            if (missing_ && (!name_.contains('/') || name_.startsWith("images/")))
                 qWarning("No art named %s", qPrintable(name_));
         }
     return picture_.get();

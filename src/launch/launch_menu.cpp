@@ -6,11 +6,8 @@
 #include "components/side_menu_controller.h"
 #include "engine/group.h"
 #include "engine/scenes.h"
-#include "engine/text.h"
 #include "launch/launch_module.h"
 #include "launch/launch_screen.h"
-#include "launch/prize_panel.h"
-#include "platform/alerts.h"
 #include "shell/hand_over.h"
 #include "shell/side_menu.h"
 #include "shell/upload_exit.h"
@@ -24,12 +21,7 @@ constexpr qint64 contentCloseTime = 200;
 
 } // namespace
 
-LaunchMenu::LaunchMenu(LaunchModule& module)
-    : module_(module),
-      services_(module.services()),
-      prizeSpinGate_(
-          services_, [this] { return module_.panel(LaunchPanel::train) != nullptr; },
-          [this] { runPrizeCall(); })
+LaunchMenu::LaunchMenu(LaunchModule& module) : module_(module), services_(module.services())
 {
     const auto panel = [this](const char* name) {
         return components::MenuMover{.node = [this, name]() -> engine::Node* {
@@ -59,7 +51,7 @@ LaunchMenu::LaunchMenu(LaunchModule& module)
             .titleBarClosedX = services_.handOver.originalMenuGroupX,
             .movers = std::move(movers),
             .rowActions = {{"menu box1", [this] { regionEvents(); }},
-                           {"menu box2", [this] { prizeSpinGate_.run(); }},
+                           {"menu box2", [this] { module_.prizeSpinGate().run(); }},
                            {"menu box3", [this] { storeRow(); }},
                            {"menu box5", [this] { logout(); }}},
         });
@@ -75,35 +67,7 @@ LaunchMenu::~LaunchMenu()
 void LaunchMenu::regionEvents()
 {
     module_.cancelLedTimer();
-    services_.backend.GetEventsByRegion(
-        region, lifetime_, [this](const auto& reply) { processEventsByRegion(reply); });
-}
-
-void LaunchMenu::processEventsByRegion(const shell::Reply<std::vector<shell::EventSummary>>& reply)
-{
-    if (reply.isError) {
-        services_.alerts.show({.title = "Whoops!", .message = reply.failure});
-        return;
-    }
-    // A body that is no list of events brings none.
-    if (reply.value.empty()) {
-        qInfo("Region %d has no events", region);
-        return;
-    }
-    services_.scenes.go("races", shell::RaceHubEntry{reply.value});
-}
-
-void LaunchMenu::runPrizeCall()
-{
-    LaunchScreen& screen = module_.screen();
-    engine::Group& content = screen.eventListGroup();
-    content.setY(1000);
-    content.setAlpha(0);
-    // The one web view that these flows open is the machine's rules page, which goes with it.
-    module_.closeOtherPanel(LaunchPanel::train);
-    services_.titleBar.nameText.setText(QString());
-    module_.openPanel(LaunchPanel::train, std::make_unique<PrizePanel>(services_, screen.view()));
-    services_.scenes.go(LaunchScreen::name);
+    module_.GetEventsByRegion(region);
 }
 
 void LaunchMenu::storeRow()

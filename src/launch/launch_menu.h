@@ -1,8 +1,6 @@
 #pragma once
 
-#include "components/prize_spin_gate.h"
 #include "engine/lifetime.h"
-#include "shell/backend.h"
 #include "shell/services.h"
 
 #include <QString>
@@ -46,13 +44,10 @@ public:
     LaunchMenu& operator=(const LaunchMenu&) = delete;
 
     components::SideMenuController& controller() { return *controller_; }
-    components::PrizeSpinGate& prizeSpinGate() { return prizeSpinGate_; }
     void setPanelOpeners(PanelOpeners openers) { openers_ = std::move(openers); }
 
     /// Row 1.
     void regionEvents();
-    /// Opens the slot machine over the launch screen once the spin gate has the verdict.
-    void runPrizeCall();
     /// Row 3.
     void storeRow();
     /// Row 5, "Logout": asks first.
@@ -65,13 +60,11 @@ public:
     components::ProfileResultPage* profileResult() const { return profileResult_.get(); }
 
 private:
-    void processEventsByRegion(const shell::Reply<std::vector<shell::EventSummary>>& reply);
     /// The logout's "OK": the content alone shows again, before the user is forgotten.
     void showListAlone();
 
     LaunchModule& module_;
     shell::Services& services_;
-    components::PrizeSpinGate prizeSpinGate_;
     PanelOpeners openers_;
     std::unique_ptr<components::SideMenuController> controller_;
     std::unique_ptr<components::ProfileResultPage> profileResult_;

@@ -1,9 +1,16 @@
 #include "launch/launch_module.h"
 
 #include "engine/group.h"
+#include "engine/scenes.h"
 #include "engine/stage.h"
+#include "engine/text.h"
 #include "launch/launch_menu.h"
+#include "launch/launch_screen.h"
+#include "launch/prize_panel.h"
+#include "platform/alerts.h"
 #include "platform/files.h"
+#include "shell/hand_over.h"
+#include "shell/side_menu.h"
 
 namespace launch {
 namespace {
@@ -16,11 +23,14 @@ constexpr qint64 captionTime = 150;
 LaunchModule::LaunchModule(shell::Services& services, LaunchScreen& screen)
     : services_(services),
       screen_(screen),
-      photoCache_(services.folders.folder(platform::Folders::Kind::Temporary))
+      photoCache_(services.folders.folder(platform::Folders::Kind::Temporary)),
+      prizeSpinGate_(
+          services, [this] { return prizePanel() != nullptr; }, [this] { runPrizeCall(); })
 {}
 
 LaunchModule::~LaunchModule()
 {
+    lifetime_.end();
     // The menu first: it slides the panels and removes its blockers.
     menu_.reset();
     for (Slot& open : panels_)
@@ -88,6 +98,45 @@ void LaunchModule::cancelLedTimer()
 {
     if (LaunchPanel* machine = panel(LaunchPanel::train))
         machine->stop();
+}
+
+PrizePanel* LaunchModule::prizePanel() const
+{
+    return dynamic_cast<PrizePanel*>(panel(LaunchPanel::train));
+}
+
+void LaunchModule::runPrizeCall()
+{
+    engine::Group& content = screen_.eventListGroup();
+    content.setY(1000);
+    content.setAlpha(0);
+    // The one web view that these flows open is the machine's rules page, which goes with it.
+    closeOtherPanel(LaunchPanel::train);
+    services_.titleBar.nameText.setText(QString());
+    openPanel(LaunchPanel::train, std::make_unique<PrizePanel>(services_, screen_.view()));
+    services_.scenes.go(LaunchScreen::name);
+}
+
+void LaunchModule::GetEventsByRegion(int regionId)
+{
+    services_.backend.GetEventsByRegion(regionId, lifetime_, [this, regionId](const auto& reply) {
+        processEventsByID(regionId, reply);
+    });
+}
+
+void LaunchModule::processEventsByID(int regionId,
+                                     const shell::Reply<std::vector<shell::EventSummary>>& reply)
+{
+    if (reply.isError) {
+        services_.alerts.show({.title = "Whoops!", .message = reply.failure});
+        return;
+    }
+    // A body that is no list of events brings none.
+    if (reply.value.empty()) {
+        qInfo("Region %d has no events", regionId);
+        return;
+    }
+    services_.scenes.go("races", shell::RaceHubEntry{reply.value});
 }
 
 void LaunchModule::inputListener(platform::TextField& textBox, platform::TextField::Phase phase)

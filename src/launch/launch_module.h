@@ -4,8 +4,11 @@
 #include "components/photo_decoder.h"
 #include "components/photo_downloads.h"
 #include "components/photo_tiles.h"
+#include "components/prize_spin_gate.h"
+#include "engine/lifetime.h"
 #include "launch/launch_panel.h"
 #include "platform/text_field.h"
+#include "shell/backend.h"
 #include "shell/services.h"
 
 #include <QString>
@@ -17,10 +20,12 @@ namespace launch {
 
 class LaunchMenu;
 class LaunchScreen;
+class PrizePanel;
 
-/// What the launch screen's own side-menu flows share for the run, made at the screen's first
-/// entry: the open panels, the photo services of the profile, the caption text. None of the
-/// app's controls reaches these flows; the race hub's side menu serves the running app.
+/// What the launch screen's own flows (its side menu and its start hub) share for the run, made
+/// at the screen's first entry: the open panels, the daily spin, the region's events, the photo
+/// services of the profile, the caption text. None of the app's controls reaches these flows;
+/// the race hub's side menu serves the running app.
 ///
 /// The build-up timings that the race hub's badges read are `components::BuildUp`'s.
 class LaunchModule {
@@ -50,6 +55,16 @@ public:
     void closeOtherPanel(const QString& keep = {});
     /// Turns the slot machine's lights off, when a machine is open.
     void cancelLedTimer();
+    /// The open slot machine's panel, or null.
+    PrizePanel* prizePanel() const;
+
+    /// The daily spin's gate, which the side menu and the start hub run.
+    components::PrizeSpinGate& prizeSpinGate() { return prizeSpinGate_; }
+    /// Opens the slot machine over the launch screen, once the gate has the verdict: the
+    /// content hides, any other panel goes, the title is cleared.
+    void runPrizeCall();
+    /// Asks for the region's events; a list with any goes to the race hub, whenever it comes.
+    void GetEventsByRegion(int regionId);
 
     /// The caption field's listener: the field rises to y 100 as typing begins and ends, the
     /// keyboard goes at the end, and what is typed is kept. No field of the app has it.
@@ -65,6 +80,8 @@ private:
     };
     Slot* slot(const QString& name);
     const Slot* slot(const QString& name) const;
+    void processEventsByID(int regionId,
+                           const shell::Reply<std::vector<shell::EventSummary>>& reply);
 
     shell::Services& services_;
     LaunchScreen& screen_;
@@ -75,7 +92,9 @@ private:
     std::array<Slot, 4> panels_{Slot{LaunchPanel::train}, Slot{LaunchPanel::inspire},
                                 Slot{LaunchPanel::store}, Slot{LaunchPanel::contact}};
     QString textThing_;
+    components::PrizeSpinGate prizeSpinGate_;
     std::unique_ptr<LaunchMenu> menu_;
+    engine::Lifetime lifetime_;
 };
 
 } // namespace launch

@@ -6,6 +6,7 @@
 #include "engine/shapes.h"
 #include "launch/launch_menu.h"
 #include "launch/launch_module.h"
+#include "launch/start_hub.h"
 #include "platform/alerts.h"
 #include "shell/backend.h"
 #include "shell/brand.h"
@@ -19,6 +20,7 @@ LaunchScreen::LaunchScreen(shell::Services& services) : services_(services) {}
 LaunchScreen::~LaunchScreen()
 {
     module_.reset();
+    startHub_.reset();
 }
 
 void LaunchScreen::create(engine::Group& view, const std::any&)
@@ -50,6 +52,14 @@ void LaunchScreen::showWithOwnMenu()
     if (services_.titleBar.menuGroup.parentGroup() != view_)
         restack(*eventListGroup_);
     module_->menu().controller().takeMenuButton();
+}
+
+void LaunchScreen::buildStartHub()
+{
+    startHub_.reset();
+    // The race hub may have taken the side menu and the title bar: the content lies between.
+    restack(*eventListGroup_);
+    startHub_ = std::make_unique<StartHub>(services_, *module_, *eventListGroup_);
 }
 
 bool LaunchScreen::usable(const shell::Reply<std::vector<shell::EventSummary>>& reply)

@@ -15,6 +15,7 @@ class Node;
 namespace launch {
 
 class LaunchModule;
+class StartHub;
 
 /// The first screen, `view1`. It shows nothing of its own under the launch cover: it takes the
 /// side menu and the title bar, then fetches the brand's past and upcoming events and opens the
@@ -41,6 +42,11 @@ public:
     /// the menu button, as if that handler were in force.
     void showWithOwnMenu();
 
+    /// Builds the start hub into the content group, in place of one built before. No control
+    /// of the app calls it: the launch goes straight on to the race hub.
+    void buildStartHub();
+    StartHub* startHub() const { return startHub_.get(); }
+
 private:
     void pullDownRaces2();
     void pullDownRaces();
@@ -51,6 +57,7 @@ private:
     std::unique_ptr<LaunchModule> module_;
     engine::Group* view_ = nullptr;
     engine::Group* eventListGroup_ = nullptr;
+    std::unique_ptr<StartHub> startHub_;
     double eventListClosedX_ = 0;
     engine::Lifetime lifetime_;
 };

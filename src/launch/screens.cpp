@@ -2,15 +2,37 @@
 
 #include "components/side_menu_controller.h"
 #include "engine/scenes.h"
+#include "launch/follow_markers.h"
 #include "launch/launch_menu.h"
 #include "launch/launch_module.h"
 #include "launch/launch_screen.h"
+#include "platform/files.h"
 #include "shell/screen_catalogue.h"
 
 namespace launch {
+namespace {
+
+/// Back on the launch screen, with the start hub built as `buildStartHub` builds it.
+void openStartHub(shell::Services& services)
+{
+    auto* launch = dynamic_cast<LaunchScreen*>(services.scenes.find(LaunchScreen::name));
+    if (!launch)
+        return;
+    services.scenes.go(LaunchScreen::name);
+    launch->buildStartHub();
+}
+
+} // namespace
 
 void registerScreens(shell::Services& services)
 {
+    services.catalogue.add("start-hub", [&services] { openStartHub(services); });
+    // Every follow marker: slides of followed events stand in the first and the third tile.
+    services.catalogue.add("start-hub-followed", [&services] {
+        for (int number = 1; number <= 6; ++number)
+            platform::writeText(services.folders.documents(FollowMarkers::fileName(number)), "");
+        openStartHub(services);
+    });
     // The launch screen with its own side-menu handler on the menu button. By the time a
     // developer opens this, the screen was entered once at start-up and has handed over to the
     // race hub; going back to it runs only its show handler, so the loader does not run again.
@@ -30,7 +52,7 @@ void registerScreens(shell::Services& services)
     // Its slot machine as the spin gate opens it, with the verdict it holds.
     services.catalogue.add("launch-slot-machine", [showWithOwnMenu] {
         if (LaunchScreen* screen = showWithOwnMenu())
-            screen->module().menu().runPrizeCall();
+            screen->module().runPrizeCall();
     });
 }
 

@@ -183,7 +183,8 @@ void TextField::follow()
     }
     if (proxy_->parentItem() != &owner->native())
         proxy_->setParentItem(&owner->native());
-    proxy_->setGeometry(owner->native().mapRectFromScene(mapRectToScene(boundingRect())));
+    proxy_->setGeometry(
+        owner->native().mapRectFromScene(mapRectToScene(TextField::boundingRect())));
     proxy_->setVisible(isVisible() && alpha() > 0);
 }
 

@@ -3,6 +3,7 @@
 #include "components/photo_cache.h"
 #include "components/photo_decoder.h"
 #include "components/photo_tiles.h"
+#include "components/share_bar.h"
 #include "engine/art.h"
 #include "engine/button.h"
 #include "engine/image.h"
@@ -53,15 +54,13 @@ AthletePhotoDetail::AthletePhotoDetail(RaceHub& hub, const QString& tileId,
                                    .image = "images/arrow/arrow_left2.png",
                                    .onRelease = std::move(onBack)});
     stage.animate(*backButton_, {.x = 12.5, .time = 500});
-
-    // The share bar goes here, once it is a component: the Facebook and Twitter toggles at
-    // (120, 400) and (200, 400), both off, and this detail's own "Share" button, 100 x 30 at
-    // (160, 440), posting `sharePhotoFile_`.
+    shareBar_ = hub.photoShareBar(*group_, photos.cache.path(sharePhotoFile_));
 }
 
 AthletePhotoDetail::~AthletePhotoDetail()
 {
     lifetime_.end();
+    shareBar_.reset();
     group_->remove();
 }
 

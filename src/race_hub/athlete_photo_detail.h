@@ -5,12 +5,17 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace engine {
 class Button;
 class Group;
 class Image;
 } // namespace engine
+
+namespace components {
+class ShareBar;
+}
 
 namespace race_hub {
 
@@ -29,12 +34,14 @@ public:
     engine::Button& athletePhotoBackButton() { return *backButton_; }
     /// The file that the share bar posts, "image" + id + ".png" in the temporary folder.
     const QString& sharePhotoFile() const { return sharePhotoFile_; }
+    components::ShareBar& shareBar() { return *shareBar_; }
 
 private:
     engine::Group* group_;
     engine::Button* backButton_ = nullptr;
     engine::Image* photo_ = nullptr;
     QString sharePhotoFile_;
+    std::unique_ptr<components::ShareBar> shareBar_;
     engine::Lifetime lifetime_;
 };
 

@@ -29,7 +29,8 @@ AthletePhotos::~AthletePhotos() = default;
 QPointF AthletePhotos::slot(int number)
 {
     static constexpr double columns[] = {57.5, 160, 262.5};
-    return {columns[(number - 1) % 3], 310 + 100.0 * ((number - 1) / 3)};
+    const int row = (number - 1) / 3;
+    return {columns[(number - 1) % 3], 310 + 100.0 * row};
 }
 
 void AthletePhotos::photosByEventAndBib(const shell::Reply<std::vector<shell::RaceImage>>& reply)

@@ -134,6 +134,10 @@ void HubMenu::openProfile()
                     [this](engine::Group& page, const components::ProfileRow& row) {
                         hub_.openProfileResult(page, row);
                     },
+                .shareBar =
+                    [this](engine::Group& detail, const QString& photoPath) {
+                        return hub_.photoShareBar(detail, photoPath, QStringLiteral("Post"));
+                    },
             });
         restack(profile_->profilePanelGroup());
     }

@@ -39,6 +39,8 @@ public:
     LeaderboardRows& rows() { return *rows_; }
     LeaderboardSearch& search() { return *search_; }
     ResultPage* resultPage() const { return resultPage_.get(); }
+    /// Ends with the board.
+    const engine::Lifetime& lifetime() const { return lifetime_; }
 
     /// Shows a ranked reply: its rows, or, when it has none, the offer of another type.
     void resultsByGender(const shell::Reply<shell::RecordList<shell::RaceResult>>& reply);

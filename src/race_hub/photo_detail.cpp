@@ -3,7 +3,6 @@
 #include "components/photo_cache.h"
 #include "components/photo_decoder.h"
 #include "components/share_bar.h"
-#include "components/share_bars.h"
 #include "engine/art.h"
 #include "engine/image.h"
 #include "engine/shapes.h"
@@ -45,9 +44,7 @@ PhotoDetail::PhotoDetail(RaceHub& hub, qint64 photoId) : group_(&hub.view().grou
                 detailPhoto_->setPicture(std::make_shared<engine::RasterPicture>(photo));
         });
 
-    shareBar_ = std::make_unique<components::ShareBar>(
-        *group_, components::ShareServices{services, hub.twitterMarker()},
-        components::shareBars::racePhoto(services.fonts, services.settings), path);
+    shareBar_ = hub.photoShareBar(*group_, path);
 }
 
 PhotoDetail::~PhotoDetail()

@@ -24,7 +24,8 @@ constexpr double bottomRoom = 30;
 QPointF slotCentre(int slot)
 {
     const double columns[] = {57.5, 160, 262.5};
-    return {columns[(slot - 1) % 3], 60.0 + 100 * ((slot - 1) / 3)};
+    const int row = (slot - 1) / 3;
+    return {columns[(slot - 1) % 3], 60.0 + 100 * row};
 }
 
 } // namespace

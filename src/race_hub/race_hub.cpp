@@ -2,6 +2,7 @@
 
 #include "components/profile_panel.h"
 #include "components/profile_result_page.h"
+#include "components/share_bars.h"
 #include "components/side_menu_controller.h"
 #include "engine/button.h"
 #include "engine/scenes.h"
@@ -39,6 +40,15 @@ RaceHub::RaceHub(shell::Services& services)
 components::PhotoServices RaceHub::photoServices()
 {
     return {services_.stage, services_.http, photoCache_, photoDecoder_, photoDownloads_};
+}
+
+std::unique_ptr<components::ShareBar>
+RaceHub::photoShareBar(engine::Group& detail, const QString& photoPath, const QString& sendLabel)
+{
+    return std::make_unique<components::ShareBar>(
+        detail, components::ShareServices{services_, twitterMarker_},
+        components::shareBars::racePhoto(services_.fonts, services_.settings, sendLabel),
+        photoPath);
 }
 
 RaceHub::~RaceHub()
@@ -88,13 +98,15 @@ void RaceHub::create(engine::Group& view, const std::any& parameters)
 
 void RaceHub::show(Phase phase)
 {
-    // A screen that took the title bar and the side menu meanwhile, and its menu handler with
-    // them (the launch screen's own side-menu flows), hands them back here.
-    if (phase == Phase::Will && menu_ && services_.titleBar.menuGroup.parentGroup() != view_) {
+    // A screen shown in between may have taken the side menu and the title bar, and the menu
+    // button with them (the launch screen's own side menu): they come back under and over all
+    // of the hub's own.
+    if (phase == Phase::Will && services_.titleBar.menuGroup.parentGroup() != view_) {
         view_->insert(services_.sideMenu.globalIconsGroup);
         services_.sideMenu.globalIconsGroup.toBack();
         view_->insert(services_.titleBar.menuGroup);
-        menu_->controller().takeMenuButton();
+        if (menu_)
+            menu_->controller().takeMenuButton();
     }
     if (eventList_ && !eventList_->hasTitle() && services_.scenes.previous() != "photoUpload")
         eventList_->makeTitle();

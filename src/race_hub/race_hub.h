@@ -18,6 +18,7 @@
 
 namespace components {
 class ProfileResultPage;
+class ShareBar;
 struct ProfileRow;
 } // namespace components
 
@@ -63,6 +64,10 @@ public:
     HubMenu& menu() { return *menu_; }
     /// Whether this device has authorised Twitter, as the hub found it when it loaded.
     components::SignInMarker& twitterMarker() { return twitterMarker_; }
+    /// The share bar under a photo shown large, posting the file at `photoPath`.
+    std::unique_ptr<components::ShareBar>
+    photoShareBar(engine::Group& detail, const QString& photoPath,
+                  const QString& sendLabel = QStringLiteral("Share"));
 
     /// Opens the page of row `index` (1-based) of the past or the upcoming list.
     void buildRacePage(bool past, int index);

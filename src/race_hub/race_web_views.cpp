@@ -23,8 +23,10 @@ public:
             engine::Group& holder = *hub.backButton().parentGroup();
             band_ = &holder.group();
             band_->rect({.at = {160, 100}, .size = {320, 200}, .fill = engine::rgb(55, 110, 171)});
-            band_->text({.text = "Registration", .at = {160, 40},
-                         .font = hub.services().fonts.fontR(18), .colour = Qt::white});
+            band_->text({.text = "Registration",
+                         .at = {160, 40},
+                         .font = hub.services().fonts.fontR(18),
+                         .colour = Qt::white});
             hub.backButton().toFront();
         }
         view_.load(address);
@@ -44,9 +46,10 @@ private:
 
 RaceWebViews::RaceWebViews(RaceHub& hub) : hub_(hub), services_(hub.services()) {}
 
-RaceWebViews::~RaceWebViews() = default;
-
-bool RaceWebViews::isOpen() const { return dynamic_cast<WebPage*>(hub_.top()) != nullptr; }
+bool RaceWebViews::isOpen() const
+{
+    return dynamic_cast<WebPage*>(hub_.top()) != nullptr;
+}
 
 void RaceWebViews::mapButton()
 {

@@ -23,7 +23,7 @@ class RaceHub;
 class RaceWebViews {
 public:
     explicit RaceWebViews(RaceHub& hub);
-    ~RaceWebViews();
+    ~RaceWebViews() = default;
 
     /// The map button: no maps, one map, or a chooser of every map.
     void mapButton();

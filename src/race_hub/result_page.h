@@ -35,9 +35,10 @@ public:
     components::ResultSheet& sheet() { return *sheet_; }
     engine::Button& buttonClaimResult() { return *claimButton_; }
     AthletePhotoDetail* photoDetail() const { return detail_.get(); }
+    /// What a tap on the tile `tileId` does.
+    void openPhoto(const QString& tileId);
 
 private:
-    void openPhoto(const QString& tileId);
 
     RaceHub& hub_;
     shell::RaceResult result_;

@@ -1,12 +1,14 @@
 #include "race_hub/screens.h"
 
 #include "components/photo_tile.h"
+#include "components/result_sheet.h"
 #include "components/side_menu_controller.h"
 #include "components/sign_in_panel.h"
 #include "components/tile_slots.h"
 #include "engine/clock.h"
 #include "engine/group.h"
 #include "engine/scenes.h"
+#include "engine/scroll_view.h"
 #include "race_hub/event_list.h"
 #include "race_hub/hub_menu.h"
 #include "race_hub/leaderboard.h"
@@ -16,6 +18,7 @@
 #include "race_hub/photo_gallery.h"
 #include "race_hub/race_hub.h"
 #include "race_hub/race_page.h"
+#include "race_hub/result_page.h"
 #include "race_hub/unreached_screens.h"
 #include "shell/account.h"
 #include "shell/backend.h"
@@ -217,6 +220,24 @@ void registerScreens(shell::Services& services)
     services.catalogue.add("result", [&services] {
         openLeaderboard(services, [](Leaderboard& board) {
             board.search().GetResultsByIdAndBib(board.rows().results()[0].bib);
+        });
+    });
+    // The first row's result with its first photo large, as a tap on the tile opens it.
+    services.catalogue.add("athlete-photo", [&services] {
+        openLeaderboard(services, [&services](Leaderboard& board) {
+            board.search().GetResultsByIdAndBib(board.rows().results()[0].bib);
+            const auto firstTile = [&board]() -> const components::PhotoTile* {
+                ResultPage* page = board.resultPage();
+                if (!page)
+                    return nullptr;
+                for (engine::Node* node : page->sheet().scroll().content().nodes())
+                    if (auto* tile = dynamic_cast<components::PhotoTile*>(node))
+                        return tile;
+                return nullptr;
+            };
+            when(
+                services, board.lifetime(), [firstTile] { return firstTile() != nullptr; },
+                [&board, firstTile] { board.resultPage()->openPhoto(firstTile()->id()); });
         });
     });
     services.catalogue.add("profile-result", [&services] { openProfileResult(services); });

@@ -29,7 +29,7 @@ std::optional<QJsonValue> GetRaceField3(const QString& field, const QJsonArray& 
                                         const QString& selectedRaceName)
 {
     std::optional<QJsonValue> found;
-    for (const QJsonValue& race : races)
+    for (const QJsonValue race : races)
         if (race["name"] == selectedRaceName && race.toObject().contains(field))
             found = race[field];
     return found;
@@ -43,7 +43,7 @@ QJsonValue GetRaceField(const QString& field, const RaceLists& lists)
     else if (lists.selectedRaceType == "featured")
         found = GetRaceField3(field, lists.featuredRacesInfo, lists.selectedRaceName);
     else if (lists.selectedRaceType == "searched")
-        for (const QJsonValue& race : listIn(lists.base, "search.json"))
+        for (const QJsonValue race : listIn(lists.base, "search.json"))
             if (race.toObject().contains(field))
                 found = race[field];
     return found.value_or(QString());

@@ -103,7 +103,7 @@ std::vector<Element> list(const QJsonValue& value, Element (*element)(const QJso
         return elements;
     const QJsonArray array = value.toArray();
     elements.reserve(static_cast<size_t>(array.size()));
-    for (const QJsonValue& each : array)
+    for (const auto& each : array)
         elements.push_back(element(each));
     return elements;
 }

@@ -5,6 +5,7 @@
 #include "platform/facebook.h"
 #include "platform/files.h"
 #include "platform/twitter.h"
+#include "share_steps.h"
 #include "standins/samples.h"
 #include "support/web_user.h"
 
@@ -21,9 +22,9 @@ using testing_support::PhotoPages;
 using testing_support::WebUser;
 namespace sample = demo::sample;
 
-const QPointF facebookToggle{120, 400};
-const QPointF twitterToggle{200, 400};
-const QPointF shareButton{160, 440};
+using share_steps::facebookToggle;
+using share_steps::twitterToggle;
+const QPointF shareButton = share_steps::sendButton;
 const QString tweetText = QStringLiteral("@raceapp Check Out My Time! - raceapp.example");
 
 /// The photo detail of the race page's first strip photo, on a fresh device.
@@ -50,18 +51,8 @@ public:
     demo::Server& facebook() { return harness.standIns.facebook(); }
     demo::Server& twitter() { return harness.standIns.twitter(); }
 
-    /// Twitter authorised on an earlier run: its token kept, its marker written.
-    void authorisedTwitterBefore()
-    {
-        const QJsonObject kept{{"token", sample::twitterToken},
-                               {"secret", sample::twitterTokenSecret},
-                               {"userId", sample::twitterUserId}};
-        harness.keychain.entries.insert(platform::TwitterClient::keychainEntry,
-                                        QJsonDocument(kept).toJson(QJsonDocument::Compact));
-        QDir().mkpath(QFileInfo(marker()).path());
-        ASSERT_TRUE(platform::writeText(marker(), "My app state data"));
-    }
-    QString marker() { return harness.data.path() + "/documents/test2.txt"; }
+    void authorisedTwitterBefore() { ASSERT_TRUE(share_steps::twitterAuthorisedBefore(harness)); }
+    QString marker() { return share_steps::twitterMarker(harness); }
 
     /// Presses `choice` on the sign-in or authorisation page that has opened.
     bool press(const QString& choice, const QString& page)

@@ -2,10 +2,12 @@
 #include "components/own_photo_detail.h"
 #include "components/photo_tile.h"
 #include "components/profile_results.h"
+#include "components/share_bar.h"
 #include "engine/image.h"
 #include "engine/scroll_view.h"
 #include "engine/text.h"
 #include "race_hub/event_list.h"
+#include "share_steps.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -107,7 +109,8 @@ TEST(Profile, ADragOnARowScrollsAndATapOpensThatRowsResult)
 
     harness.tap(onScreen(results, {160, 230}));
     ASSERT_TRUE(hub->profileResult()) << "the tap opened no result";
-    EXPECT_TRUE(harness.until([&] { return harness.visibleText("Six Bridges Festival") != nullptr; }));
+    EXPECT_TRUE(
+        harness.until([&] { return harness.visibleText("Six Bridges Festival") != nullptr; }));
 }
 
 TEST(Profile, AnOwnPhotoOpensLargeAndBackShowsTheGridAsItWas)
@@ -145,6 +148,39 @@ TEST(Profile, AnOwnPhotoOpensLargeAndBackShowsTheGridAsItWas)
     EXPECT_EQ(profile(harness).profilePhotoGroup()->alpha(), 1);
     EXPECT_EQ(scroll.contentOffset().y(), offset);
     EXPECT_TRUE(harness.visibleText(demo::sample::bigRace.name));
+}
+
+TEST(Profile, AnOwnPhotoIsPostedFromItsDetailAndEachOpeningStartsOff)
+{
+    AppHarness harness;
+    ASSERT_TRUE(share_steps::twitterAuthorisedBefore(harness));
+    ASSERT_TRUE(openProfile(harness, demoAccount));
+    ProfileResults& results = *profile(harness).results();
+    ASSERT_TRUE(harness.until([&] { return results.grid().tile(1) != nullptr; }));
+    harness.settle(1000);
+    const QPointF tile = centreOf(*results.grid().tile(1));
+    harness.tap(tile);
+    components::OwnPhotoDetail* detail = profile(harness).detail();
+    ASSERT_TRUE(detail && detail->shareBar());
+    EXPECT_TRUE(harness.visibleText("Post"));
+    EXPECT_FALSE(harness.visibleText("Share"));
+
+    harness.tap(share_steps::twitterToggle);
+    ASSERT_TRUE(detail->shareBar()->twitterIsOn());
+    harness.tap(share_steps::sendButton);
+    ASSERT_TRUE(harness.until([&] { return harness.alerts().isShowing(); }));
+    EXPECT_EQ(harness.alerts().current()->title, "Success1");
+    const QString shown =
+        harness.services().folders.temporary("image" + results.grid().tile(1)->id() + ".png");
+    EXPECT_EQ(share_steps::tweetedPhoto(harness), platform::readBytes(shown).value_or("none"));
+    harness.tap(harness.alerts().buttonCentre(1));
+
+    harness.settle(600);
+    harness.tap({25, 37});
+    ASSERT_FALSE(profile(harness).detail());
+    harness.tap(tile);
+    ASSERT_TRUE(profile(harness).detail());
+    EXPECT_FALSE(profile(harness).detail()->shareBar()->twitterIsOn()) << "a new detail starts off";
 }
 
 TEST(Profile, SlidesAsideWithTheMenuAndGoesWithRowOne)

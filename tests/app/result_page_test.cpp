@@ -1,11 +1,13 @@
 #include "components/photo_tile.h"
 #include "components/result_sheet.h"
+#include "components/share_bar.h"
 #include "engine/button.h"
 #include "engine/text.h"
 #include "hub_steps.h"
 #include "race_hub/athlete_photo_detail.h"
 #include "race_hub/athlete_photos.h"
 #include "race_hub/result_page.h"
+#include "share_steps.h"
 #include "shell/hand_over.h"
 
 namespace {
@@ -117,6 +119,38 @@ TEST(ResultPage, APhotoOpensInItsDetailWhoseArrowLeadsBackToThePage)
     EXPECT_TRUE(harness.visibleText("Imani Kestrel"));
     harness.tap(backArrow);
     EXPECT_FALSE(board(harness)->resultPage());
+}
+
+TEST(ResultPage, TheAthletesPhotoIsSharedFromItsDetailAndEachOpeningStartsOff)
+{
+    AppHarness harness;
+    ASSERT_TRUE(share_steps::twitterAuthorisedBefore(harness));
+    race_hub::ResultPage* page = openResult(harness, sample::winner.bib);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(
+        harness.until([&] { return tilesOn(page->sheet().scroll().content()).size() == 2; }));
+    harness.settle(1000);
+    const QPointF tile{57.5, 105 + 310 - 30};
+    harness.tap(tile);
+    ASSERT_TRUE(page->photoDetail());
+    EXPECT_TRUE(harness.visibleText("Share"));
+
+    harness.tap(share_steps::twitterToggle);
+    ASSERT_TRUE(page->photoDetail()->shareBar().twitterIsOn());
+    EXPECT_FALSE(page->photoDetail()->shareBar().facebookIsOn());
+    harness.tap(share_steps::sendButton);
+    ASSERT_TRUE(harness.until([&] { return harness.alerts().isShowing(); }));
+    EXPECT_EQ(harness.alerts().current()->title, "Success1");
+    const QString shown =
+        harness.services().folders.temporary(page->photoDetail()->sharePhotoFile());
+    EXPECT_EQ(share_steps::tweetedPhoto(harness), platform::readBytes(shown).value_or("none"));
+    harness.tap(harness.alerts().buttonCentre(1));
+
+    harness.settle(600);
+    harness.tap(backArrow);
+    harness.tap(tile);
+    ASSERT_TRUE(page->photoDetail());
+    EXPECT_FALSE(page->photoDetail()->shareBar().twitterIsOn()) << "a new detail starts off";
 }
 
 TEST(ResultPage, ClosedBeforeItsPhotosCameItMakesNoTile)
