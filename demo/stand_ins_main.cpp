@@ -1,14 +1,39 @@
 // The stand-ins alone, for an app started apart from them: prints the settings that point at
 // them and logs every request that they receive, one line each, until it is stopped.
 
+#include "standins/backend/operations.h"
 #include "standins/stand_ins.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+
+namespace {
+
+/// "METHOD TARGET", then the sign-in token it carries and its body: text as it is, on the same
+/// line, anything else as its size and digest, so that a script can compare it with a file.
+QByteArray logLine(const demo::Request& request)
+{
+    QByteArray line = request.method + ' ' + request.target;
+    if (request.hasHeader(demo::tokenHeader))
+        line += QByteArray(" ") + demo::tokenHeader + ':' + request.header(demo::tokenHeader);
+    const QByteArray& body = request.body;
+    if (body.isEmpty())
+        return line;
+    const bool text = QString::fromUtf8(body).toUtf8() == body &&
+                      std::ranges::all_of(body, [](unsigned char c) { return c >= ' '; });
+    if (text)
+        return line + ' ' + body;
+    return line + " <" + QByteArray::number(body.size()) + " bytes, md5 " +
+           QCryptographicHash::hash(body, QCryptographicHash::Md5).toHex() + '>';
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -35,7 +60,7 @@ int main(int argc, char** argv)
                                      &standIns.facebook(), &standIns.twitter(), &standIns.web()}) {
             const auto requests = server->requests();
             for (qsizetype index = logged[server]; index < requests.size(); ++index)
-                log.write(requests[index].method + ' ' + requests[index].target + '\n');
+                log.write(logLine(requests[index]) + '\n');
             logged[server] = requests.size();
         }
         log.flush();

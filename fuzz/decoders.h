@@ -10,5 +10,10 @@ namespace fuzz {
 void backendReply(const QByteArray& body);
 /// An object store reply: a bucket listing or an error document.
 void storeListing(const QByteArray& body);
+/// A reply of the legacy event server: its runners, its photos, and both performance cards
+/// reading it once the hub has stored it.
+void legacyReply(const QByteArray& body);
+/// A web page, as UTF-8, made into text.
+void htmlText(const QByteArray& page);
 
 } // namespace fuzz

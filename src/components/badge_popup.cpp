@@ -31,24 +31,32 @@ BadgePopup::BadgePopup(engine::Group& view, shell::Services& services,
     : engine::Group(&view), services_(services)
 {
     const shell::Fonts& fonts = services.fonts;
-    auto& dim = rect({.at = {160, 240}, .size = {320, 480}, .fill = Qt::black, .alpha = 0.8});
+    auto& dim =
+        rect({.at = {160, 240}, .size = {320, 480}, .fill = Qt::black, .alpha = variant.dimAlpha});
     dim.onTouch([](const engine::Touch&) { return true; });
-    panel_ = &rect({.at = {160, 205}, .size = {235, 265}, .fill = engine::rgb(14, 50, 76)});
-    panel_->onTouch([this](const engine::Touch& touch) {
-        if (touch.ended())
+    const bool assembles = variant.panelImage.isEmpty();
+    if (assembles)
+        panel_ = &rect({.at = {160, 205}, .size = {235, 265}, .fill = engine::rgb(14, 50, 76)});
+    else
+        panel_ = &image({.image = variant.panelImage, .at = {160, 205}, .size = {235, 265}});
+    panel_->onTouch([this, atDown = variant.closesAtTouchDown](const engine::Touch& touch) {
+        if (atDown ? touch.began() : touch.ended())
             clearBadgePopUp();
         return true;
     });
-    text({.text = "Badge Title", .at = {160, 90}, .font = fonts.fontR(16), .colour = Qt::white});
-    text({.text = "Description of steps to complete badge",
-          .at = {160, 290},
-          .font = fonts.fontR(10),
-          .colour = Qt::white});
+    if (assembles) {
+        text(
+            {.text = "Badge Title", .at = {160, 90}, .font = fonts.fontR(16), .colour = Qt::white});
+        text({.text = "Description of steps to complete badge",
+              .at = {160, 290},
+              .font = fonts.fontR(10),
+              .colour = Qt::white});
+    }
     if (variant.showsLogo)
         image({.image = "ua.png", .at = {160, 405}, .size = {235, 77.025}});
     button({.id = "button1",
-            .at = {160, 330},
-            .size = {235, 45},
+            .at = {160, variant.unlockTop},
+            .size = {235, variant.unlockHeight},
             .anchor = {0.5, 0},
             .fill = variant.unlockFill,
             .fillPressed = Qt::white,
@@ -56,6 +64,8 @@ BadgePopup::BadgePopup(engine::Group& view, shell::Services& services,
             .font = fonts.fontR(16),
             .labelColour = Qt::white,
             .labelPressed = Qt::black});
+    if (!assembles)
+        return;
 
     services.clock.after(
         1,

@@ -6,8 +6,8 @@
 #include <vector>
 
 namespace engine {
+class Box;
 class Image;
-class Rect;
 } // namespace engine
 
 namespace components {
@@ -16,17 +16,29 @@ namespace components {
 struct BadgePopupVariant {
     bool showsLogo;    ///< The sponsor's banner under the button.
     QColor unlockFill; ///< The "UNLOCK" button's colour.
+    double dimAlpha = 0.8;
+    /// A panel drawn as art, on which nothing assembles; none: a plain panel on which the badge
+    /// assembles under its title.
+    QString panelImage{};
+    double unlockTop = 330;
+    double unlockHeight = 45;
+    /// Closes as the finger comes down on the panel, not as it lifts.
+    bool closesAtTouchDown = false;
 };
 
 namespace badgePopups {
 inline const BadgePopupVariant racePage{true, engine::rgb(55, 110, 171)};
 inline const BadgePopupVariant resultPage = racePage;
 inline const BadgePopupVariant profileResultPage{false, engine::rgb(42, 93, 168)};
+/// The race-page prototype's: a sample badge drawn on the panel, over a lighter dimming.
+inline const BadgePopupVariant prototype{
+    true, Qt::black, 0.5, QStringLiteral("images/badge/sample_popup.png"), 338, 40, true};
 } // namespace badgePopups
 
-/// A dimmed pop-up in which a badge assembles from four frames and a spinning star, over a
-/// title, a description and an "UNLOCK" button. A touch on its panel closes it, frames still to
-/// come included; nothing else does. It is a node of the view it lies in, and ends with it.
+/// A dimmed pop-up with a badge over an "UNLOCK" button that does nothing: on a plain panel the
+/// badge assembles from four frames and a spinning star, under a title and over a description.
+/// A touch on its panel closes it, frames still to come included; nothing else does. It is a node
+/// of the view it lies in, and ends with it.
 class BadgePopup : public engine::Group {
 public:
     static BadgePopup& open(engine::Group& view, shell::Services& services,
@@ -34,7 +46,7 @@ public:
 
     /// The badge frames shown so far, in order.
     const std::vector<engine::Image*>& badgeCreateResults() const { return badges_; }
-    engine::Rect& panel() { return *panel_; }
+    engine::Box& panel() { return *panel_; }
     /// Closes the pop-up 200 ms from now.
     void clearBadgePopUp();
 
@@ -43,7 +55,7 @@ private:
     void showBadge(int frame);
 
     shell::Services& services_;
-    engine::Rect* panel_;
+    engine::Box* panel_;
     std::vector<engine::Image*> badges_;
     bool closing_ = false;
 };

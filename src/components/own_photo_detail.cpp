@@ -2,6 +2,7 @@
 
 #include "components/photo_cache.h"
 #include "components/photo_decoder.h"
+#include "components/share_bar.h"
 #include "engine/art.h"
 #include "engine/button.h"
 #include "engine/image.h"
@@ -25,7 +26,7 @@ OwnPhotoDetail::OwnPhotoDetail(engine::Group& parent, shell::Services& services,
     // The band takes every touch on it: the title bar beneath cannot be reached.
     group_.rect({.at = {160, 0}, .size = {320, 140}, .fill = engine::rgb(42, 93, 168)})
         .onTouch([](const engine::Touch&) { return true; });
-    group_.text({.text = "Photos2",
+    group_.text({.text = spec_.title,
                  .at = {160, 40},
                  .font = services.fonts.fontR(20),
                  .colour = Qt::white});

@@ -6,6 +6,7 @@
 #include "shell/services.h"
 
 #include <functional>
+#include <memory>
 
 namespace engine {
 class Group;
@@ -25,6 +26,7 @@ public:
     struct Spec {
         /// The cache file shown, "image" + id + ".png" of the temporary folder.
         QString photoFile;
+        QString title = QStringLiteral("Photos2");
         /// Makes the share bar in the detail, for the photo's path; it goes with the detail.
         ShareBarMaker shareBar{};
         /// The back arrow: the owner closes the detail.

@@ -52,8 +52,8 @@ ProfilePanel::~ProfilePanel()
 ProfilePanel::Content ProfilePanel::makeContent()
 {
     engine::Group& content = group_.group();
-    content.rect({.at = {160, 240}, .size = {320, 480}});
-    content.rect({.at = {160, 0}, .size = {320, 230}, .fill = headerBlue});
+    background_ = &content.rect({.at = {160, 240}, .size = {320, 480}});
+    band_ = &content.rect({.at = {160, 0}, .size = {320, 230}, .fill = headerBlue});
     engine::Line& divider = content.line({.from = {160, dividerY},
                                           .to = {160, dividerY},
                                           .colour = engine::rgb(39, 71, 142),

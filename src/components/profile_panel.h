@@ -13,12 +13,14 @@
 namespace engine {
 class Group;
 class Line;
+class Rect;
 class Text;
 } // namespace engine
 
 namespace components {
 
 class ProfileResults;
+class ShareBar;
 
 /// A result row of the profile, as a tap on it hands it on.
 struct ProfileRow {
@@ -61,6 +63,9 @@ public:
     double originalStoreX() const { return originalStoreX_; }
     /// The newest content (an opening's header band, or a results view).
     engine::Group* profilePhotoGroup() const { return content_; }
+    /// The newest content's white page and header band.
+    engine::Rect* pageBackground() const { return background_; }
+    engine::Rect* headerBand() const { return band_; }
     /// The newest header's title.
     engine::Text* profileNameText() const { return nameText_; }
     /// The newest results view, if any reply brought results.
@@ -88,6 +93,8 @@ private:
     engine::Group& group_;
     double originalStoreX_;
     engine::Group* content_ = nullptr;
+    engine::Rect* background_ = nullptr;
+    engine::Rect* band_ = nullptr;
     engine::Text* nameText_ = nullptr;
     std::vector<std::unique_ptr<ProfileResults>> results_;
     std::unique_ptr<OwnPhotoDetail> detail_;

@@ -64,7 +64,12 @@ ShareBar::ShareBar(engine::Group& parent, ShareServices services, ShareBarSpec s
         std::make_unique<Toggle>(*group_, spec_.twitter, lifetime_, [this] { twitterTapped(); });
     if (spec_.send) {
         engine::ButtonSpec send = *spec_.send;
-        send.onRelease = lifetime_.guard([this] { share(); });
+        send.onRelease = lifetime_.guard([this] {
+            if (const auto send = onSend_)
+                send();
+            else
+                share();
+        });
         group_->button(send);
     }
 }
@@ -86,10 +91,27 @@ bool ShareBar::twitterIsOn() const
     return twitter_->isOn();
 }
 
+void ShareBar::ask(Toggle& toggle, const QString& question)
+{
+    const ToggleQuestions& questions = *spec_.askBeforeOn;
+    services_.services.alerts.show(
+        {.title = questions.title,
+         .message = question,
+         .buttons = questions.buttons,
+         .onChoice = lifetime_.guard([&toggle, yes = questions.yes](int choice) {
+             if (choice == yes)
+                 toggle.setOn(true);
+         })});
+}
+
 void ShareBar::facebookTapped()
 {
     if (facebook_->isOn()) {
         facebook_->setOn(false);
+        return;
+    }
+    if (spec_.askBeforeOn) {
+        ask(*facebook_, spec_.askBeforeOn->facebook);
         return;
     }
     if (!services_.services.facebook.isReady())
@@ -148,14 +170,21 @@ bool ShareBar::twitterIsReady()
 
 void ShareBar::twitterTapped()
 {
+    if (spec_.askBeforeOn) {
+        if (twitter_->isOn())
+            twitter_->setOn(false);
+        else
+            ask(*twitter_, spec_.askBeforeOn->twitter);
+        return;
+    }
     if (!twitterIsReady())
         return;
     if (twitter_->isOn()) {
         twitter_->setOn(false);
         return;
     }
-    if (services_.twitterMarker.isSet()) {
-        services_.twitterMarker.set();
+    if (services_.twitterMarker->isSet()) {
+        services_.twitterMarker->set();
         twitter_->setOn(true);
         return;
     }
@@ -163,7 +192,7 @@ void ShareBar::twitterTapped()
                                                    [this](const platform::TwitterOutcome& outcome) {
                                                        if (!outcome.isDone())
                                                            return;
-                                                       services_.twitterMarker.set();
+                                                       services_.twitterMarker->set();
                                                        twitter_->setOn(true);
                                                    });
 }

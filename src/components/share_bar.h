@@ -68,6 +68,16 @@ struct ShareAlerts {
     QString button = QStringLiteral("Done");
 };
 
+/// Toggles that ask the user before they go on, in place of signing in: a bar that only
+/// pretends to share asks the networks nothing.
+struct ToggleQuestions {
+    QString title{};
+    QString facebook{};
+    QString twitter{};
+    QStringList buttons{};
+    int yes = 0; ///< The 1-based index of the button that turns the toggle on.
+};
+
 /// How one screen's share bar looks, what it posts and what it says. The screens that share
 /// photos differ in this alone.
 struct ShareBarSpec {
@@ -80,13 +90,15 @@ struct ShareBarSpec {
     TwitterShare tweet{};
     /// None: the posts are silent, and a share with neither network on does nothing.
     std::optional<ShareAlerts> alerts = ShareAlerts{};
+    std::optional<ToggleQuestions> askBeforeOn{};
 };
 
 /// What the bar uses; all of it outlives the bar.
 struct ShareServices {
     shell::Services& services;
-    /// The screen's Twitter marker: once set, switching Twitter on asks Twitter nothing.
-    SignInMarker& twitterMarker;
+    /// The screen's Twitter marker: once set, switching Twitter on asks Twitter nothing. None
+    /// only where the toggles ask the user instead.
+    SignInMarker* twitterMarker = nullptr;
     /// Set after the first step of a two-step Facebook sign-in, for screens that keep one.
     SignInMarker* facebookMarker = nullptr;
     /// Owns a share's Facebook photo post, and the sign-in it waits on, where that post must go
@@ -113,6 +125,8 @@ public:
     void share();
     /// Told when the user closes the success alert.
     void onDone(std::function<void()> done) { onDone_ = std::move(done); }
+    /// What the send button does in place of `share`, for a bar that only pretends to post.
+    void onSend(std::function<void()> send) { onSend_ = std::move(send); }
 
     bool facebookIsOn() const;
     bool twitterIsOn() const;
@@ -129,6 +143,8 @@ private:
 
     void facebookTapped();
     void twitterTapped();
+    /// Turns an off toggle on if the user says yes.
+    void ask(Toggle& toggle, const QString& question);
     /// Signs in as far as posting needs, unless the token allows it already, then runs `next`.
     void signInAsNeeded(const engine::Lifetime& owner, std::function<void()> next);
     void signInTwoSteps();
@@ -149,6 +165,7 @@ private:
     std::unique_ptr<Toggle> facebook_;
     std::unique_ptr<Toggle> twitter_;
     std::function<void()> onDone_;
+    std::function<void()> onSend_;
     engine::Lifetime lifetime_;
 };
 

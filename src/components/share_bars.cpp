@@ -5,9 +5,10 @@
 #include "shell/settings.h"
 
 namespace components::shareBars {
+namespace {
 
-ShareBarSpec racePhoto(const shell::Fonts& fonts, const shell::Settings& settings,
-                       const QString& sendLabel)
+/// The two toggles beside each other under a large photo, and the send button below them.
+ShareBarSpec underAPhoto(const shell::Fonts& fonts, const QString& sendLabel)
 {
     return {
         .facebook = {.id = "fbButton",
@@ -27,9 +28,52 @@ ShareBarSpec racePhoto(const shell::Fonts& fonts, const shell::Settings& setting
                                    .font = fonts.fontR(13),
                                    .labelColour = Qt::white,
                                    .labelPressed = engine::rgb(0, 0, 0, 0.5)},
-        .tweet = {.message = settings.shareTweetHandle + " Check Out My Time! - " +
-                             settings.shareTweetSite},
-        .alerts = ShareAlerts{.twitterTitle = "Success1"},
+    };
+}
+
+} // namespace
+
+ShareBarSpec racePhoto(const shell::Fonts& fonts, const shell::Settings& settings,
+                       const QString& sendLabel)
+{
+    ShareBarSpec spec = underAPhoto(fonts, sendLabel);
+    spec.tweet = {.message = settings.shareTweetHandle + " Check Out My Time! - " +
+                             settings.shareTweetSite};
+    spec.alerts = ShareAlerts{.twitterTitle = "Success1"};
+    return spec;
+}
+
+ShareBarSpec launchProfilePhoto(const shell::Fonts& fonts, const shell::Settings& settings)
+{
+    ShareBarSpec spec = underAPhoto(fonts, QStringLiteral("Post"));
+    spec.tweet = {.message = settings.sponsorSocialHandle + " Check Out The " +
+                             settings.sponsorShopName + " Race Series! - " +
+                             settings.seriesSiteName};
+    return spec;
+}
+
+ShareBarSpec prototype()
+{
+    return {
+        .facebook = {.id = "shareFB",
+                     .image = "images/facebook/f_sf.png",
+                     .size = {20.85, 33.3},
+                     .at = {40, 360}},
+        .twitter = {.id = "shareTW",
+                    .image = "images/twitter/twit_sf.png",
+                    .size = {37.8, 30.75},
+                    .at = {100, 360}},
+        .send = engine::ButtonSpec{.id = "sharePhoto",
+                                   .at = {250, 360},
+                                   .size = {88.625, 43.75},
+                                   .image = "images/buttons/butn_share_gry.png",
+                                   .imagePressed = "images/buttons/butn_share_wht.png"},
+        .alerts = std::nullopt,
+        .askBeforeOn = ToggleQuestions{.title = "Share With The World!",
+                                       .facebook = "Post To Facebook?",
+                                       .twitter = "Post To Twitter?",
+                                       .buttons = {"No", "Yes"},
+                                       .yes = 2},
     };
 }
 

@@ -24,10 +24,10 @@ SlideViewer::SlideViewer(engine::Group& parent, engine::Stage& stage, const QStr
                          const SlideViewerVariant& variant, OnTap onTap)
     : engine::Group(&parent), stage_(stage), onTap_(std::move(onTap))
 {
-    surface_ = &rect({.at = {centreX, variant.rowY},
-                      .size = variant.slideSize,
-                      .fill = Qt::black,
-                      .alpha = 0.01});
+    const SlideSurface surface =
+        variant.surface.value_or(SlideSurface{{centreX, variant.rowY}, variant.slideSize});
+    surface_ =
+        &rect({.at = surface.centre, .size = surface.size, .fill = Qt::black, .alpha = 0.01});
     surface_->onTouch([this](const engine::Touch& touch) { return slideTouchListener(touch); });
     for (int index = 0; index < int(slides.size()); ++index) {
         auto& image =
@@ -37,8 +37,10 @@ SlideViewer::SlideViewer(engine::Group& parent, engine::Stage& stage, const QStr
         slides_.push_back(&image);
     }
     if (!slides_.empty())
-        stage_.animate(*slides_.front(),
-                       {.x = centreX, .time = variant.flyInTime, .delay = variant.flyInDelay});
+        stage_.animate(*slides_.front(), {.x = centreX,
+                                          .time = variant.flyInTime,
+                                          .delay = variant.flyInDelay,
+                                          .easing = variant.flyInEasing});
 }
 
 engine::Image* SlideViewer::slide(int number) const
@@ -116,14 +118,14 @@ void SlideViewer::snapBack()
 
 void SlideViewer::jumpToImage(int number)
 {
+    if (!slide(number))
+        return;
     for (int other = 1; other <= int(slides_.size()); ++other)
         if (other != number)
             slide(other)->setX(other < number ? -centreX : rightParking);
-    if (engine::Image* shown = slide(number)) {
-        shown->setX(centreX - gap);
-        current_ = number;
-        parkNeighbours();
-    }
+    slide(number)->setX(centreX - gap);
+    current_ = number;
+    parkNeighbours();
 }
 
 void SlideViewer::cleanUp()

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -17,6 +18,12 @@ struct Touch;
 
 namespace components {
 
+/// Where a viewer takes its touches.
+struct SlideSurface {
+    QPointF centre;
+    QSizeF size;
+};
+
 /// What differs between the screens that show a slide viewer.
 struct SlideViewerVariant {
     QSizeF slideSize;
@@ -24,11 +31,16 @@ struct SlideViewerVariant {
     double flyInFrom; ///< Where the first slide comes from.
     qint64 flyInTime;
     qint64 flyInDelay = 0;
+    /// None: over the slide in the middle.
+    std::optional<SlideSurface> surface{};
+    engine::Easing flyInEasing = engine::Easing::Linear;
 };
 
 namespace slideViewers {
-/// The race hub's challenges, large under their hint.
-inline constexpr SlideViewerVariant challenges{{299, 178.6}, 290, 1160, 550};
+/// The challenges, large under their hint, touched a little inside the slide's edges.
+inline constexpr SlideViewerVariant challenges{
+    {299, 178.6},           290, 1160, 550, 0, SlideSurface{{160, 275}, {248.17, 142.88}},
+    engine::Easing::InQuint};
 /// The start hub's rows of followed events, in place of a tile.
 inline constexpr SlideViewerVariant startHubRow(double rowY)
 {
@@ -53,9 +65,10 @@ public:
     static constexpr double rightParking = 320 * 1.5 + gap;
     static constexpr double leftParking = -(320 * 0.5 + gap);
 
-    /// Shows slide `number` at once, without a move.
+    /// Puts slide `number` in front at once, a little left of the centre, the slides before it
+    /// to the left and those after it to the right.
     void jumpToImage(int number);
-    /// Takes no more touches; the slides stay where they are.
+    /// Stops taking touches; the slides stay where they are.
     void cleanUp();
     /// Stops the move remembered the time before, and remembers the last one in its place.
     void cancelTween();

@@ -1,5 +1,8 @@
 #include "event_day/legacy_records.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <cmath>
 
 namespace event_day {
@@ -44,6 +47,12 @@ std::vector<LegacyBibResult> resultsIn(const QVariant& table)
 std::vector<GalleryEntry> galleryEntriesIn(const QVariantList& records)
 {
     std::vector<GalleryEntry> entries;
+    // Each address's entry and the bibs it has, so that a long reply is read in one pass.
+    struct Seen {
+        std::size_t entry;
+        QSet<QString> bibs;
+    };
+    QHash<QString, Seen> seen;
     for (const QVariant& element : records) {
         const QVariantMap record = element.toMap();
         const QString url = record.value("filePath").toString();
@@ -54,11 +63,14 @@ std::vector<GalleryEntry> galleryEntriesIn(const QVariantList& records)
             if (const QVariant number = tag.toMap().value("bib");
                 number.isValid() && !number.isNull())
                 bib = shownAs(number);
-        auto found = std::ranges::find(entries, url, &GalleryEntry::url);
-        if (found == entries.end()) {
-            entries.push_back({url, bib ? QStringList{*bib} : QStringList{}});
-        } else if (bib && !found->bibs.contains(*bib)) {
-            found->bibs << *bib;
+        auto found = seen.find(url);
+        if (found == seen.end()) {
+            found = seen.insert(url, {entries.size(), {}});
+            entries.push_back({url, {}});
+        }
+        if (bib && !found->bibs.contains(*bib)) {
+            found->bibs.insert(*bib);
+            entries[found->entry].bibs << *bib;
         }
     }
     return entries;

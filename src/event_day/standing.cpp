@@ -15,7 +15,8 @@ Count Count::of(const QVariant& field)
         const QString text = field.toString();
         if (text.isEmpty())
             return {};
-        if (const std::optional<double> value = numberIn(text))
+        // Digits past the range of a double read as no number, as an infinite value sent does.
+        if (const std::optional<double> value = numberIn(text); value && std::isfinite(*value))
             return number(*value);
         return {Kind::Word};
     }
@@ -26,9 +27,9 @@ Count Count::of(const QVariant& field)
     return {Kind::Word};
 }
 
-long long roundHalfUp(double value)
+double roundHalfUp(double value)
 {
-    return static_cast<long long>(std::floor(value + 0.5));
+    return std::floor(value + 0.5);
 }
 
 QColor colourOf(double percent)
@@ -52,9 +53,12 @@ Standing standingOf(const Count& place, const Count& field)
     const double ratio = place.value / field.value;
     // Worked out from the whole numbers, so that 3 of 200 is exactly 1.5 per cent.
     const double percent = place.value * 100 / field.value;
-    const QString percentile = percent <= 1
-                                   ? QStringLiteral("Top 1%")
-                                   : QString::number(roundHalfUp(percent)) + QLatin1Char('%');
+    if (!std::isfinite(percent))
+        return {.percentile = QStringLiteral("N/A")};
+    // However far past the field a place is, its percentage is written out in whole.
+    const QString percentile =
+        percent <= 1 ? QStringLiteral("Top 1%")
+                     : QString::number(roundHalfUp(percent), 'f', 0) + QLatin1Char('%');
     return {.percentile = percentile,
             .ratio = ratio,
             .colour = colourOf(percent),

@@ -37,14 +37,14 @@ struct Standing {
 
 /// A place of 0 (or none) reads 0% at the top of the chart; a place of at most a hundredth of the
 /// field reads "Top 1%"; otherwise the rounded percentage, halves upward. A place that is no
-/// number, or one without a field above 0 to set it against, reads "N/A". Markers stay within
-/// the chart, whatever the numbers.
+/// number, one without a field above 0 to set it against, or one so far past its field that
+/// the percentage overflows, reads "N/A". Markers stay within the chart, whatever the numbers.
 Standing standingOf(const Count& place, const Count& field);
 
 /// Red from 66 per cent on, amber from 33, green below.
 QColor colourOf(double percent);
 
 /// Rounded to the nearest whole number, halves upward.
-long long roundHalfUp(double value);
+double roundHalfUp(double value);
 
 } // namespace event_day

@@ -1,6 +1,7 @@
 #include "event_day/tap_rule.h"
 
 #include "engine/button.h"
+#include "engine/drag_hand_over.h"
 #include "engine/scroll_view.h"
 #include "engine/stage.h"
 
@@ -37,16 +38,7 @@ void onTap(engine::Node& node, engine::ScrollView& scroll, Slop slop, std::funct
 
 void passSidewaysDrags(engine::Button& button, engine::ScrollView& scroll)
 {
-    button.onEvent([&button, &scroll](const engine::Touch& touch) {
-        if (!touch.moved() || !button.isPressed() ||
-            std::abs(touch.at.x() - touch.start.x()) <= tapSlop)
-            return;
-        // The button lets go as it does for a scroll up or down; the view takes over.
-        engine::Touch cancelled = touch;
-        cancelled.phase = engine::Touch::Phase::Cancelled;
-        button.deliver(cancelled);
-        scroll.takeFocus(touch);
-    });
+    engine::handDragsTo(button, scroll, engine::DragAxes::Sideways, tapSlop);
 }
 
 } // namespace event_day

@@ -12,7 +12,7 @@ QByteArray percentEncoded(const QString& typed)
 std::optional<double> numberIn(const QString& text)
 {
     static const QRegularExpression number(
-        R"(^\s*([+-]?)(?:0[xX]([0-9a-fA-F]+)|((?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?))\s*$)");
+        R"(^\s*([+-]?)(?:0[xX]([0-9a-fA-F]+)|((?:\d+(?:\.\d*)?|\.\d+)(?:[eE][+-]?\d+)?))\s*$)");
     const QRegularExpressionMatch match = number.match(text);
     if (!match.hasMatch())
         return std::nullopt;

@@ -1,7 +1,6 @@
 #include "launch/launch_menu.h"
 
 #include "components/logout_confirmation.h"
-#include "components/profile_panel.h"
 #include "components/profile_result_page.h"
 #include "components/side_menu_controller.h"
 #include "engine/group.h"
@@ -37,7 +36,7 @@ LaunchMenu::LaunchMenu(LaunchModule& module) : module_(module), services_(module
          .closeTime = contentCloseTime,
          .closeEasing = engine::Easing::Linear,
          .onlyWhenShown = false},
-        {.node = [this]() -> engine::Node* { return &module_.screen().eventListGroup(); },
+        {.node = [this]() -> engine::Node* { return module_.screen().eventListGroup(); },
          .closedX = [this] { return module_.screen().eventListClosedX(); },
          .closeTime = contentCloseTime,
          .closeEasing = engine::Easing::Linear,
@@ -72,10 +71,10 @@ void LaunchMenu::regionEvents()
 
 void LaunchMenu::storeRow()
 {
-    const std::function<void()>& open =
-        services_.sideMenu.isSignedIn() ? openers_.profile : openers_.signIn;
-    if (open)
-        open();
+    if (services_.sideMenu.isSignedIn())
+        module_.openProfile();
+    else
+        module_.signIn().open();
 }
 
 void LaunchMenu::logout()
@@ -87,7 +86,7 @@ void LaunchMenu::showListAlone()
 {
     module_.cancelLedTimer();
     LaunchScreen& screen = module_.screen();
-    engine::Group& content = screen.eventListGroup();
+    engine::Group& content = *screen.eventListGroup();
     content.setY(0);
     content.setAlpha(1);
     // The profile's result page goes with the profile.
@@ -95,12 +94,12 @@ void LaunchMenu::showListAlone()
     screen.restack(content);
 }
 
-void LaunchMenu::openProfileResult(engine::Group& page, const components::ProfileRow& row,
+void LaunchMenu::openProfileResult(engine::Group& page, const shell::RaceResult& result,
                                    std::function<void(const QString&)> retitle)
 {
     profileResult_.reset();
     profileResult_ = std::make_unique<components::ProfileResultPage>(
-        services_, page, row.result,
+        services_, page, result,
         components::ProfileResultSpec{
             .photos = module_.photoServices(),
             .onUpload =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/lifetime.h"
+#include "shell/records.h"
 #include "shell/services.h"
 
 #include <QString>
@@ -11,7 +12,6 @@
 namespace components {
 class ProfileResultPage;
 class SideMenuController;
-struct ProfileRow;
 } // namespace components
 
 namespace engine {
@@ -31,20 +31,12 @@ public:
     /// The region whose events row 1 brings.
     static constexpr int region = 1;
 
-    /// Row 3's two panels, which other parts of the launch screen build. Until one is given,
-    /// its row only closes the menu.
-    struct PanelOpeners {
-        std::function<void()> profile{};
-        std::function<void()> signIn{};
-    };
-
     explicit LaunchMenu(LaunchModule& module);
     ~LaunchMenu();
     LaunchMenu(const LaunchMenu&) = delete;
     LaunchMenu& operator=(const LaunchMenu&) = delete;
 
     components::SideMenuController& controller() { return *controller_; }
-    void setPanelOpeners(PanelOpeners openers) { openers_ = std::move(openers); }
 
     /// Row 1.
     void regionEvents();
@@ -53,9 +45,10 @@ public:
     /// Row 5, "Logout": asks first.
     void logout();
 
-    /// A tap on a result row of the profile: the result's page, built in `page`, which the
-    /// profile made for it; `retitle` is told the panel's new title once the result is in.
-    void openProfileResult(engine::Group& page, const components::ProfileRow& row,
+    /// A tap on a result row of the profile: the page of `result` (one of the user summary's,
+    /// naming its event), built in `page`, which the profile made for it; `retitle` is told the
+    /// panel's new title once the result is in.
+    void openProfileResult(engine::Group& page, const shell::RaceResult& result,
                            std::function<void(const QString&)> retitle);
     components::ProfileResultPage* profileResult() const { return profileResult_.get(); }
 
@@ -65,7 +58,6 @@ private:
 
     LaunchModule& module_;
     shell::Services& services_;
-    PanelOpeners openers_;
     std::unique_ptr<components::SideMenuController> controller_;
     std::unique_ptr<components::ProfileResultPage> profileResult_;
     engine::Lifetime lifetime_;

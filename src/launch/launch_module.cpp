@@ -1,5 +1,6 @@
 #include "launch/launch_module.h"
 
+#include "components/profile_panel.h"
 #include "engine/group.h"
 #include "engine/scenes.h"
 #include "engine/stage.h"
@@ -18,6 +19,25 @@ namespace {
 constexpr double captionY = 100;
 constexpr qint64 captionTime = 150;
 
+/// The profile while it shows: closing the panel closes the profile.
+class ProfileSlot : public LaunchPanel {
+public:
+    explicit ProfileSlot(LaunchProfilePanel& profile)
+        : profile_(profile),
+          group_(profile.panel()->profilePanelGroup()),
+          closedX_(profile.panel()->originalStoreX())
+    {}
+    ~ProfileSlot() override { profile_.close(); }
+
+    engine::Group& group() override { return group_; }
+    double closedX() override { return closedX_; }
+
+private:
+    LaunchProfilePanel& profile_;
+    engine::Group& group_;
+    double closedX_;
+};
+
 } // namespace
 
 LaunchModule::LaunchModule(shell::Services& services, LaunchScreen& screen)
@@ -25,8 +45,37 @@ LaunchModule::LaunchModule(shell::Services& services, LaunchScreen& screen)
       screen_(screen),
       photoCache_(services.folders.folder(platform::Folders::Kind::Temporary)),
       prizeSpinGate_(
-          services, [this] { return prizePanel() != nullptr; }, [this] { runPrizeCall(); })
+          services, [this] { return prizePanel() != nullptr; }, [this] { runPrizeCall(); }),
+      signIn_(services, panelHooks()),
+      profile_(services, panelHooks(),
+               [this](const shell::RaceResult& result) { openProfileResult(result); })
 {}
+
+PanelHooks LaunchModule::panelHooks()
+{
+    // The only web view that the launch screen's flows open goes with its slot machine.
+    return {.closeOtherPanel = [this](const QString& keep) { closeOtherPanel(keep); },
+            .cancelLights = [this] { cancelLedTimer(); }};
+}
+
+void LaunchModule::openProfile()
+{
+    profile_.open();
+    if (profile_.panel() && !panel(LaunchPanel::store))
+        openPanel(LaunchPanel::store, std::make_unique<ProfileSlot>(profile_));
+}
+
+void LaunchModule::openProfileResult(const shell::RaceResult& result)
+{
+    components::ProfilePanel* panel = profile_.panel();
+    engine::Group* page = profile_.profileResultsView();
+    if (!panel || !page)
+        return;
+    menu().openProfileResult(*page, result, [panel](const QString& title) {
+        if (engine::Text* name = panel->profileNameText())
+            name->setText(title);
+    });
+}
 
 LaunchModule::~LaunchModule()
 {
@@ -73,7 +122,7 @@ LaunchPanel& LaunchModule::openPanel(const QString& name, std::unique_ptr<Launch
     Slot* open = slot(name);
     Q_ASSERT(open);
     open->panel.reset();
-    open->closedX = panel->group().x();
+    open->closedX = panel->closedX();
     open->panel = std::move(panel);
     return *open->panel;
 }
@@ -107,7 +156,7 @@ PrizePanel* LaunchModule::prizePanel() const
 
 void LaunchModule::runPrizeCall()
 {
-    engine::Group& content = screen_.eventListGroup();
+    engine::Group& content = *screen_.eventListGroup();
     content.setY(1000);
     content.setAlpha(0);
     // The one web view that these flows open is the machine's rules page, which goes with it.

@@ -7,6 +7,8 @@
 #include "components/prize_spin_gate.h"
 #include "engine/lifetime.h"
 #include "launch/launch_panel.h"
+#include "launch/launch_profile_panel.h"
+#include "launch/launch_sign_in.h"
 #include "platform/text_field.h"
 #include "shell/backend.h"
 #include "shell/services.h"
@@ -66,6 +68,12 @@ public:
     /// Asks for the region's events; a list with any goes to the race hub, whenever it comes.
     void GetEventsByRegion(int regionId);
 
+    /// The side menu's profile row, signed in: the profile shows as the panel "store".
+    void openProfile();
+    LaunchProfilePanel& profile() { return profile_; }
+    /// The side menu's profile row, signed out.
+    LaunchSignIn& signIn() { return signIn_; }
+
     /// The caption field's listener: the field rises to y 100 as typing begins and ends, the
     /// keyboard goes at the end, and what is typed is kept. No field of the app has it.
     void inputListener(platform::TextField& textBox, platform::TextField::Phase phase);
@@ -80,6 +88,8 @@ private:
     };
     Slot* slot(const QString& name);
     const Slot* slot(const QString& name) const;
+    PanelHooks panelHooks();
+    void openProfileResult(const shell::RaceResult& result);
     void processEventsByID(int regionId,
                            const shell::Reply<std::vector<shell::EventSummary>>& reply);
 
@@ -93,6 +103,8 @@ private:
                                 Slot{LaunchPanel::store}, Slot{LaunchPanel::contact}};
     QString textThing_;
     components::PrizeSpinGate prizeSpinGate_;
+    LaunchSignIn signIn_;
+    LaunchProfilePanel profile_;
     std::unique_ptr<LaunchMenu> menu_;
     engine::Lifetime lifetime_;
 };

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "engine/group.h"
 
-namespace engine {
-class Group;
-}
+#include <QString>
 
 namespace launch {
 
@@ -21,8 +19,15 @@ public:
     virtual ~LaunchPanel() = default;
     /// What the side menu slides aside while it is open.
     virtual engine::Group& group() = 0;
+    /// Where the group rests with the menu closed: where it stood when the panel opened.
+    virtual double closedX();
     /// What runs in the panel stops (the slot machine's lights).
     virtual void stop() {}
 };
+
+inline double LaunchPanel::closedX()
+{
+    return group().x();
+}
 
 } // namespace launch

@@ -33,8 +33,8 @@ public:
 
     LaunchModule& module() { return *module_; }
     engine::Group& view() { return *view_; }
-    /// The screen's content; empty, as the screen shows nothing of its own.
-    engine::Group& eventListGroup() { return *eventListGroup_; }
+    /// The screen's content; empty unless the start hub was built into it.
+    engine::Group* eventListGroup() const { return eventListGroup_; }
     double eventListClosedX() const { return eventListClosedX_; }
     /// Puts the side menu, `middle` and the title bar on top of the view, in that order.
     void restack(engine::Node& middle);

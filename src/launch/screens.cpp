@@ -2,11 +2,15 @@
 
 #include "components/side_menu_controller.h"
 #include "engine/scenes.h"
+#include "launch/demo_leaderboard.h"
 #include "launch/follow_markers.h"
 #include "launch/launch_menu.h"
 #include "launch/launch_module.h"
 #include "launch/launch_screen.h"
+#include "launch/panel_screens.h"
+#include "launch/races2_scene.h"
 #include "platform/files.h"
+#include "shell/hand_over.h"
 #include "shell/screen_catalogue.h"
 
 namespace launch {
@@ -20,6 +24,14 @@ void openStartHub(shell::Services& services)
         return;
     services.scenes.go(LaunchScreen::name);
     launch->buildStartHub();
+}
+
+/// The prototype of the demo event 1, as the start hub's first slide opens it.
+DemoRacePage& openRaces2(shell::Services& services)
+{
+    services.handOver.eventIDGlobal = 1;
+    services.scenes.go(Races2Scene::name);
+    return dynamic_cast<Races2Scene&>(*services.scenes.find(Races2Scene::name)).page();
 }
 
 } // namespace
@@ -54,6 +66,32 @@ void registerScreens(shell::Services& services)
         if (LaunchScreen* screen = showWithOwnMenu())
             screen->module().runPrizeCall();
     });
+    services.scenes.add(Races2Scene::name,
+                        [&services] { return std::make_unique<Races2Scene>(services); });
+    services.catalogue.add("races2", [&services] { openRaces2(services); });
+    // What its controls open, one entry each.
+    const struct {
+        const char* name;
+        const char* control;
+    } overlays[] = {
+        {"races2-gallery", "photos"},        {"races2-leaderboard", "results"},
+        {"races2-registration", "register"}, {"races2-course-map", "map"},
+        {"races2-badges", "badge"},
+    };
+    for (const auto& overlay : overlays)
+        services.catalogue.add(
+            overlay.name, [&services, overlay] { openRaces2(services).control(overlay.control); });
+    services.catalogue.add("races2-photo",
+                           [&services] { openRaces2(services).openDemoPhotoView("2"); });
+    services.catalogue.add("races2-result", [&services] {
+        DemoRacePage& page = openRaces2(services);
+        page.control("results");
+        if (auto* leaderboard = dynamic_cast<DemoLeaderboard*>(page.top()))
+            leaderboard->searched();
+    });
+    services.catalogue.add("races2-badge-popup",
+                           [&services] { openRaces2(services).openBadgePopup(); });
+    registerPanelScreens(services);
 }
 
 } // namespace launch

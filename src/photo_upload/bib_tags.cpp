@@ -29,7 +29,7 @@ QPointF chipAt(int slot)
 bool readsAsNumber(const QString& text)
 {
     static const QRegularExpression number(
-        R"(^\s*(?:[+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?|0[xX][0-9a-fA-F]+)\s*$)");
+        R"(^\s*(?:[+-]?(?:\d+(?:\.\d*)?|\.\d+)(?:[eE][+-]?\d+)?|0[xX][0-9a-fA-F]+)\s*$)");
     return number.match(text).hasMatch();
 }
 

@@ -1,40 +1,62 @@
 #include "photo_upload/bucket_listing.h"
 
+#include <QHash>
 #include <QXmlStreamReader>
 
 namespace photo_upload {
 namespace {
 
-/// A child stored under a name that is already taken turns that field into a list.
-void add(std::vector<XmlValue::Field>& fields, const QString& name, XmlValue value)
-{
-    for (auto& [taken, existing] : fields) {
-        if (taken != name)
-            continue;
-        if (existing.kind() == XmlValue::Kind::List) {
-            std::vector<XmlValue> items = existing.items();
-            items.push_back(std::move(value));
-            existing = XmlValue::list(std::move(items));
-        } else {
-            existing = XmlValue::list({existing, std::move(value)});
+/// The fields of an element as they come. A name met again adds to its field, which then
+/// becomes a list; each name is found at once, so that an element of many children is read in
+/// one pass.
+class Fields {
+public:
+    void add(const QString& name, XmlValue value)
+    {
+        auto found = index_.constFind(name);
+        if (found == index_.cend()) {
+            found = index_.insert(name, named_.size());
+            named_.emplace_back(name, std::vector<XmlValue>());
         }
-        return;
+        named_[*found].second.push_back(std::move(value));
     }
-    fields.emplace_back(name, std::move(value));
-}
+    std::size_t size() const { return named_.size(); }
+
+    std::vector<XmlValue::Field> take()
+    {
+        std::vector<XmlValue::Field> fields;
+        fields.reserve(named_.size());
+        for (auto& [name, values] : named_)
+            fields.emplace_back(name, values.size() == 1 ? std::move(values.front())
+                                                         : XmlValue::list(std::move(values)));
+        return fields;
+    }
+
+private:
+    std::vector<std::pair<QString, std::vector<XmlValue>>> named_;
+    QHash<QString, std::size_t> index_;
+};
+
+/// Deeper than this, a document is refused as not well-formed, as JSON nested past 1024 levels
+/// is: each level of elements is a call.
+constexpr int deepest = 1000;
 
 /// Converts the element whose start the reader stands on, and reads past its end.
-XmlValue element(QXmlStreamReader& xml)
+XmlValue element(QXmlStreamReader& xml, int depth)
 {
-    std::vector<XmlValue::Field> fields;
+    if (depth > deepest) {
+        xml.raiseError(QStringLiteral("Elements nested too deeply"));
+        return {};
+    }
+    Fields fields;
     for (const QXmlStreamNamespaceDeclaration& declared : xml.namespaceDeclarations()) {
         const QString prefix = declared.prefix().toString();
-        add(fields, prefix.isEmpty() ? QStringLiteral("xmlns") : "xmlns:" + prefix,
-            XmlValue::text(declared.namespaceUri().toString()));
+        fields.add(prefix.isEmpty() ? QStringLiteral("xmlns") : "xmlns:" + prefix,
+                   XmlValue::text(declared.namespaceUri().toString()));
     }
     for (const QXmlStreamAttribute& attribute : xml.attributes())
-        add(fields, attribute.qualifiedName().toString(),
-            XmlValue::text(attribute.value().toString()));
+        fields.add(attribute.qualifiedName().toString(),
+                   XmlValue::text(attribute.value().toString()));
     const auto textAt = fields.size();
 
     QString text;
@@ -46,18 +68,19 @@ XmlValue element(QXmlStreamReader& xml)
             text += xml.text();
         } else if (token == QXmlStreamReader::StartElement) {
             const QString name = xml.qualifiedName().toString();
-            add(fields, name, element(xml));
+            fields.add(name, element(xml, depth + 1));
         }
     }
+    std::vector<XmlValue::Field> table = fields.take();
     if (!text.isEmpty())
-        fields.insert(fields.begin() + qsizetype(textAt),
-                      {QStringLiteral("value"), XmlValue::text(text)});
+        table.insert(table.begin() + qsizetype(textAt),
+                     {QStringLiteral("value"), XmlValue::text(text)});
 
-    if (fields.empty())
+    if (table.empty())
         return {};
-    if (fields.size() == 1 && fields.front().first == "value")
-        return fields.front().second;
-    return XmlValue::table(std::move(fields));
+    if (table.size() == 1 && table.front().first == "value")
+        return table.front().second;
+    return XmlValue::table(std::move(table));
 }
 
 /// A field that holds one entry, known by the field it carries, becomes a list of that entry.
@@ -113,7 +136,7 @@ std::optional<XmlValue> convertXml(const QByteArray& document)
     std::optional<XmlValue> root;
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && !root)
-            root = element(xml);
+            root = element(xml, 1);
     }
     if (xml.hasError() || !root)
         return std::nullopt;

@@ -103,7 +103,7 @@ void PhotoUploadScreen::buildTaggingControls()
     shareBar_ = std::make_unique<components::ShareBar>(
         *view_,
         components::ShareServices{.services = services_,
-                                  .twitterMarker = module_.twitterMarker,
+                                  .twitterMarker = &module_.twitterMarker,
                                   .facebookPostOwner = &module_.facebookPosts},
         postsAfterUpload(), services_.folders.temporary(savedFile));
     shareButtonPhoto_ = &view_->button({.id = "sharePhoto",

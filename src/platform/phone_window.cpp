@@ -8,7 +8,8 @@
 
 namespace platform {
 
-PhoneWindow::PhoneWindow(engine::Stage& stage, double scale) : QGraphicsView(&stage), stage_(stage), scale_(scale)
+PhoneWindow::PhoneWindow(engine::Stage& stage, double scale)
+    : QGraphicsView(&stage), stage_(stage), scale_(scale)
 {
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
                    QPainter::TextAntialiasing);
@@ -28,9 +29,9 @@ PhoneWindow::PhoneWindow(engine::Stage& stage, double scale) : QGraphicsView(&st
 
 void PhoneWindow::fit()
 {
-    const double scale = scale_ > 0 ? scale_
-                                    : std::min(width() / engine::Stage::width,
-                                               height() / engine::Stage::height);
+    const double scale =
+        scale_ > 0 ? scale_
+                   : std::min(width() / engine::Stage::width, height() / engine::Stage::height);
     setTransform(QTransform::fromScale(scale, scale));
     centerOn(engine::Stage::width / 2, engine::Stage::height / 2);
     stage_.setPixelsPerPoint(scale * devicePixelRatioF());
@@ -46,8 +47,10 @@ void PhoneWindow::resizeEvent(QResizeEvent* event)
 
 bool PhoneWindow::isNative(const QPoint& at) const
 {
-    for (QGraphicsItem* item : items(at))
-        if (item->isWidget() && item->isVisible())
+    // Only what lies uppermost counts: an alert's button over a field is the alert's.
+    const QList<QGraphicsItem*> under = items(at);
+    for (QGraphicsItem* item = under.value(0); item; item = item->parentItem())
+        if (item->isWidget())
             return true;
     return false;
 }

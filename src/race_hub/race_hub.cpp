@@ -46,7 +46,7 @@ std::unique_ptr<components::ShareBar>
 RaceHub::photoShareBar(engine::Group& detail, const QString& photoPath, const QString& sendLabel)
 {
     return std::make_unique<components::ShareBar>(
-        detail, components::ShareServices{services_, twitterMarker_},
+        detail, components::ShareServices{services_, &twitterMarker_},
         components::shareBars::racePhoto(services_.fonts, services_.settings, sendLabel),
         photoPath);
 }

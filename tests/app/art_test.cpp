@@ -11,8 +11,9 @@
 namespace {
 
 /// Files the app writes or downloads itself, not art.
-const QSet<QString> ownFiles = {"savedImage.png", "imageUpload.jpg", "image.jpg",
-                                "imageFinal.jpg", "infoImage2.png", "infoSponsor2.png"};
+const QSet<QString> ownFiles = {"savedImage.png",     "imageUpload.jpg", "image.jpg",
+                                "imageFinal.jpg",     "infoImage2.png",  "infoSponsor2.png",
+                                "prototypePhoto.png", "profilePick.png"};
 
 TEST(Art, EveryImageTheCodeNamesIsDrawn)
 {
@@ -34,7 +35,8 @@ TEST(Art, EveryImageTheCodeNamesIsDrawn)
             // The end of a name built from a folder ("logoDir + ...") is checked per brand below.
             if (code.mid(match.capturedStart() - 3, 3).contains('+'))
                 continue;
-            if (ownFiles.contains(name) || QRegularExpression(R"(^\d+\.png$)").match(name).hasMatch())
+            if (ownFiles.contains(name) ||
+                QRegularExpression(R"(^\d+\.png$)").match(name).hasMatch())
                 continue;
             ++named;
             if (!art.has(name))

@@ -1,7 +1,7 @@
 #include "account_steps.h"
 #include "components/build_up.h"
-#include "components/profile_result_page.h"
-#include "components/result_sheet.h"
+#include "components/profile_panel.h"
+#include "components/profile_results.h"
 #include "engine/button.h"
 #include "engine/shapes.h"
 #include "hub_steps.h"
@@ -67,7 +67,7 @@ protected:
     launch::LaunchMenu& menu() { return module().menu(); }
     bool isOpen() { return menu().controller().isOpen(); }
     engine::Group& titleBar() { return harness.services().titleBar.menuGroup; }
-    engine::Group& content() { return screen().eventListGroup(); }
+    engine::Group& content() { return *screen().eventListGroup(); }
     engine::Button& webSite() { return harness.services().sideMenu.webSiteButton1; }
     launch::PrizePanel* machinePanel()
     {
@@ -168,11 +168,9 @@ TEST_F(LaunchMenu, TheEventDayHubsContentSlidesWithTheMenuWhileThatHubExists)
     EXPECT_EQ(eventDay->x(), 0);
 }
 
-TEST_F(LaunchMenu, SignedOutRowFiveTakesNoPartAndRowThreeAsksForTheSignIn)
+TEST_F(LaunchMenu, SignedOutRowFiveTakesNoPartAndRowThreeOpensTheSignIn)
 {
     start();
-    int profiles = 0, signIns = 0;
-    menu().setPanelOpeners({.profile = [&] { ++profiles; }, .signIn = [&] { ++signIns; }});
     openMenu();
     harness.tap(row(5));
     harness.pass(600);
@@ -180,18 +178,53 @@ TEST_F(LaunchMenu, SignedOutRowFiveTakesNoPartAndRowThreeAsksForTheSignIn)
     harness.tap(row(3));
     harness.pass(600);
     EXPECT_FALSE(isOpen());
-    EXPECT_EQ(signIns, 1);
-    EXPECT_EQ(profiles, 0);
+    EXPECT_TRUE(module().signIn().panel());
+    EXPECT_TRUE(harness.visibleText("Forgot your password?"));
+    EXPECT_FALSE(module().profile().panel());
 }
 
-TEST_F(LaunchMenu, SignedInRowThreeOpensTheProfile)
+TEST_F(LaunchMenu, SignedInRowThreeOpensTheProfileWhichSlidesWithTheMenuAndOpensItsResults)
 {
     start(true);
-    int profiles = 0, signIns = 0;
-    menu().setPanelOpeners({.profile = [&] { ++profiles; }, .signIn = [&] { ++signIns; }});
     tapRow(3);
-    EXPECT_EQ(profiles, 1);
-    EXPECT_EQ(signIns, 0);
+    components::ProfilePanel* profile = module().profile().panel();
+    ASSERT_TRUE(profile);
+    ASSERT_TRUE(harness.until([&] { return profile->results() != nullptr; }));
+    EXPECT_FALSE(module().signIn().panel());
+    EXPECT_EQ(content().y(), 1000);
+    EXPECT_EQ(content().alpha(), 0);
+
+    // The menu slides the profile, not the hidden content, and leaves the web-site button.
+    engine::Group& store = profile->profilePanelGroup();
+    openMenu();
+    EXPECT_EQ(store.x(), 200);
+    EXPECT_EQ(content().x(), 0);
+    EXPECT_EQ(webSite().alpha(), 0);
+    harness.tap(besideTheMenu);
+    harness.pass(250);
+    EXPECT_EQ(store.x(), 0);
+    harness.pass(500);
+
+    // A result row: the page is titled and its upload bar files under the row's event.
+    harness.tap(
+        profile->results()->ProfileListScrollGroup().content().mapToScene(QPointF(160, 230)));
+    ASSERT_TRUE(hub_steps::shows(harness, "Share Your Results to Win"));
+    EXPECT_EQ(profile->profileNameText()->text(), "Results");
+    EXPECT_TRUE(harness.visibleText(QString("Bib # ") + sample::demoRunner.bib));
+    ASSERT_TRUE(harness.until([&] { return requests("raceimages/search") > 0; }));
+    harness.tap(hub_steps::uploadBar);
+    EXPECT_EQ(harness.services().scenes.current(), "photoUpload");
+    EXPECT_EQ(harness.services().handOver.uploadRaceId, sample::festival.id);
+}
+
+TEST_F(LaunchMenu, TheSlotMachineTakesTheProfilesPlace)
+{
+    start(true);
+    tapRow(3);
+    ASSERT_TRUE(module().profile().panel());
+    openMachine();
+    EXPECT_FALSE(module().profile().panel());
+    EXPECT_FALSE(module().panel(launch::LaunchPanel::store));
 }
 
 struct RegionCase {
@@ -354,33 +387,6 @@ TEST_F(LaunchMenu, ClosingAnotherPanelTakesAtMostOneAndSparesTheOneNamed)
     openMachine();
     module().closeOtherPanel(launch::LaunchPanel::train);
     EXPECT_TRUE(machinePanel()) << "the one named stays";
-}
-
-TEST_F(LaunchMenu, TheProfilesResultPageIsTitledAndItsUploadBarFilesUnderItsEvent)
-{
-    start(true);
-    engine::Lifetime owner;
-    std::optional<shell::UserSummary> user;
-    ASSERT_TRUE(harness.until([&] { return harness.services().account.userToken().has_value(); }));
-    harness.services().backend.GetUserDetailsShort(harness.services().account.userToken(), owner,
-                                                   [&](const auto& reply) { user = reply.value; });
-    ASSERT_TRUE(harness.until([&] { return user.has_value(); }));
-    ASSERT_TRUE(user->results && !user->results->empty());
-    const shell::RaceResult& result = user->results->front();
-    ASSERT_TRUE(result.event && result.event->id);
-
-    QStringList titles;
-    engine::Group& page = screen().view().group();
-    menu().openProfileResult(page, {.number = 1, .bib = result.bib, .result = result},
-                             [&](const QString& title) { titles << title; });
-    ASSERT_TRUE(hub_steps::shows(harness, "Share Your Results to Win"));
-    EXPECT_EQ(titles, QStringList{"Results"});
-    EXPECT_TRUE(harness.visibleText("Bib # " + result.bib));
-    ASSERT_TRUE(harness.until([&] { return requests("raceimages/search") > 0; }));
-
-    harness.tap(hub_steps::uploadBar);
-    EXPECT_EQ(harness.services().scenes.current(), "photoUpload");
-    EXPECT_EQ(harness.services().handOver.uploadRaceId, result.event->id);
 }
 
 TEST_F(LaunchMenu, TheCaptionListenerRaisesTheFieldAndKeepsItsText)

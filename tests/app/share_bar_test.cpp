@@ -69,7 +69,7 @@ protected:
     {
         return std::make_unique<ShareBar>(
             harness.stage().top(),
-            components::ShareServices{harness.services(), twitterMarker, &facebookMarker},
+            components::ShareServices{harness.services(), &twitterMarker, &facebookMarker},
             std::move(spec), documents("none.png"));
     }
     /// Whether the art with this id shows.

@@ -2,6 +2,7 @@
 #include "engine/scenes.h"
 #include "engine/shapes.h"
 #include "engine/text.h"
+#include "launch/demo_race_page.h"
 #include "shell/hand_over.h"
 #include "start_hub_steps.h"
 
@@ -272,12 +273,13 @@ TEST_F(StartHubSlides, AReleaseBetweenFortyAndFiftyPointsOpensAndMoves)
     EXPECT_EQ(x(lower(), 1), SlideViewer::leftParking);
 }
 
-TEST_F(StartHubSlides, WithoutThePrototypeATapOnlyRemembersTheSlide)
+TEST_F(StartHubSlides, ATapOpensThePrototypeOnTheSlidesEvent)
 {
     openWith({4}, false);
     harness.tap({160, launch::StartHub::upperRowY});
     EXPECT_EQ(eventID(), 1);
-    EXPECT_EQ(harness.services().scenes.current(), "view1");
+    EXPECT_EQ(harness.services().scenes.current(), "races2");
+    EXPECT_TRUE(harness.visibleText(launch::DemoRacePage::demoEventTable().at(1).name));
 }
 
 TEST_F(StartHubSlides, TheEndsSnapBackAndAOneSlideViewerAlways)

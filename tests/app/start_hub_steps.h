@@ -78,7 +78,7 @@ struct StartHubHarness {
         return *dynamic_cast<launch::LaunchScreen*>(harness.services().scenes.find("view1"));
     }
     launch::StartHub& hub() { return *launchScreen().startHub(); }
-    engine::Group& eventListGroup() { return launchScreen().eventListGroup(); }
+    engine::Group& eventListGroup() { return *launchScreen().eventListGroup(); }
     launch::AthleteSearchOverlay* overlay() { return hub().searchOverlay(); }
 
     /// The clock at `ms` after the build.

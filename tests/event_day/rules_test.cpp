@@ -40,7 +40,8 @@ TEST(TypedText, GoesIntoAnAddressAsTypedAndCanAddNothingOfItsOwn)
 
 TEST(TypedText, ReadsAsABibOnlyWhenTheWholeTextIsANumber)
 {
-    for (const char* number : {"412", "0412", " 412 ", "-3", "+3", "1e3", "2.5", ".5", "0x1F"})
+    for (const char* number :
+         {"412", "0412", " 412 ", "-3", "+3", "1e3", "2.5", ".5", "1.", "0x1F"})
         EXPECT_TRUE(readsAsNumber(number)) << number;
     for (const char* other : {"", " ", "412a", "41 2", "0x", "e3", "1e", "inf", "nan", "Ada Chen"})
         EXPECT_FALSE(readsAsNumber(other)) << other;
@@ -104,6 +105,10 @@ TEST(Standing, PlacesAgainstTheirFieldAsBothCardsShowThem)
         {"a negative place",         number(-2),  number(9),   "N/A",    std::nullopt, std::nullopt},
         // Mended: however far past the field, the marker stays on the chart.
         {"past the end of the field", number(12), number(10),  "120%",   350,   red},
+        // Mended: past the range of a whole number of 64 bits, the percentage is still written
+        // out, and a percentage that overflows is none.
+        {"far past the end",         number(1e20), number(1),  "10000000000000000000000%", 350, red},
+        {"an overflowing percentage", number(1e300), number(1e-300), "N/A", std::nullopt, std::nullopt},
     };
     // clang-format on
     for (const StandingRow& row : rows) {
@@ -126,6 +131,9 @@ TEST(Standing, ReadsPlacesAndTotalsSentAsNumbersOrAsTextsOfDigits)
     EXPECT_EQ(Count::of(QVariant(QStringLiteral("311"))).value, 311);
     EXPECT_EQ(Count::of(QVariant(QStringLiteral(" 7 "))).kind, Count::Kind::Number);
     EXPECT_EQ(Count::of(QVariant(QStringLiteral("DNF"))).kind, Count::Kind::Word);
+    // Mended: digits past the range of a double are no number, as an infinity sent is none.
+    EXPECT_EQ(Count::of(QVariant(QString(400, '9'))).kind, Count::Kind::Word);
+    EXPECT_EQ(Count::of(QVariant(1e308)).value, 1e308);
     EXPECT_EQ(Count::of(QVariant(QString())).kind, Count::Kind::Absent);
     EXPECT_EQ(Count::of(QVariant()).kind, Count::Kind::Absent);
     EXPECT_EQ(Count::of(json(R"({"a":null})").toMap().value("a")).kind, Count::Kind::Absent);

@@ -100,4 +100,16 @@ TEST(BucketListing, AnErrorDocumentConvertsAndNonXmlGivesNothing)
     }
 }
 
+TEST(BucketListing, ADocumentNestedPastAThousandElementsIsRefusedNotOverflowingTheStack)
+{
+    const auto nested = [](int depth) {
+        return QByteArray("<a>").repeated(depth) + "x" + QByteArray("</a>").repeated(depth);
+    };
+    const auto deepest = photo_upload::convertXml(nested(1000));
+    ASSERT_TRUE(deepest);
+    EXPECT_EQ(deepest->field("a")->kind(), XmlValue::Kind::Table);
+    EXPECT_FALSE(photo_upload::convertXml(nested(1001)));
+    EXPECT_FALSE(photo_upload::listingOf(nested(300'000)));
+}
+
 } // namespace

@@ -3,9 +3,14 @@
 #include "engine/shapes.h"
 #include "engine/text.h"
 #include "platform/alerts.h"
+#include "platform/phone_window.h"
+#include "platform/text_field.h"
 #include "stage_fixture.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
+#include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -143,6 +148,26 @@ TEST_F(AlertsTest, BackdropTakesEveryTouchUntilTheAlertCloses)
     tap({10, 10});
     EXPECT_EQ(pressed, 1);
     EXPECT_TRUE(chosen.isEmpty());
+}
+
+TEST_F(AlertsTest, AClickOnAButtonOverANativeFieldChoosesTheButton)
+{
+    platform::PhoneWindow window(stage, 1);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    alerts.show(alert("Issue"));
+    const QPointF button = alerts.buttonCentre(1);
+    auto* field = new platform::TextField(stage.scenes(), {.at = button, .size = {260, 30}});
+    const auto click = [&] {
+        QTest::mouseClick(window.viewport(), Qt::LeftButton, {}, window.mapFromScene(button));
+    };
+
+    click();
+    EXPECT_EQ(chosen, QStringList{"Issue:1"});
+    EXPECT_FALSE(alerts.isShowing());
+    EXPECT_FALSE(field->edit().hasFocus());
+    click(); // With the alert gone, the field has the mouse.
+    EXPECT_TRUE(field->edit().hasFocus());
 }
 
 /// Whether `text` shows all it holds: every line, as the painter wraps it, inside its box.

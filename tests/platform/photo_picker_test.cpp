@@ -5,6 +5,7 @@
 
 #include <QFileDialog>
 #include <QGraphicsProxyWidget>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -87,6 +88,23 @@ TEST_F(SystemPhotoPickerTest, TheChooserClosesWithItsOwnerWithoutACall)
     settle();
     EXPECT_FALSE(shownDialog());
     EXPECT_TRUE(results.empty());
+}
+
+TEST_F(SystemPhotoPickerTest, ANameTypedInTheChooserAndReturnDeliverThatFile)
+{
+    const QString chosen = folder.filePath("race.jpg");
+    ASSERT_TRUE(platform::writeBytes(chosen, "\xff\xd8\xff the race"));
+    pick();
+    QFileDialog* dialog = shownDialog();
+    ASSERT_TRUE(dialog);
+    dialog->setDirectory(folder.path());
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_TRUE(name);
+    QTest::keyClicks(name, "race.jpg");
+    QTest::keyClick(name, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(platform::readBytes(destination), "\xff\xd8\xff the race");
 }
 
 } // namespace

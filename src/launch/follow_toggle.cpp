@@ -1,0 +1,47 @@
+#include "launch/follow_toggle.h"
+
+#include "engine/button.h"
+#include "platform/files.h"
+#include "shell/services.h"
+
+namespace launch {
+
+FollowToggle::FollowToggle(engine::Group& parent, shell::Services& services, const FollowLook& look)
+    : services_(services)
+{
+    followButton_ = &parent.button({.id = "followButton",
+                                    .at = look.at,
+                                    .size = look.followSize,
+                                    .image = look.followArt,
+                                    .imagePressed = look.followArtPressed,
+                                    .onRelease = [this] { follow(); }});
+    followButton2_ = &parent.button({.id = "unFollowButton",
+                                     .at = look.at,
+                                     .size = look.unfollowSize,
+                                     .image = "images/buttons/butn_foll_wht.png",
+                                     .imagePressed = "images/buttons/butn_foll_gry.png",
+                                     .onRelease = [this] { unfollow(); }});
+    followButton2_->hide();
+}
+
+bool FollowToggle::isFollowing() const
+{
+    return followButton2_->isVisible();
+}
+
+void FollowToggle::follow()
+{
+    // A marker that cannot be written changes nothing the user sees.
+    if (!platform::writeText(services_.folders.documents(markerFile), QString()))
+        qInfo("Cannot write the follow marker");
+    followButton_->hide();
+    followButton2_->show();
+}
+
+void FollowToggle::unfollow()
+{
+    followButton2_->hide();
+    followButton_->show();
+}
+
+} // namespace launch
