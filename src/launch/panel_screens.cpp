@@ -6,6 +6,7 @@
 #include "components/tile_slots.h"
 #include "engine/clock.h"
 #include "engine/scenes.h"
+#include "engine/scroll_view.h"
 #include "engine/stage.h"
 #include "launch/launch_module.h"
 #include "launch/launch_profile_panel.h"
@@ -52,12 +53,17 @@ void withFirstTile(shell::Services& services, LaunchProfilePanel& profile,
         profile.panel()->profilePanelGroup().lifetime());
 }
 
-/// A tap in the middle of a node, as a finger makes it.
-void tap(shell::Services& services, const engine::Node& node)
+/// A tap at a point of the screen, as a finger makes it.
+void tap(shell::Services& services, QPointF at)
 {
-    const QPointF at = node.sceneBoundingRect().center();
     services.stage.touch(engine::Touch::Phase::Began, at);
     services.stage.touch(engine::Touch::Phase::Ended, at);
+}
+
+/// A tap in the middle of a node.
+void tap(shell::Services& services, const engine::Node& node)
+{
+    tap(services, node.sceneBoundingRect().center());
 }
 
 } // namespace
@@ -83,6 +89,15 @@ void registerPanelScreens(shell::Services& services)
         };
     };
     services.catalogue.add("launch-profile", openProfile({}));
+    // The first result's page, as a tap on its row opens it.
+    services.catalogue.add(
+        "launch-profile-result", openProfile([&services](LaunchProfilePanel& profile) {
+            withFirstTile(services, profile, [&services, &profile](components::PhotoTile&) {
+                constexpr QPointF firstRow{160, 70};
+                engine::ScrollView& rows = profile.panel()->results()->ProfileListScrollGroup();
+                tap(services, rows.content().mapToScene(firstRow));
+            });
+        }));
     // An own photo as its tile opens it, and the panel's second photo view and picker, which
     // no control of the panel opens.
     services.catalogue.add(
