@@ -44,8 +44,12 @@ void whenSettled(App& app, std::function<void()> then, int quiet = 0, int waited
 }
 
 /// Screens of a signed-in user: the sample account is signed in first, as a sign-in leaves it.
-const QStringList signedInScreens{"profile", "launch-profile", "launch-profile-photo",
-                                   "launch-profile-photo-icon", "launch-profile-gallery"};
+const QStringList signedInScreens{"profile",
+                                   "launch-profile",
+                                   "launch-profile-result",
+                                   "launch-profile-photo",
+                                   "launch-profile-photo-icon",
+                                   "launch-profile-gallery"};
 
 void signInSample(App& app)
 {

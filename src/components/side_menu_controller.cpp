@@ -23,6 +23,11 @@ SideMenuController::SideMenuController(engine::Stage& stage, shell::SideMenu& me
                                        shell::TitleBar& titleBar, SideMenuSpec spec)
     : stage_(stage), menu_(menu), titleBar_(titleBar), spec_(std::move(spec))
 {
+    takeMenuButton();
+}
+
+void SideMenuController::takeMenuButton()
+{
     titleBar_.menuButton.onEvent([this](const engine::Touch& touch) {
         if (touch.finished())
             menuButtonFunction(titleBar_.menuButton.id());

@@ -68,6 +68,8 @@ public:
     /// (`targetId` empty).
     void menuButtonFunction(const QString& targetId);
     bool isOpen() const;
+    /// Puts this handler on the menu button again, in place of another screen's.
+    void takeMenuButton();
     /// The full-screen blocker goes now rather than when its time is up.
     void removeShade();
 

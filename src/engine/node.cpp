@@ -60,6 +60,15 @@ void Node::toFront()
     }
 }
 
+void Node::toBack()
+{
+    if (QGraphicsItem* parent = parentItem()) {
+        const QList<QGraphicsItem*> siblings = parent->childItems();
+        if (!siblings.isEmpty() && siblings.front() != this)
+            stackBefore(siblings.front());
+    }
+}
+
 void Node::remove()
 {
     if (removed_)

@@ -50,6 +50,8 @@ public:
 
     /// Puts the node above its siblings.
     void toFront();
+    /// Puts the node beneath its siblings.
+    void toBack();
     void remove();
     bool isRemoved() const { return removed_; }
     /// For what the screens share (the side menu, the title bar): when the group that holds it

@@ -1,8 +1,11 @@
 #include "launch/launch_screen.h"
 
+#include "components/side_menu_controller.h"
 #include "engine/button.h"
 #include "engine/clock.h"
 #include "engine/shapes.h"
+#include "launch/launch_menu.h"
+#include "launch/launch_module.h"
 #include "launch/start_hub.h"
 #include "platform/alerts.h"
 #include "shell/backend.h"
@@ -14,10 +17,16 @@ namespace launch {
 
 LaunchScreen::LaunchScreen(shell::Services& services) : services_(services) {}
 
-LaunchScreen::~LaunchScreen() = default;
+LaunchScreen::~LaunchScreen()
+{
+    module_.reset();
+    startHub_.reset();
+}
 
 void LaunchScreen::create(engine::Group& view, const std::any&)
 {
+    // The module's head runs once, before the screen is built.
+    module_ = std::make_unique<LaunchModule>(services_, *this);
     view_ = &view;
     services_.titleBar.menuButton.setAlpha(1);
     view.insert(services_.sideMenu.globalIconsGroup);
@@ -29,14 +38,28 @@ void LaunchScreen::create(engine::Group& view, const std::any&)
         loaderDelay, [this] { pullDownRaces2(); }, lifetime_);
 }
 
+void LaunchScreen::restack(engine::Node& middle)
+{
+    view_->insert(services_.sideMenu.globalIconsGroup);
+    view_->insert(middle);
+    view_->insert(services_.titleBar.menuGroup);
+}
+
+void LaunchScreen::showWithOwnMenu()
+{
+    services_.scenes.go(name);
+    services_.titleBar.menuButton.setAlpha(1);
+    if (services_.titleBar.menuGroup.parentGroup() != view_)
+        restack(*eventListGroup_);
+    module_->menu().controller().takeMenuButton();
+}
+
 void LaunchScreen::buildStartHub()
 {
     startHub_.reset();
     // The race hub may have taken the side menu and the title bar: the content lies between.
-    view_->insert(services_.sideMenu.globalIconsGroup);
-    view_->insert(*eventListGroup_);
-    view_->insert(services_.titleBar.menuGroup);
-    startHub_ = std::make_unique<StartHub>(services_, *view_, *eventListGroup_);
+    restack(*eventListGroup_);
+    startHub_ = std::make_unique<StartHub>(services_, *module_, *eventListGroup_);
 }
 
 bool LaunchScreen::usable(const shell::Reply<std::vector<shell::EventSummary>>& reply)

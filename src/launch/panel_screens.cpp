@@ -6,34 +6,28 @@
 #include "components/tile_slots.h"
 #include "engine/clock.h"
 #include "engine/scenes.h"
+#include "engine/scroll_view.h"
 #include "engine/stage.h"
+#include "launch/launch_module.h"
 #include "launch/launch_profile_panel.h"
 #include "launch/launch_screen.h"
 #include "launch/launch_sign_in.h"
 #include "shell/screen_catalogue.h"
 
-#include <memory>
+#include <functional>
 
 namespace launch {
 namespace {
 
-/// The two panels as the launch screen's side menu would hold them, each closing the other
-/// as it opens. Made at the first entry that asks for them, never on the way into the app.
-/// They go with the catalogue, after the screens: what they made is buried on the stage by
-/// then, and as they go they touch only the stage and the device.
-struct Panels {
-    explicit Panels(shell::Services& services)
-        : signIn(services, {.closeOtherPanel =
-                                [this](const QString& keep) {
-                                    if (keep != "store")
-                                        profile.close();
-                                }}),
-          profile(services, {})
-    {}
-
-    LaunchSignIn signIn;
-    LaunchProfilePanel profile;
-};
+/// Back on the launch screen with its own side menu in force, as the panels' row leaves it.
+LaunchModule* shownModule(shell::Services& services)
+{
+    auto* screen = dynamic_cast<LaunchScreen*>(services.scenes.find(LaunchScreen::name));
+    if (!screen)
+        return nullptr;
+    screen->showWithOwnMenu();
+    return &screen->module();
+}
 
 /// The first own photo's tile, once the profile shows it.
 components::PhotoTile* firstTile(LaunchProfilePanel& profile)
@@ -59,12 +53,17 @@ void withFirstTile(shell::Services& services, LaunchProfilePanel& profile,
         profile.panel()->profilePanelGroup().lifetime());
 }
 
-/// A tap in the middle of a node, as a finger makes it.
-void tap(shell::Services& services, const engine::Node& node)
+/// A tap at a point of the screen, as a finger makes it.
+void tap(shell::Services& services, QPointF at)
 {
-    const QPointF at = node.sceneBoundingRect().center();
     services.stage.touch(engine::Touch::Phase::Began, at);
     services.stage.touch(engine::Touch::Phase::Ended, at);
+}
+
+/// A tap in the middle of a node.
+void tap(shell::Services& services, const engine::Node& node)
+{
+    tap(services, node.sceneBoundingRect().center());
 }
 
 } // namespace
@@ -72,39 +71,51 @@ void tap(shell::Services& services, const engine::Node& node)
 void registerPanelScreens(shell::Services& services)
 {
     // The launch screen hands over to the race hub at once, and nothing of the app leads back
-    // to its side menu. These entries go back to the launch screen, where that menu would be,
-    // and open the panel over it as the menu's row would. The panels lie over every screen,
-    // so they stay until their own controls close them.
-    auto panels = std::make_shared<std::unique_ptr<Panels>>();
-    const auto made = [&services, panels]() -> Panels& {
-        if (!*panels)
-            *panels = std::make_unique<Panels>(services);
-        return **panels;
+    // to its side menu. These entries go back to the launch screen with that menu in force and
+    // open the panel over it as the menu's row does. The sign-in panel lies over every screen,
+    // so it stays until its own controls close it.
+    services.catalogue.add("launch-sign-in", [&services] {
+        if (LaunchModule* module = shownModule(services))
+            module->signIn().open();
+    });
+    const auto openProfile = [&services](std::function<void(LaunchProfilePanel&)> then) {
+        return [&services, then] {
+            LaunchModule* module = shownModule(services);
+            if (!module)
+                return;
+            module->openProfile();
+            if (then)
+                then(module->profile());
+        };
     };
-    services.catalogue.add("launch-sign-in", [made] { made().signIn.open(); });
-    const auto openProfile = [&services, made]() -> LaunchProfilePanel& {
-        services.scenes.go(LaunchScreen::name);
-        made().profile.open();
-        return made().profile;
-    };
-    services.catalogue.add("launch-profile", openProfile);
+    services.catalogue.add("launch-profile", openProfile({}));
+    // The first result's page, as a tap on its row opens it.
+    services.catalogue.add(
+        "launch-profile-result", openProfile([&services](LaunchProfilePanel& profile) {
+            withFirstTile(services, profile, [&services, &profile](components::PhotoTile&) {
+                constexpr QPointF firstRow{160, 70};
+                engine::ScrollView& rows = profile.panel()->results()->ProfileListScrollGroup();
+                tap(services, rows.content().mapToScene(firstRow));
+            });
+        }));
     // An own photo as its tile opens it, and the panel's second photo view and picker, which
     // no control of the panel opens.
-    services.catalogue.add("launch-profile-photo", [&services, openProfile] {
-        withFirstTile(services, openProfile(),
-                      [&services](components::PhotoTile& tile) { tap(services, tile); });
-    });
-    services.catalogue.add("launch-profile-photo-icon", [&services, openProfile] {
-        LaunchProfilePanel& profile = openProfile();
-        withFirstTile(services, profile, [&profile](components::PhotoTile& tile) {
-            profile.photoIconEvent(tile.id());
-        });
-    });
-    services.catalogue.add("launch-profile-gallery", [&services, openProfile] {
-        LaunchProfilePanel& profile = openProfile();
-        withFirstTile(services, profile,
-                      [&profile](components::PhotoTile&) { profile.photoPicker("gallery"); });
-    });
+    services.catalogue.add(
+        "launch-profile-photo", openProfile([&services](LaunchProfilePanel& profile) {
+            withFirstTile(services, profile,
+                          [&services](components::PhotoTile& tile) { tap(services, tile); });
+        }));
+    services.catalogue.add(
+        "launch-profile-photo-icon", openProfile([&services](LaunchProfilePanel& profile) {
+            withFirstTile(services, profile, [&profile](components::PhotoTile& tile) {
+                profile.photoIconEvent(tile.id());
+            });
+        }));
+    services.catalogue.add(
+        "launch-profile-gallery", openProfile([&services](LaunchProfilePanel& profile) {
+            withFirstTile(services, profile,
+                          [&profile](components::PhotoTile&) { profile.photoPicker("gallery"); });
+        }));
 }
 
 } // namespace launch

@@ -1,8 +1,11 @@
 #include "launch/screens.h"
 
+#include "components/side_menu_controller.h"
 #include "engine/scenes.h"
 #include "launch/demo_leaderboard.h"
 #include "launch/follow_markers.h"
+#include "launch/launch_menu.h"
+#include "launch/launch_module.h"
 #include "launch/launch_screen.h"
 #include "launch/panel_screens.h"
 #include "launch/races2_scene.h"
@@ -41,6 +44,27 @@ void registerScreens(shell::Services& services)
         for (int number = 1; number <= 6; ++number)
             platform::writeText(services.folders.documents(FollowMarkers::fileName(number)), "");
         openStartHub(services);
+    });
+    // The launch screen with its own side-menu handler on the menu button. By the time a
+    // developer opens this, the screen was entered once at start-up and has handed over to the
+    // race hub; going back to it runs only its show handler, so the loader does not run again.
+    // Its module, made at that first entry, lives with the screen, which stays for the run.
+    const auto showWithOwnMenu = [&services]() -> LaunchScreen* {
+        auto* screen = dynamic_cast<LaunchScreen*>(services.scenes.find(LaunchScreen::name));
+        if (screen)
+            screen->showWithOwnMenu();
+        return screen;
+    };
+    services.catalogue.add("launch-menu", showWithOwnMenu);
+    // The same, with the menu open as a tap on the menu button leaves it.
+    services.catalogue.add("launch-side-menu", [showWithOwnMenu] {
+        if (LaunchScreen* screen = showWithOwnMenu())
+            screen->module().menu().controller().menuButtonFunction("menu button");
+    });
+    // Its slot machine as the spin gate opens it, with the verdict it holds.
+    services.catalogue.add("launch-slot-machine", [showWithOwnMenu] {
+        if (LaunchScreen* screen = showWithOwnMenu())
+            screen->module().runPrizeCall();
     });
     services.scenes.add(Races2Scene::name,
                         [&services] { return std::make_unique<Races2Scene>(services); });

@@ -10,7 +10,8 @@
 #include "engine/text.h"
 #include "launch/athlete_search_overlay.h"
 #include "launch/follow_markers.h"
-#include "platform/alerts.h"
+#include "launch/launch_module.h"
+#include "launch/prize_panel.h"
 #include "platform/browser.h"
 #include "platform/files.h"
 #include "shell/fonts.h"
@@ -61,20 +62,16 @@ const QColor sponsorBlue = engine::rgb(14, 49, 75);
 
 } // namespace
 
-StartHub::StartHub(shell::Services& services, engine::Group& view, engine::Group& eventListGroup)
+StartHub::StartHub(shell::Services& services, LaunchModule& module, engine::Group& eventListGroup)
     : services_(services),
-      view_(view),
+      module_(module),
       eventListGroup_(eventListGroup),
       group_(&eventListGroup.group()),
       icons_(services.stage, services.clock, *group_, lifetime_),
-      follow_(services, {.question = "Follow This Athlete?",
-                         .onClaimed =
-                             [this] {
-                                 if (overlay_)
-                                     cancelSearchListener();
-                             }}),
-      gate_(
-          services, [this] { return trainingGroup_ != nullptr; }, [this] { runPrizeCall(); })
+      follow_(services, {.question = "Follow This Athlete?", .onClaimed = [this] {
+                             if (overlay_)
+                                 cancelSearchListener();
+                         }})
 {
     const shell::Fonts& fonts = services.fonts;
     homeRectangle_ =
@@ -109,9 +106,18 @@ StartHub::~StartHub()
     lifetime_.end();
     overlay_.reset();
     group_->remove();
-    machine_.reset();
-    if (trainingGroup_)
-        trainingGroup_->remove();
+}
+
+engine::Group* StartHub::trainingGroup() const
+{
+    PrizePanel* open = module_.prizePanel();
+    return open ? &open->group() : nullptr;
+}
+
+components::PrizeSlotMachine* StartHub::machine() const
+{
+    PrizePanel* open = module_.prizePanel();
+    return open ? &open->machine() : nullptr;
 }
 
 bool StartHub::hasMarker(int number) const
@@ -200,10 +206,10 @@ void StartHub::homeTileListener(int id)
         openAthleteSearch();
         return;
     case 2:
-        gate_.run();
+        module_.prizeSpinGate().run();
         return;
     case 3:
-        GetEventsByRegion(1);
+        module_.GetEventsByRegion(1);
         return;
     case 4:
         services_.browser.open(QUrl(services_.settings.sponsorShopURL));
@@ -236,37 +242,6 @@ void StartHub::trackButtonListener(std::optional<qint64> resultId)
 {
     thisOtherNum_ = resultId;
     follow_.claimButtonListener(resultId);
-}
-
-void StartHub::runPrizeCall()
-{
-    eventListGroup_.setY(1000);
-    eventListGroup_.setAlpha(0);
-    services_.titleBar.nameText.setText(QString());
-    trainingGroup_ = &view_.group();
-    view_.insert(services_.sideMenu.globalIconsGroup);
-    view_.insert(*trainingGroup_);
-    view_.insert(services_.titleBar.menuGroup);
-    machine_ = std::make_unique<components::PrizeSlotMachine>(services_, *trainingGroup_,
-                                                              components::slotMachines::launch);
-    trainingGroup_->setAlpha(1);
-    services_.scenes.go("view1");
-}
-
-void StartHub::GetEventsByRegion(int regionId)
-{
-    services_.backend.GetEventsByRegion(regionId, lifetime_,
-                                        [this](const auto& reply) { processEventsByID(reply); });
-}
-
-void StartHub::processEventsByID(const shell::Reply<std::vector<shell::EventSummary>>& reply)
-{
-    if (reply.isError) {
-        services_.alerts.show({.title = "Whoops!", .message = reply.failure});
-        return;
-    }
-    if (!reply.value.empty())
-        services_.scenes.go("races", shell::RaceHubEntry{reply.value});
 }
 
 void StartHub::openSlide(int slide)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "components/prize_spin_gate.h"
 #include "components/result_claim.h"
 #include "engine/lifetime.h"
 #include "launch/drawn_divider.h"
@@ -28,6 +27,7 @@ class SlideViewer;
 namespace launch {
 
 class AthleteSearchOverlay;
+class LaunchModule;
 
 /// A home screen of four full-width tiles: track an athlete, play for a prize, find a race, and
 /// the sponsor's shop. When follow markers lie in the documents folder, slides of followed
@@ -41,7 +41,9 @@ public:
     static constexpr double upperRowY = 110;
     static constexpr double lowerRowY = upperRowY + 2 * homeButtonVariable;
 
-    StartHub(shell::Services& services, engine::Group& view, engine::Group& eventListGroup);
+    /// The prize and the race tiles open what the launch screen's side menu opens, through
+    /// `module`.
+    StartHub(shell::Services& services, LaunchModule& module, engine::Group& eventListGroup);
     ~StartHub();
     StartHub(const StartHub&) = delete;
     StartHub& operator=(const StartHub&) = delete;
@@ -75,9 +77,9 @@ public:
     AthleteSearchOverlay* searchOverlay() const { return overlay_.get(); }
     /// The result of the Track button tapped last.
     std::optional<qint64> thisOtherNum() const { return thisOtherNum_; }
-    /// The slot machine's group and the machine, once the prize tile has opened one.
-    engine::Group* trainingGroup() const { return trainingGroup_; }
-    components::PrizeSlotMachine* machine() const { return machine_.get(); }
+    /// The slot machine's group and the machine, while one is open.
+    engine::Group* trainingGroup() const;
+    components::PrizeSlotMachine* machine() const;
 
     /// One of the three upper tiles, with its part of the timeline.
     struct TileRow;
@@ -94,13 +96,10 @@ private:
     /// Following a found athlete claims the result; a claim outlives the overlay, and a
     /// "ResultClaimed" reply closes it.
     void trackButtonListener(std::optional<qint64> resultId);
-    void runPrizeCall();
-    void GetEventsByRegion(int regionId);
-    void processEventsByID(const shell::Reply<std::vector<shell::EventSummary>>& reply);
     void openSlide(int slide);
 
     shell::Services& services_;
-    engine::Group& view_;
+    LaunchModule& module_;
     engine::Group& eventListGroup_;
     engine::Group* group_;
     engine::Lifetime lifetime_;
@@ -116,9 +115,6 @@ private:
     std::unique_ptr<AthleteSearchOverlay> overlay_;
     std::optional<qint64> thisOtherNum_;
     components::ResultClaim follow_;
-    components::PrizeSpinGate gate_;
-    engine::Group* trainingGroup_ = nullptr;
-    std::unique_ptr<components::PrizeSlotMachine> machine_;
 };
 
 } // namespace launch

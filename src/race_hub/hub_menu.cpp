@@ -1,16 +1,15 @@
 #include "race_hub/hub_menu.h"
 
+#include "components/logout_confirmation.h"
 #include "components/profile_panel.h"
+#include "components/profile_result_page.h"
 #include "components/side_menu_controller.h"
 #include "components/sign_in_panel.h"
 #include "engine/stage.h"
 #include "engine/text.h"
-#include "platform/alerts.h"
 #include "race_hub/event_list.h"
-#include "race_hub/profile_result_page.h"
 #include "race_hub/race_hub.h"
 #include "race_hub/side_panel.h"
-#include "shell/account.h"
 #include "shell/hand_over.h"
 #include "shell/side_menu.h"
 
@@ -179,17 +178,12 @@ void HubMenu::openProfile()
 
 void HubMenu::logout()
 {
-    services_.alerts.show({.title = "Logout",
-                           .message = "Are you sure?",
-                           .buttons = {"OK", "Cancel"},
-                           .onChoice = lifetime_.guard([this](int choice) {
-                               controller_->removeShade();
-                               if (choice == 1)
-                                   signOut();
-                           })});
+    components::confirmLogout(services_, lifetime_,
+                              {.answered = [this] { controller_->removeShade(); },
+                               .closePanels = [this] { showListAlone(); }});
 }
 
-void HubMenu::signOut()
+void HubMenu::showListAlone()
 {
     cancelLedTimer();
     hub_.removeWebView();
@@ -198,8 +192,6 @@ void HubMenu::signOut()
     list.setAlpha(1);
     hub_.closeOtherPanel("contact");
     restack(list);
-    services_.account.signOut();
-    services_.sideMenu.showSignedOut();
 }
 
 } // namespace race_hub

@@ -48,7 +48,8 @@ public:
 private:
     void switchList();
     void storeRow();
-    void signOut();
+    /// The logout's "OK": the list alone shows again, before the user is forgotten.
+    void showListAlone();
     void signedIn(const QString& userName);
     void cancelSignIn();
     /// The slot machine's lights stop: the row actions leave the machine for something else.

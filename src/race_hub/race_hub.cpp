@@ -1,7 +1,9 @@
 #include "race_hub/race_hub.h"
 
 #include "components/profile_panel.h"
+#include "components/profile_result_page.h"
 #include "components/share_bars.h"
+#include "components/side_menu_controller.h"
 #include "engine/button.h"
 #include "engine/scenes.h"
 #include "engine/scroll_view.h"
@@ -15,13 +17,13 @@
 #include "race_hub/photo_detail.h"
 #include "race_hub/photo_gallery.h"
 #include "race_hub/prize_panel.h"
-#include "race_hub/profile_result_page.h"
 #include "race_hub/race_page.h"
 #include "race_hub/race_web_views.h"
 #include "race_hub/region_picker.h"
 #include "race_hub/result_claim.h"
 #include "shell/hand_over.h"
 #include "shell/side_menu.h"
+#include "shell/upload_exit.h"
 
 namespace race_hub {
 
@@ -96,15 +98,15 @@ void RaceHub::create(engine::Group& view, const std::any& parameters)
 
 void RaceHub::show(Phase phase)
 {
-    // A screen shown in between may have taken the side menu and the title bar: they come back
-    // under and over all of the hub's own.
+    // A screen shown in between may have taken the side menu and the title bar, and the menu
+    // button with them (the launch screen's own side menu): they come back under and over all
+    // of the hub's own.
     if (phase == Phase::Will && services_.titleBar.menuGroup.parentGroup() != view_) {
-        engine::Group& menu = services_.sideMenu.globalIconsGroup;
-        const QList<engine::Node*> held = view_->nodes();
-        view_->insert(menu);
-        if (!held.isEmpty() && held.front() != &menu)
-            menu.stackBefore(held.front());
+        view_->insert(services_.sideMenu.globalIconsGroup);
+        services_.sideMenu.globalIconsGroup.toBack();
         view_->insert(services_.titleBar.menuGroup);
+        if (menu_)
+            menu_->controller().takeMenuButton();
     }
     if (eventList_ && !eventList_->hasTitle() && services_.scenes.previous() != "photoUpload")
         eventList_->makeTitle();
@@ -162,8 +164,7 @@ void RaceHub::showPhotoStrip(RacePage& page, const std::vector<shell::RaceImage>
 
 void RaceHub::eventBadgeFunction2(std::optional<qint64> uploadRaceId)
 {
-    services_.handOver.uploadRaceId = uploadRaceId;
-    services_.scenes.go("photoUpload");
+    shell::openPhotoUpload(services_, uploadRaceId);
 }
 
 SidePanel& RaceHub::openPanel(std::unique_ptr<SidePanel> panel)
@@ -198,19 +199,24 @@ RegionPicker& RaceHub::regionPicker()
     return *regionPicker_;
 }
 
-ProfileResultPage& RaceHub::openProfileResult(engine::Group& panel,
-                                              const components::ProfileRow& row)
+components::ProfileResultPage& RaceHub::openProfileResult(engine::Group& panel,
+                                                          const components::ProfileRow& row)
 {
     // The page goes into the profile's own group, and leaves with it.
-    ProfileResultPage& page = openProfileResult(row.result);
+    components::ProfileResultPage& page = openProfileResult(row.result);
     panel.insert(page.profileResultsView());
     return page;
 }
 
-ProfileResultPage& RaceHub::openProfileResult(const shell::RaceResult& result)
+components::ProfileResultPage& RaceHub::openProfileResult(const shell::RaceResult& result)
 {
     profileResult_.reset();
-    profileResult_ = std::make_unique<ProfileResultPage>(*this, *view_, result);
+    profileResult_ = std::make_unique<components::ProfileResultPage>(
+        services_, *view_, result,
+        components::ProfileResultSpec{
+            .photos = photoServices(),
+            .onUpload = [this](std::optional<qint64> eventId) { eventBadgeFunction2(eventId); },
+        });
     services_.titleBar.menuGroup.toFront();
     return *profileResult_;
 }

@@ -17,6 +17,7 @@
 #include <memory>
 
 namespace components {
+class ProfileResultPage;
 class ShareBar;
 struct ProfileRow;
 } // namespace components
@@ -33,7 +34,6 @@ class HubMenu;
 class RacePage;
 class RaceWebViews;
 class RegionPicker;
-class ProfileResultPage;
 class RacePage;
 class RaceWebViews;
 class ResultClaim;
@@ -88,11 +88,12 @@ public:
     /// The page of one of the signed-in user's results (one of the user summary's, naming its
     /// event), in place of any such page before. It lies under the title bar until a panel
     /// takes its group into its own.
-    ProfileResultPage& openProfileResult(const shell::RaceResult& result);
+    components::ProfileResultPage& openProfileResult(const shell::RaceResult& result);
     void closeProfileResult();
-    ProfileResultPage* profileResult() const { return profileResult_.get(); }
+    components::ProfileResultPage* profileResult() const { return profileResult_.get(); }
     /// A tap on a result row of the profile: the result's page, to be built in `page`.
-    ProfileResultPage& openProfileResult(engine::Group& page, const components::ProfileRow& row);
+    components::ProfileResultPage& openProfileResult(engine::Group& page,
+                                                     const components::ProfileRow& row);
 
     /// The side-menu panel that shows, if any, apart from the profile (the menu's own).
     SidePanel* panel() const { return panel_.get(); }
@@ -131,7 +132,7 @@ private:
     std::unique_ptr<RegionPicker> regionPicker_;
     std::unique_ptr<HubMenu> menu_;
     std::unique_ptr<ResultClaim> resultClaim_;
-    std::unique_ptr<ProfileResultPage> profileResult_;
+    std::unique_ptr<components::ProfileResultPage> profileResult_;
     engine::Lifetime lifetime_;
 };
 

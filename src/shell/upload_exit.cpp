@@ -2,10 +2,17 @@
 
 #include "engine/scenes.h"
 #include "platform/alerts.h"
+#include "shell/hand_over.h"
 #include "shell/services.h"
 #include "shell/spin_allowance.h"
 
 namespace shell {
+
+void openPhotoUpload(Services& services, std::optional<qint64> raceId)
+{
+    services.handOver.uploadRaceId = raceId;
+    services.scenes.go(photoUploadScene);
+}
 
 void removePhotoUpload(Services& services)
 {

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <QtGlobal>
+
+#include <optional>
+
 namespace shell {
 
 struct Services;
 
 /// The scene of the photo upload.
 inline constexpr const char* photoUploadScene = "photoUpload";
+
+/// The way in, from an upload bar: the photo is to be filed under `raceId`, the event of the
+/// page that the bar belongs to, when it names one.
+void openPhotoUpload(Services& services, std::optional<qint64> raceId);
 
 /// The only way out of the photo-upload screen: removes it with all it holds, its controls and
 /// text field included (its next entry builds it anew), and goes back to the race hub, which

@@ -1,9 +1,9 @@
 #include "components/photo_tile.h"
+#include "components/profile_result_page.h"
 #include "components/result_sheet.h"
 #include "engine/button.h"
 #include "engine/text.h"
 #include "hub_steps.h"
-#include "race_hub/profile_result_page.h"
 #include "shell/account.h"
 #include "shell/backend.h"
 
@@ -25,7 +25,7 @@ std::vector<shell::RaceResult> ownResults(AppHarness& harness)
     return results.value_or(std::vector<shell::RaceResult>{});
 }
 
-QList<components::PhotoTile*> tilesOf(race_hub::ProfileResultPage& page)
+QList<components::PhotoTile*> tilesOf(components::ProfileResultPage& page)
 {
     QList<components::PhotoTile*> tiles;
     if (!page.sheet())
@@ -47,9 +47,9 @@ protected:
         ASSERT_EQ(results.size(), 3u);
     }
 
-    race_hub::ProfileResultPage& open()
+    components::ProfileResultPage& open()
     {
-        race_hub::ProfileResultPage& page = hub(harness).openProfileResult(results.front());
+        components::ProfileResultPage& page = hub(harness).openProfileResult(results.front());
         page.onRetitle([this](const QString& title) { titles << title; });
         return page;
     }
@@ -61,7 +61,7 @@ protected:
 
 TEST_F(ProfileResult, LooksTheResultUpByEventNameAndShowsItWithTheFirstThreePhotos)
 {
-    race_hub::ProfileResultPage& page = open();
+    components::ProfileResultPage& page = open();
     ASSERT_TRUE(shows(harness, "Share Your Results to Win"));
     EXPECT_EQ(targets(harness, "bybib"),
               QByteArrayList{"/marvo-server/raceresults/bybib/Golden%20Bay%20Marathon/1042"});
@@ -101,7 +101,7 @@ TEST_F(ProfileResult, CountsEveryPhotoAndShowsAtMostThree)
                 {"filePath", harness.standIns.photos().url() +
                                  QString("/photos/%1-1042.jpg").arg(101000 + number)}};
         harness.standIns.backend().answer("bib=1042", demo::jsonListReply(photos));
-        race_hub::ProfileResultPage& page = open();
+        components::ProfileResultPage& page = open();
         ASSERT_TRUE(shows(harness, row.line));
         harness.until([&] { return tilesOf(page).size() == row.tiles; }, 3000);
         EXPECT_EQ(tilesOf(page).size(), row.tiles);
@@ -111,7 +111,7 @@ TEST_F(ProfileResult, CountsEveryPhotoAndShowsAtMostThree)
 TEST_F(ProfileResult, ALookupThatFindsNothingLeavesThePageEmptyAndSaysNothing)
 {
     harness.standIns.backend().answer("bybib", demo::jsonListReply({}));
-    race_hub::ProfileResultPage& page = open();
+    components::ProfileResultPage& page = open();
     ASSERT_TRUE(harness.until([&] { return !targets(harness, "bybib").isEmpty(); }));
     harness.pass(500);
     EXPECT_TRUE(page.profileResultsView().nodes().isEmpty());
@@ -135,7 +135,7 @@ TEST_F(ProfileResult, ItsUploadBelongsToItsResultsEventNotToTheLastRacePage)
 TEST_F(ProfileResult, APanelThatTakesThePageAwayGetsNoTileLater)
 {
     harness.standIns.photos().hold();
-    race_hub::ProfileResultPage& page = open();
+    components::ProfileResultPage& page = open();
     ASSERT_TRUE(shows(harness, "3 Photos Of Alex Rivera >"));
     ASSERT_TRUE(harness.until([&] { return harness.standIns.photos().requests().size() >= 3; }));
     page.profileResultsView().remove(); // As a panel's group going takes the page with it.

@@ -1,23 +1,27 @@
 #pragma once
 
+#include "components/photo_tiles.h"
 #include "engine/lifetime.h"
 #include "shell/backend.h"
+#include "shell/services.h"
 
 #include <functional>
 #include <memory>
-
-namespace components {
-class PhotoTiles;
-class ResultSheet;
-} // namespace components
 
 namespace engine {
 class Group;
 }
 
-namespace race_hub {
+namespace components {
 
-class RaceHub;
+class ResultSheet;
+
+/// How one screen's page of the athlete's own result differs from another's.
+struct ProfileResultSpec {
+    PhotoServices photos;
+    /// The upload bar: a photo of the result's event, when the result names one.
+    std::function<void(std::optional<qint64> eventId)> onUpload;
+};
 
 /// One of the signed-in athlete's own results, looked up anew by its event's name and its bib
 /// and laid out as a result page, with the count of the athlete's photos of that event and the
@@ -26,7 +30,8 @@ class RaceHub;
 class ProfileResultPage {
 public:
     /// `row`: a result of the user's summary, which names its event.
-    ProfileResultPage(RaceHub& hub, engine::Group& parent, const shell::RaceResult& row);
+    ProfileResultPage(shell::Services& services, engine::Group& parent,
+                      const shell::RaceResult& row, ProfileResultSpec spec);
     ~ProfileResultPage();
     ProfileResultPage(const ProfileResultPage&) = delete;
     ProfileResultPage& operator=(const ProfileResultPage&) = delete;
@@ -36,7 +41,7 @@ public:
     /// Told the title that the panel above the page shows once the result is in ("Results").
     void onRetitle(std::function<void(const QString&)> retitle) { retitle_ = std::move(retitle); }
     /// Null until the lookup has found the result.
-    components::ResultSheet* sheet() const { return sheet_.get(); }
+    ResultSheet* sheet() const { return sheet_.get(); }
 
 private:
     void resultsByBib(const shell::Reply<std::optional<shell::RaceResult>>& reply);
@@ -44,13 +49,14 @@ private:
     void photosByEventAndBib(const shell::Reply<std::vector<shell::RaceImage>>& reply,
                              const shell::RaceResult& result);
 
-    RaceHub& hub_;
+    shell::Services& services_;
+    ProfileResultSpec spec_;
     shell::RaceResult row_;
     engine::Group* group_;
     std::weak_ptr<void> groupAlive_;
     std::function<void(const QString&)> retitle_;
-    std::unique_ptr<components::ResultSheet> sheet_;
-    std::unique_ptr<components::PhotoTiles> tiles_;
+    std::unique_ptr<ResultSheet> sheet_;
+    std::unique_ptr<PhotoTiles> tiles_;
 };
 
-} // namespace race_hub
+} // namespace components

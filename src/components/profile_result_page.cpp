@@ -1,15 +1,14 @@
-#include "race_hub/profile_result_page.h"
+#include "components/profile_result_page.h"
 
 #include "components/photo_tiles.h"
 #include "components/result_sheet.h"
 #include "engine/scroll_view.h"
 #include "engine/shapes.h"
 #include "engine/text.h"
-#include "race_hub/race_hub.h"
 #include "shell/fonts.h"
 #include "shell/side_menu.h"
 
-namespace race_hub {
+namespace components {
 namespace {
 
 constexpr std::size_t shownPhotos = 3;
@@ -26,13 +25,17 @@ QString eventNameOf(const shell::RaceResult& row)
 
 } // namespace
 
-ProfileResultPage::ProfileResultPage(RaceHub& hub, engine::Group& parent,
-                                     const shell::RaceResult& row)
-    : hub_(hub), row_(row), group_(&parent.group()), groupAlive_(group_->lifetime().token())
+ProfileResultPage::ProfileResultPage(shell::Services& services, engine::Group& parent,
+                                     const shell::RaceResult& row, ProfileResultSpec spec)
+    : services_(services),
+      spec_(std::move(spec)),
+      row_(row),
+      group_(&parent.group()),
+      groupAlive_(group_->lifetime().token())
 {
     // The group's own lifetime: when a panel removes it with the page in it, nothing more comes.
-    hub.services().backend.GetResultsByBib(eventNameOf(row), row.bib, group_->lifetime(),
-                                           [this](const auto& reply) { resultsByBib(reply); });
+    services_.backend.GetResultsByBib(eventNameOf(row), row.bib, group_->lifetime(),
+                                      [this](const auto& reply) { resultsByBib(reply); });
 }
 
 ProfileResultPage::~ProfileResultPage()
@@ -55,22 +58,25 @@ void ProfileResultPage::resultsGroup(const shell::RaceResult& result)
 {
     if (retitle_)
         retitle_(QStringLiteral("Results"));
-    shell::Services& services = hub_.services();
     const std::optional<qint64> eventId = eventIdOf(row_);
-    sheet_ = std::make_unique<components::ResultSheet>(
-        *group_, services.fonts, services.alerts, result,
-        components::ResultSheetSpec{
-            .look = components::looks::profileResult,
+    sheet_ = std::make_unique<ResultSheet>(
+        *group_, services_.fonts, services_.alerts, result,
+        ResultSheetSpec{
+            .look = looks::profileResult,
             .eventName = eventNameOf(row_),
-            .name = services.sideMenu.storeText->text(),
+            .name = services_.sideMenu.storeText->text(),
             .bib = row_.bib,
             // The upload belongs to this result's event, whichever race page was open last.
-            .onUpload = [this, eventId] { hub_.eventBadgeFunction2(eventId); },
+            .onUpload =
+                [this, eventId] {
+                    if (spec_.onUpload)
+                        spec_.onUpload(eventId);
+                },
             .onTouch = [](const engine::Touch&) { return true; },
         });
     if (!eventId)
         return;
-    services.backend.GetPhotosByEventAndBib(
+    services_.backend.GetPhotosByEventAndBib(
         *eventId, row_.bib, group_->lifetime(),
         [this, result](const auto& reply) { photosByEventAndBib(reply, result); });
 }
@@ -87,14 +93,13 @@ void ProfileResultPage::photosByEventAndBib(
     content.text({.text = QString::number(photos.size()) + " Photos Of " + result.firstname + ' ' +
                           result.lastname + " >",
                   .at = {310, 250},
-                  .font = hub_.services().fonts.fontR(9),
+                  .font = services_.fonts.fontR(9),
                   .colour = engine::rgb(129, 121, 125),
                   .anchor = {1, 0.5}});
-    tiles_ = std::make_unique<components::PhotoTiles>(hub_.photoServices(),
-                                                      components::variants::profileResult);
+    tiles_ = std::make_unique<PhotoTiles>(spec_.photos, variants::profileResult);
     static constexpr double columns[shownPhotos] = {55, 160, 265};
     for (std::size_t index = 0; index < photos.size() && index < shownPhotos; ++index)
-        tiles_->load(photos[index], components::AtPoint{content, {columns[index], 310}});
+        tiles_->load(photos[index], AtPoint{content, {columns[index], 310}});
 }
 
-} // namespace race_hub
+} // namespace components

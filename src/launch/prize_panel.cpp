@@ -1,0 +1,24 @@
+#include "launch/prize_panel.h"
+
+#include "engine/group.h"
+#include "shell/side_menu.h"
+
+namespace launch {
+
+PrizePanel::PrizePanel(shell::Services& services, engine::Group& view)
+{
+    view.insert(services.sideMenu.globalIconsGroup);
+    trainingGroup_ = &view.group();
+    view.insert(services.titleBar.menuGroup);
+    machine_ = std::make_unique<components::PrizeSlotMachine>(services, *trainingGroup_,
+                                                              components::slotMachines::launch);
+    trainingGroup_->setAlpha(1);
+}
+
+PrizePanel::~PrizePanel()
+{
+    machine_.reset();
+    trainingGroup_->remove();
+}
+
+} // namespace launch
