@@ -16,8 +16,6 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include <cstdio>
-
 namespace bench {
 namespace {
 
@@ -75,7 +73,8 @@ AppRun startApp(demo::StandIns& standIns, bool watchRest)
     const int before = painted.paints;
     spinUntil([&] { return painted.paints > before; });
     window.viewport()->removeEventFilter(&painted);
-    run.toPaintedList = double(timer.nsecsElapsed()) / 1e6 - double(launch::LaunchScreen::loaderDelay);
+    run.toPaintedList =
+        double(timer.nsecsElapsed()) / 1e6 - double(launch::LaunchScreen::loaderDelay);
     if (!watchRest)
         return run;
 
@@ -102,11 +101,12 @@ std::vector<Ratio> startUp()
     demo::StandIns standIns(QDateTime::currentDateTime());
     startApp(standIns, false); // Warms the caches of fonts and the loopback server.
     const double empty = medianMilliseconds(9, emptyWindow);
-    const double app = medianMilliseconds(9, [&] { return startApp(standIns, false).toPaintedList; });
+    const double app =
+        medianMilliseconds(9, [&] { return startApp(standIns, false).toPaintedList; });
     const AppRun rest = startApp(standIns, true);
-    std::printf("empty window %.2f ms, app to painted list %.2f ms\n", empty, app);
     return {
-        {"start to painted event list (less the 50 ms wait) / empty Qt window", app / empty, 2},
+        {"start to painted event list, less the 50 ms wait / empty Qt window", app / empty, 2, "x",
+         QString::asprintf("%.2f ms / %.2f ms", app, empty)},
         {"repaints in 1 s at rest, fades ended", double(rest.paintsAtRest), 0, ""},
         {"timer ticks in 1 s at rest, fades ended", double(rest.ticksAtRest), 0, ""},
     };
