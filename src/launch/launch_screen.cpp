@@ -19,7 +19,10 @@ void LaunchScreen::create(engine::Group& view, const std::any&)
     view.insert(services_.titleBar.menuGroup);
     eventListClosedX_ = eventListGroup_->x();
     services_.handOver.originalMenuGroupX = services_.titleBar.menuGroup.x();
-    services_.clock.after(loaderDelay, [this] { pullDownRaces2(); }, lifetime_);
+    services_.clock.after(
+        loaderDelay, [this] { pullDownRaces2(); }, lifetime_);
+    // The loader's first request then finds the connection made while it waited.
+    services_.backend.connectAhead();
 }
 
 bool LaunchScreen::usable(const shell::Reply<std::vector<shell::EventSummary>>& reply)
