@@ -215,14 +215,16 @@ std::vector<Ratio> gallery()
     const bool again = browseGallery(*app);
     const qsizetype downloadedAgain = standIns.photos().requests("/camera/").size() - downloads;
 
-    std::printf("photo %.1f MB, full decode %.1f ms, longest stall %.1f ms (the event thread busy "
-                "%.1f ms of it), peak %.0f MB above the list's%s\n",
-                jpeg.size() / 1e6, decode, stall, busy, (galleryPeak - listPeak) / 1e6,
-                browsed && again ? "" : " (THE GALLERY DID NOT SHOW EVERY PHOTO)");
+    if (!browsed || !again)
+        std::fprintf(stderr, "the gallery did not show every photo\n");
     return {
-        {"longest event-thread stall in the gallery / one full-size decode", stall / decode, 0.1},
+        {"longest event-thread turn in the gallery / one full-size decode", stall / decode, 0.1,
+         "x",
+         QString::asprintf("%.1f ms (the thread busy %.1f ms of it) / %.1f ms, a %.1f MB photo",
+                           stall, busy, decode, double(jpeg.size()) / 1e6)},
         {"peak memory above the event list's / one full-size decoded photo",
-         (galleryPeak - listPeak) / decoded, 2},
+         (galleryPeak - listPeak) / decoded, 2, "x",
+         QString::asprintf("%.0f MB / %.0f MB", (galleryPeak - listPeak) / 1e6, decoded / 1e6)},
         {"downloads when the gallery opens again", double(downloadedAgain), 0, ""},
     };
 }

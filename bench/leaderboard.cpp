@@ -189,12 +189,12 @@ std::vector<Ratio> leaderboard()
     });
     const double shown = medianMilliseconds(9, [&] { return replyToRows(big, body); });
 
-    std::printf("scroll frame: %.3f ms of 20,000 rows, %.3f ms of 100; reply of %.1f MB: "
-                "parsing %.1f ms, to painted rows %.1f ms\n",
-                bigFrame, smallFrame, double(body.size()) / 1e6, parse, shown);
     return {
-        {"leaderboard scroll frame, 20,000 results / 100 results", bigFrame / smallFrame, 1.25},
-        {"leaderboard of 20,000: reply to painted rows / parsing its JSON", shown / parse, 2},
+        {"leaderboard scroll frame, 20,000 results / 100 results", bigFrame / smallFrame, 1.25, "x",
+         QString::asprintf("%.3f ms / %.3f ms", bigFrame, smallFrame)},
+        {"leaderboard of 20,000: reply to painted rows / parsing its JSON", shown / parse, 2, "x",
+         QString::asprintf("%.1f ms / %.1f ms, a %.1f MB reply", shown, parse,
+                           double(body.size()) / 1e6)},
     };
 }
 

@@ -16,21 +16,26 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include <cstdio>
-
 namespace bench {
 namespace {
 
-/// Counts the paints of a widget.
+/// Counts the paints of a widget, and those while `counts` holds.
 class PaintCounter : public QObject {
 public:
+    explicit PaintCounter(std::function<bool()> counts = {}) : counts_(std::move(counts)) {}
     int paints = 0;
+    int counted = 0;
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             ++paints;
+            counted += counts_ && counts_() ? 1 : 0;
+        }
         return false;
     }
+
+private:
+    std::function<bool()> counts_;
 };
 
 void spinUntil(const std::function<bool()>& condition)
@@ -68,14 +73,15 @@ AppRun startApp(demo::StandIns& standIns, bool watchRest)
     auto app = App::make({.dataDir = data.path(), .environment = standIns.environment()}, &error);
     app->start();
     auto& window = dynamic_cast<QGraphicsView&>(app->window(1));
-    PaintCounter painted;
+    // The list may paint in the same turn of the loop as the scene changes: a paint counts once
+    // the hub is on, whenever it comes. It has ended when the turn that held it returns.
+    PaintCounter painted([&] { return app->services().scenes.current() == "races"; });
     window.viewport()->installEventFilter(&painted);
     window.show();
-    spinUntil([&] { return app->services().scenes.current() == "races"; });
-    const int before = painted.paints;
-    spinUntil([&] { return painted.paints > before; });
+    spinUntil([&] { return painted.counted > 0; });
     window.viewport()->removeEventFilter(&painted);
-    run.toPaintedList = double(timer.nsecsElapsed()) / 1e6 - double(launch::LaunchScreen::loaderDelay);
+    run.toPaintedList =
+        double(timer.nsecsElapsed()) / 1e6 - double(launch::LaunchScreen::loaderDelay);
     if (!watchRest)
         return run;
 
@@ -102,11 +108,12 @@ std::vector<Ratio> startUp()
     demo::StandIns standIns(QDateTime::currentDateTime());
     startApp(standIns, false); // Warms the caches of fonts and the loopback server.
     const double empty = medianMilliseconds(9, emptyWindow);
-    const double app = medianMilliseconds(9, [&] { return startApp(standIns, false).toPaintedList; });
+    const double app =
+        medianMilliseconds(9, [&] { return startApp(standIns, false).toPaintedList; });
     const AppRun rest = startApp(standIns, true);
-    std::printf("empty window %.2f ms, app to painted list %.2f ms\n", empty, app);
     return {
-        {"start to painted event list (less the 50 ms wait) / empty Qt window", app / empty, 2},
+        {"start to painted event list, less the 50 ms wait / empty Qt window", app / empty, 2, "x",
+         QString::asprintf("%.2f ms / %.2f ms", app, empty)},
         {"repaints in 1 s at rest, fades ended", double(rest.paintsAtRest), 0, ""},
         {"timer ticks in 1 s at rest, fades ended", double(rest.ticksAtRest), 0, ""},
     };

@@ -48,6 +48,13 @@ QList<Request> Server::requests(const QByteArray& targetPart) const
     return selected;
 }
 
+void Server::forgetRequests()
+{
+    const std::scoped_lock lock(mutex_);
+    requests_.clear();
+    requests_.squeeze();
+}
+
 void Server::answer(const QByteArray& targetPart, Reply reply)
 {
     answer(targetPart, [reply = std::move(reply)](const Request&) { return reply; });

@@ -35,6 +35,8 @@ public:
 
     /// The requests received so far, in order.
     QList<Request> requests(const QByteArray& targetPart = {}) const;
+    /// Drops the record of the requests received so far, which otherwise grows with every one.
+    void forgetRequests();
 
     /// Answers in place of the routes. The latest override that matches wins.
     void answer(const QByteArray& targetPart, Reply reply);

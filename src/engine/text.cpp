@@ -7,6 +7,16 @@ namespace engine {
 namespace {
 
 constexpr double magnification = 16;
+/// Every text of a face and weight is laid out at this one size and drawn scaled to its own:
+/// each size of its own would load a font engine, and match it through fontconfig, which
+/// costs more than the text.
+constexpr double layoutSize = 16;
+
+Font atLayoutSize(Font font)
+{
+    font.size = layoutSize;
+    return font;
+}
 
 } // namespace
 
@@ -21,8 +31,13 @@ QFont toQFont(const Font& font, double magnified)
 }
 
 Text::Text(Group* parent, const TextSpec& spec)
-    : Box(parent, {}, spec.anchor), text_(spec.text), font_(spec.font),
-      qfont_(toQFont(spec.font, magnification)), colour_(spec.colour), box_(spec.box),
+    : Box(parent, {}, spec.anchor),
+      text_(spec.text),
+      font_(spec.font),
+      qfont_(toQFont(atLayoutSize(spec.font), magnification)),
+      scale_(std::max(spec.font.size, 1 / magnification) / layoutSize / magnification),
+      colour_(spec.colour),
+      box_(spec.box),
       align_(spec.align)
 {
     setPos(spec.at);
@@ -52,7 +67,7 @@ void Text::measure()
         return;
     }
     const QFontMetricsF metrics(qfont_);
-    setSize(QSizeF(metrics.horizontalAdvance(text_), metrics.height()) / magnification);
+    setSize(QSizeF(metrics.horizontalAdvance(text_), metrics.height()) * scale_);
 }
 
 void Text::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -66,8 +81,8 @@ void Text::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
     painter->setRenderHint(QPainter::TextAntialiasing);
     painter->setPen(colour_);
     painter->setFont(qfont_);
-    painter->scale(1 / magnification, 1 / magnification);
-    const QRectF magnifiedArea(area.topLeft() * magnification, area.size() * magnification);
+    painter->scale(scale_, scale_);
+    const QRectF magnifiedArea(area.topLeft() / scale_, area.size() / scale_);
     if (box_)
         painter->drawText(magnifiedArea, int(align_ | Qt::AlignTop | Qt::TextWordWrap), text_);
     else

@@ -25,6 +25,8 @@ private:
     QString text_;
     Font font_;
     QFont qfont_;
+    /// From the laid-out font's pixels to points.
+    double scale_;
     QColor colour_;
     std::optional<QSizeF> box_;
     Qt::Alignment align_;

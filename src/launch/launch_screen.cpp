@@ -36,6 +36,8 @@ void LaunchScreen::create(engine::Group& view, const std::any&)
     services_.handOver.originalMenuGroupX = services_.titleBar.menuGroup.x();
     services_.clock.after(
         loaderDelay, [this] { pullDownRaces2(); }, lifetime_);
+    // The loader's first request then finds the connection made while it waited.
+    services_.backend.connectAhead();
 }
 
 void LaunchScreen::restack(engine::Node& middle)

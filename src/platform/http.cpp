@@ -138,6 +138,17 @@ QNetworkReply* Http::send(const HttpRequest& request)
     return reply;
 }
 
+void Http::connectAhead(const QByteArray& url)
+{
+    QNetworkRequest outgoing(QUrl::fromEncoded(url, QUrl::StrictMode));
+    routeLocalNames(outgoing);
+    const QUrl origin = outgoing.url();
+    if (origin.scheme() == "https")
+        network_->connectToHostEncrypted(origin.host(), quint16(origin.port(443)));
+    else if (origin.scheme() == "http")
+        network_->connectToHost(origin.host(), quint16(origin.port(80)));
+}
+
 void Http::request(const HttpRequest& request, const engine::Lifetime& owner,
                    std::function<void(const HttpReply&)> handler)
 {

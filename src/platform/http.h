@@ -90,6 +90,10 @@ public:
                       std::function<void(const DownloadResult&)> handler,
                       std::function<bool(const QByteArray&)> accept = {});
 
+    /// Opens a connection to the origin of `url`, so that its first request need not wait for
+    /// the handshake. Nothing is sent on it until a request is.
+    void connectAhead(const QByteArray& url);
+
     static constexpr int stallMilliseconds = 30'000;
 
 private:

@@ -40,8 +40,11 @@ QString EventList::cityLine(const shell::EventSummary& event)
 EventList::EventList(shell::Services& services, engine::Group& listGroup,
                      std::vector<shell::EventSummary> upcoming,
                      std::optional<std::vector<shell::EventSummary>> past, OpenRace openRace)
-    : services_(services), listGroup_(listGroup), upcoming_(std::move(upcoming)),
-      past_(std::move(past)), openRace_(std::move(openRace)),
+    : services_(services),
+      listGroup_(listGroup),
+      upcoming_(std::move(upcoming)),
+      past_(std::move(past)),
+      openRace_(std::move(openRace)),
       createdAt_(services.clock.now())
 {
     engine::Group& content = makeScroll(55).content();
@@ -56,20 +59,18 @@ EventList::EventList(shell::Services& services, engine::Group& listGroup,
         emptyMessage(*upcomingRows_, "No Upcoming Events");
     }
     buildRows(*upcomingRows_, upcoming_, createdAt_);
-    if (past_ && !past_->empty())
-        buildRows(*pastRows_, *past_, createdAt_);
-    else
-        emptyMessage(*pastRows_, "No Past Events");
+    if (upcoming_.empty())
+        buildPastRows();
 
     regionRectangle_ =
         &listGroup_.rect({.at = {160, 25}, .size = {320, 60}, .fill = engine::rgb(55, 110, 171)});
     makeTitle();
     revealFades();
-    trevaneLogo999_ = &listGroup_.text({.text = inspireText.text() == pastTitle ? upcomingTitle
-                                                                                : pastTitle,
-                                        .at = {160, 45},
-                                        .font = services_.fonts.systemFont(12),
-                                        .colour = Qt::white});
+    trevaneLogo999_ =
+        &listGroup_.text({.text = inspireText.text() == pastTitle ? upcomingTitle : pastTitle,
+                          .at = {160, 45},
+                          .font = services_.fonts.systemFont(12),
+                          .colour = Qt::white});
 }
 
 engine::ScrollView& EventList::makeScroll(double top)
@@ -126,7 +127,10 @@ void EventList::removeTitle()
     listTitleText_ = nullptr;
 }
 
-bool EventList::showsPast() const { return trevaneLogo999_->text() == pastTitle; }
+bool EventList::showsPast() const
+{
+    return trevaneLogo999_->text() == pastTitle;
+}
 
 void EventList::emptyMessage(engine::Group& rows, const QString& text)
 {
@@ -219,10 +223,23 @@ void EventList::revealFades()
     });
 }
 
+void EventList::buildPastRows()
+{
+    if (pastBuilt_)
+        return;
+    pastBuilt_ = true;
+    if (past_ && !past_->empty())
+        buildRows(*pastRows_, *past_, createdAt_);
+    else
+        emptyMessage(*pastRows_, "No Past Events");
+}
+
 void EventList::switchList()
 {
     engine::Text& inspireText = *services_.sideMenu.inspireText;
     const bool toPast = inspireText.text() == pastTitle;
+    if (toPast)
+        buildPastRows();
     inspireText.setText(toPast ? upcomingTitle : pastTitle);
     upcomingRows_->setAlpha(toPast ? 0 : 1);
     pastRows_->setAlpha(toPast ? 1 : 0);

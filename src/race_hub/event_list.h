@@ -46,7 +46,10 @@ public:
     engine::Group& upcomingRows() { return *upcomingRows_; }
     engine::Group& pastRows() { return *pastRows_; }
     const std::vector<shell::EventSummary>& raceDataTableDL() const { return upcoming_; }
-    const std::optional<std::vector<shell::EventSummary>>& raceDataTableDL2() const { return past_; }
+    const std::optional<std::vector<shell::EventSummary>>& raceDataTableDL2() const
+    {
+        return past_;
+    }
 
     /// The row's city and start: "Boston | 07:30:AM", in the device's time zone.
     static QString cityLine(const shell::EventSummary& event);
@@ -56,6 +59,9 @@ private:
     void buildRows(engine::Group& rows, const std::vector<shell::EventSummary>& events,
                    qint64 startedAt);
     void emptyMessage(engine::Group& rows, const QString& text);
+    /// The past list is built when it first shows: until then the upcoming list is all there
+    /// is to see, and the start-up paints it sooner. Its fades count from the list's start.
+    void buildPastRows();
     bool eventListListener(const engine::Touch& touch, int row);
     /// Starts the fades of the rows that have come into sight.
     void revealFades();
@@ -80,6 +86,7 @@ private:
     engine::Text* trevaneLogo999_ = nullptr;
     engine::Rect* regionRectangle_ = nullptr;
     qint64 createdAt_;
+    bool pastBuilt_ = false;
     std::vector<PendingFade> pendingFades_;
 };
 

@@ -48,6 +48,9 @@ public:
     /// `marvoApi` is the base address, ending in "/".
     Backend(platform::Http& http, QByteArray marvoApi);
 
+    /// Connects to the service before the first request needs it.
+    void connectAhead() { http_.connectAhead(base_); }
+
     // 1 to 20, in the order of the catalogue.
     void GetEventsByUserGroup(int userGroupId, int time, const Owner& owner,
                               Handler<std::vector<EventSummary>> handler);
