@@ -7,6 +7,7 @@
 #include "engine/stage.h"
 #include "engine/text.h"
 #include "event_day/athlete_gallery.h"
+#include "event_day/back_button.h"
 #include "event_day/hub.h"
 #include "event_day/module.h"
 #include "event_day/palette.h"
@@ -42,12 +43,7 @@ QString joined(const std::optional<QString>& first, const std::optional<QString>
 
 FindAthlete::FindAthlete(Hub& hub) : hub_(hub)
 {
-    backButton_ = &hub_.sceneGroup().button({.id = "sponsorBackButton",
-                                             .at = {40, 40},
-                                             .size = {40, 40},
-                                             .alpha = 0,
-                                             .image = "mapbackbutton.png",
-                                             .onRelease = [this] { back(); }});
+    backButton_ = &addBackButton(hub_.sceneGroup(), "sponsorBackButton", [this] { back(); });
 }
 
 FindAthlete::~FindAthlete()

@@ -5,6 +5,7 @@
 #include "engine/scroll_view.h"
 #include "engine/shapes.h"
 #include "engine/stage.h"
+#include "event_day/back_button.h"
 #include "event_day/circle_menu.h"
 #include "event_day/event_gallery.h"
 #include "event_day/hub.h"
@@ -38,12 +39,8 @@ InfoPages::InfoPages(Hub& hub) : hub_(hub)
               if (isFile)
                   hub_.module().showFile(wall, image);
           });
-    ppuBackButton_ = &services.stage.top().button({.id = "ppuBackButton",
-                                                   .at = {40, 40},
-                                                   .size = {40, 40},
-                                                   .alpha = 0,
-                                                   .image = "mapbackbutton.png",
-                                                   .onRelease = [this] { sponsorWallBack(); }});
+    ppuBackButton_ =
+        &addBackButton(services.stage.top(), "ppuBackButton", [this] { sponsorWallBack(); });
 }
 
 InfoPages::~InfoPages()

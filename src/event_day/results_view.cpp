@@ -5,6 +5,7 @@
 #include "engine/scroll_view.h"
 #include "engine/shapes.h"
 #include "engine/stage.h"
+#include "event_day/back_button.h"
 #include "event_day/circle_menu.h"
 #include "event_day/event_gallery.h"
 #include "event_day/hub.h"
@@ -25,12 +26,7 @@ ResultsView::ResultsView(Hub& hub) : hub_(hub)
     engine::Group& content = hub_.resultsScrollView().content();
     infoLayer_ = &content.group();
     boardLayer_ = &content.group();
-    backButton_ = &hub_.sceneGroup().button({.id = "resultsBackButton",
-                                             .at = {40, 40},
-                                             .size = {40, 40},
-                                             .alpha = 0,
-                                             .image = "mapbackbutton.png",
-                                             .onRelease = [this] { back(); }});
+    backButton_ = &addBackButton(hub_.sceneGroup(), "resultsBackButton", [this] { back(); });
 }
 
 void ResultsView::showBackButton()

@@ -5,6 +5,7 @@
 #include "engine/shapes.h"
 #include "engine/stage.h"
 #include "engine/text.h"
+#include "event_day/back_button.h"
 #include "event_day/hub.h"
 #include "event_day/layout_rules.h"
 #include "event_day/module.h"
@@ -161,11 +162,8 @@ void TagUpload::openPage()
                   .colour = Qt::white,
                   .anchor = engine::leftMiddle});
 
-    backButton_ = &services.stage.top().button({.id = "imageBackButton",
-                                                .at = {40, 40},
-                                                .size = {40, 40},
-                                                .image = "mapbackbutton.png",
-                                                .onRelease = [this] { close(); }});
+    backButton_ = &addBackButton(
+        services.stage.top(), "imageBackButton", [this] { close(); }, {40, 40}, 1);
     captured_ = false;
     uploadWaiting_ = false;
     services.clock.after(
