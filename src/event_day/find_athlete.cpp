@@ -13,8 +13,8 @@
 #include "event_day/palette.h"
 #include "event_day/performance_card.h"
 #include "event_day/photo_detail.h"
+#include "event_day/result_search.h"
 #include "event_day/runner_chooser.h"
-#include "event_day/typed_text.h"
 #include "platform/alerts.h"
 #include "platform/text_field.h"
 #include "shell/fonts.h"
@@ -156,29 +156,16 @@ void FindAthlete::submit(const QString& text)
     search_ = std::make_unique<engine::Lifetime>();
     hub_.athleteGallery().search(text, *panel_);
 
-    Module& module = hub_.module();
-    if (readsAsNumber(text)) {
-        module.legacy.lookUpBib(text, *search_,
-                                [this](const ResultsReply& reply) { bibReply(reply); });
+    if (searchResults(
+            hub_.module(), text, *search_, [this](const ResultsReply& reply) { bibReply(reply); },
+            [this](const ResultsReply& reply) { nameReply(reply); }))
         field_->unfocus();
-        return;
-    }
-    const std::optional<QByteArray> path = namePath(text);
-    if (!path) {
-        hub_.services().alerts.show(
-            {.title = "Enter First and Last Name", .message = "Try Again!"});
-        return;
-    }
-    module.legacy.searchName(*path, *search_,
-                             [this](const ResultsReply& reply) { nameReply(reply); });
-    field_->unfocus();
 }
 
 void FindAthlete::bibReply(const ResultsReply& reply)
 {
     if (reply.isError) {
-        hub_.services().alerts.show(
-            {.title = "Can't Connect To The Server", .message = "Try Again!"});
+        cannotConnect(hub_.services().alerts);
         return;
     }
     // An empty body, or one that is no JSON, finds nobody and leaves the stored result alone.
@@ -196,8 +183,7 @@ void FindAthlete::bibReply(const ResultsReply& reply)
 void FindAthlete::nameReply(const ResultsReply& reply)
 {
     if (reply.isError) {
-        hub_.services().alerts.show(
-            {.title = "Can't Connect To The Server", .message = "Try Again!"});
+        cannotConnect(hub_.services().alerts);
         return;
     }
     if (reply.found())
