@@ -7,6 +7,7 @@
 #include "engine/stage.h"
 #include "engine/text.h"
 #include "event_day/event_gallery.h"
+#include "event_day/framed_photo.h"
 #include "event_day/hub.h"
 #include "event_day/module.h"
 #include "event_day/palette.h"
@@ -15,7 +16,6 @@
 #include "shell/fonts.h"
 #include "shell/settings.h"
 
-#include <QImageReader>
 #include <QUrlQuery>
 
 namespace event_day {
@@ -84,15 +84,7 @@ void PhotoDetail::open(const QString& file, Over over)
     status_ = &page_->text(
         {.at = {160, 403}, .font = fonts.systemFont(11), .colour = engine::rgb(255, 120, 120)});
 
-    const QString path = hub_.module().temporary(file);
-    const QSize stored = QImageReader(path).size();
-    const double width = 0.9 * 320;
-    const double height = stored.isValid() && stored.width() > 0
-                              ? width * stored.height() / stored.width()
-                              : width * 0.75;
-    auto& photo = page_->image({.at = {160, 235}, .size = {width, height}});
-    photo.setMask("maskDetail5.png", {288, 230});
-    hub_.module().showFile(photo, path);
+    framedPhoto(hub_.module(), *page_, hub_.module().temporary(file), 235);
 }
 
 void PhotoDetail::close()
