@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/lifetime.h"
-#include "event_day/network_toggles.h"
+#include "event_day/post_tally.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "engine/lifetime.h"
 #include "event_day/card_description.h"
-#include "event_day/network_toggles.h"
+#include "event_day/post_tally.h"
 
 #include <functional>
 
