@@ -6,6 +6,7 @@
 #include "engine/shapes.h"
 #include "engine/stage.h"
 #include "engine/text.h"
+#include "event_day/athlete_card.h"
 #include "event_day/athlete_gallery.h"
 #include "event_day/back_button.h"
 #include "event_day/hub.h"
@@ -20,26 +21,6 @@
 #include "shell/fonts.h"
 
 namespace event_day {
-namespace {
-
-constexpr engine::Anchor rightMiddle{1, 0.5};
-
-/// "a  b", the one that is there, or `neither`.
-QString joined(const std::optional<QString>& first, const std::optional<QString>& second,
-               const QString& between, const QString& neither)
-{
-    const bool hasFirst = first && !first->isEmpty();
-    const bool hasSecond = second && !second->isEmpty();
-    if (hasFirst && hasSecond)
-        return *first + between + *second;
-    if (hasFirst)
-        return *first;
-    if (hasSecond)
-        return *second;
-    return neither;
-}
-
-} // namespace
 
 FindAthlete::FindAthlete(Hub& hub) : hub_(hub)
 {
@@ -210,65 +191,12 @@ void FindAthlete::showCard(const LegacyBibResult& runner, bool nameForm, const Q
 {
     if (!panel_)
         return;
-    const shell::Fonts& fonts = hub_.services().fonts;
-    const auto system = [&fonts](double size, bool bold = false) {
-        return engine::Font{fonts.system, size, bold ? 700 : 400};
-    };
     if (card_)
         card_->remove();
-    card_ = &panel_->group();
-    const auto leftText = [this](const QString& text, QPointF at, engine::Font font) {
-        return &card_->text({.text = text,
-                             .at = at,
-                             .font = font,
-                             .colour = Qt::white,
-                             .anchor = engine::leftMiddle});
-    };
-    leftText(joined(runner.text("firstname"), runner.text("lastname"), nameForm ? "   " : "  ",
-                    "No Name"),
-             {20, 290}, system(22, true));
-    leftText(joined(runner.text("city"), runner.text("state"), nameForm ? "  ,  " : "  ",
-                    "No State or City"),
-             {20, 310}, system(14));
-
-    card_->image(
-        {.image = "rankIcon.png", .at = {10, 335}, .size = {25, 25}, .anchor = engine::leftMiddle});
-    leftText("Rank", {50, 335}, system(16, true));
-    // This record's own place and field: nothing of an earlier search's.
-    const std::optional<QString> place = runner.text("rankoverall");
-    auto& total = card_->text({.text = place ? runner.text("award").value_or(QString()) : QString(),
-                               .at = {300, 335},
-                               .font = system(20, true),
-                               .colour = Qt::white,
-                               .anchor = rightMiddle});
-    auto& outOf = card_->text({.text = "out of",
-                               .at = {total.x() - total.width() - 40, 335},
-                               .font = system(16),
-                               .colour = Qt::white,
-                               .anchor = rightMiddle});
-    card_->text({.text = place.value_or(QString()),
-                 .at = {outOf.x() - outOf.width() - 10, 335},
-                 .font = system(20, true),
-                 .colour = Qt::white,
-                 .anchor = rightMiddle});
-
-    card_->image(
-        {.image = "watch.png", .at = {10, 365}, .size = {25, 25}, .anchor = engine::leftMiddle});
-    leftText("Overall", {50, 365}, system(16, true));
-    card_->text({.text = runner.text("timeoverall").value_or(QString()),
-                 .at = {300, 365},
-                 .font = system(18, true),
-                 .colour = Qt::white,
-                 .anchor = rightMiddle});
-    card_->button({.id = nameForm ? idY.toString() : QStringLiteral("nameTimeText"),
-                   .at = {320 - 50, 285},
-                   .size = {35, 35},
-                   .anchor = engine::topLeft,
-                   .image = "arrow_button.png",
-                   .onRelease = [this, idY] {
-                       removePanel();
-                       hub_.openCard(CardEntry{idY});
-                   }});
+    card_ = &athleteCard(*panel_, hub_.services().fonts, runner, nameForm, idY, [this, idY] {
+        removePanel();
+        hub_.openCard(CardEntry{idY});
+    });
     for (engine::Node* label : {labels_[0], labels_[1], labels_[2]})
         if (label)
             label->setAlpha(0);
