@@ -1,6 +1,7 @@
 #include "standins/page.h"
 
 #include <QStringList>
+#include <QUrl>
 
 namespace demo {
 
@@ -22,6 +23,20 @@ QString buttonForm(const QString& action, const HiddenFields& fields, const QStr
         form += "<input type=\"hidden\" name=\"" + name.toHtmlEscaped() + "\" value=\"" +
                 value.toHtmlEscaped() + "\">";
     return form + "<button type=\"submit\">" + label.toHtmlEscaped() + "</button></form>\n";
+}
+
+QByteArray formEncoded(const HiddenFields& fields)
+{
+    QByteArrayList items;
+    for (const auto& [name, value] : fields)
+        items << QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
+    return items.join('&');
+}
+
+Reply sendBack(const QString& address, char separator, const HiddenFields& fields)
+{
+    const QByteArray encoded = formEncoded(fields);
+    return redirectTo(address.toUtf8() + (encoded.isEmpty() ? "" : separator + encoded));
 }
 
 } // namespace demo

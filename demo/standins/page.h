@@ -1,5 +1,8 @@
 #pragma once
 
+#include "standins/reply.h"
+
+#include <QByteArray>
 #include <QString>
 
 #include <utility>
@@ -13,5 +16,9 @@ using HiddenFields = std::vector<std::pair<QString, QString>>;
 QString pageOf(const QString& title, const QStringList& paragraphs, const QString& html = {});
 /// A form that posts `fields` to `action` with one button labelled `label`.
 QString buttonForm(const QString& action, const HiddenFields& fields, const QString& label);
+/// `fields` as a form sends them: each name and value percent-encoded, "name=value" joined by "&".
+QByteArray formEncoded(const HiddenFields& fields);
+/// The user's browser sent back to `address`, with `fields` after `separator` ("#" or "?").
+Reply sendBack(const QString& address, char separator, const HiddenFields& fields);
 
 } // namespace demo

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace engine {
-class Button;
-}
+#include "event_day/image_list.h"
 
 namespace event_day {
 
@@ -22,13 +20,13 @@ public:
     /// The back button's release.
     void back();
 
-    engine::Button& backButton() const { return *backButton_; }
+    engine::Button& backButton() const { return list_.backButton(); }
 
 private:
     void tapped(int map);
 
     Hub& hub_;
-    engine::Button* backButton_;
+    ImageList list_;
 };
 
 } // namespace event_day

@@ -1,45 +1,38 @@
 #include "event_day/day_schedule.h"
 
-#include "engine/button.h"
-#include "engine/image.h"
 #include "engine/scroll_view.h"
 #include "engine/shapes.h"
 #include "engine/stage.h"
 #include "engine/text.h"
 #include "event_day/hub.h"
 #include "event_day/palette.h"
-#include "event_day/tap_rule.h"
 #include "event_day/weekend_programme.h"
 #include "shell/fonts.h"
 
 namespace event_day {
 namespace {
 
-constexpr double dayPitch = 165;
 constexpr double rowPitch = 65;
+
+std::vector<ImageList::Entry> days()
+{
+    std::vector<ImageList::Entry> entries;
+    for (const ProgrammeDay& day : weekendProgramme())
+        entries.push_back({day.image, day.name.toLower()});
+    return entries;
+}
 
 } // namespace
 
-DaySchedule::DaySchedule(Hub& hub) : hub_(hub)
-{
-    engine::ScrollView& list = hub_.scheduleScrollView();
-    const auto& days = weekendProgramme();
-    for (int index = 0; index < int(days.size()); ++index) {
-        auto& image = list.content().image({.image = days[std::size_t(index)].image,
-                                            .at = {160, dayPitch * index},
-                                            .size = {320, 160},
-                                            .anchor = {0.5, 0}});
-        image.setId(days[std::size_t(index)].name.toLower());
-        onTap(image, list, Slop::Vertical, [this, index] { openDay(index); });
-    }
-    list.content().rect({.at = {160, 500}, .size = {248, 38}, .anchor = {0.5, 0}, .alpha = 0});
-    backButton_ = &hub_.sceneGroup().button({.id = "mapBackButton2",
-                                             .at = {40, 40},
-                                             .size = {40, 40},
-                                             .alpha = 0,
-                                             .image = "mapbackbutton.png",
-                                             .onRelease = [this] { back(); }});
-}
+DaySchedule::DaySchedule(Hub& hub)
+    : hub_(hub),
+      list_(hub, hub.scheduleScrollView(),
+            {.entries = days(),
+             .end = 500,
+             .backId = "mapBackButton2",
+             .tapped = [this](int index) { openDay(index); },
+             .back = [this] { back(); }})
+{}
 
 DaySchedule::~DaySchedule()
 {
@@ -48,17 +41,9 @@ DaySchedule::~DaySchedule()
 
 void DaySchedule::open()
 {
-    engine::Stage& stage = hub_.services().stage;
     hub_.hideHubControls();
-    hub_.setTitle("Schedule");
-    hub_.eventListImagesMain().setAlpha(0);
-    hub_.eventListTextMain().setAlpha(0);
     hub_.services().stage.animator().cancelAll(hub_.hubScrollView());
-    hub_.hubScrollView().setAlpha(0);
-    engine::ScrollView& list = hub_.scheduleScrollView();
-    stage.animator().cancelAll(list);
-    stage.animate(list, {.y = 60.0, .alpha = 1.0, .time = 200});
-    hub_.fadeIn(*backButton_, 300);
+    list_.show("Schedule");
 }
 
 void DaySchedule::openDay(int index)
@@ -101,9 +86,7 @@ void DaySchedule::closeDay()
 void DaySchedule::close()
 {
     closeDay();
-    hub_.services().stage.animator().cancelAll(*backButton_);
-    hub_.scheduleScrollView().setAlpha(0);
-    backButton_->setAlpha(0);
+    list_.hide();
 }
 
 void DaySchedule::back()
@@ -113,14 +96,7 @@ void DaySchedule::back()
         hub_.setTitle("Schedule");
         return;
     }
-    hub_.fadeOut(hub_.scheduleScrollView(), 100);
-    hub_.services().stage.animator().cancelAll(*backButton_);
-    backButton_->setAlpha(0);
-    hub_.fadeIn(hub_.hubScrollView(), 300);
-    hub_.eventListImagesMain().setAlpha(1);
-    hub_.eventListTextMain().setAlpha(1);
-    hub_.setTitle({});
-    hub_.showHubControls();
+    list_.returnToHub();
 }
 
 } // namespace event_day

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "event_day/image_list.h"
+
 namespace engine {
-class Button;
 class Group;
-} // namespace engine
+}
 
 namespace event_day {
 
@@ -25,14 +26,14 @@ public:
 
     /// The open day's programme, if any.
     engine::Group* day() const { return day_; }
-    engine::Button& backButton() const { return *backButton_; }
+    engine::Button& backButton() const { return list_.backButton(); }
 
 private:
     void openDay(int index);
     void closeDay();
 
     Hub& hub_;
-    engine::Button* backButton_;
+    ImageList list_;
     engine::Group* day_ = nullptr;
 };
 

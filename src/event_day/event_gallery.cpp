@@ -4,6 +4,7 @@
 #include "engine/scroll_view.h"
 #include "engine/stage.h"
 #include "engine/text.h"
+#include "event_day/back_button.h"
 #include "event_day/hub.h"
 #include "event_day/module.h"
 #include "event_day/photo_detail.h"
@@ -22,12 +23,8 @@ constexpr double hiddenX = -300;
 
 EventGallery::EventGallery(Hub& hub) : hub_(hub)
 {
-    backButton_ = &hub_.sceneGroup().button({.id = "infoBackButton",
-                                             .at = {hiddenX, 40},
-                                             .size = {40, 40},
-                                             .alpha = 0,
-                                             .image = "mapbackbutton.png",
-                                             .onRelease = [this] { back(); }});
+    backButton_ =
+        &addBackButton(hub_.sceneGroup(), "infoBackButton", [this] { back(); }, {hiddenX, 40});
 }
 
 EventGallery::~EventGallery() = default;

@@ -37,9 +37,7 @@ public:
     /// The grid of this opening, while it exists.
     engine::ScrollView* grid() const;
     PhotoGrid* photoGrid() const { return grid_.get(); }
-    engine::Text* emptyNotice() const { return notice_; }
     engine::Button& backButton() const { return *backButton_; }
-    int lastPage() const { return page_; }
 
 private:
     void firstPageReply(const PhotosReply& reply);

@@ -6,48 +6,25 @@
 #include "engine/shapes.h"
 #include "engine/stage.h"
 #include "engine/text.h"
+#include "event_day/athlete_card.h"
 #include "event_day/athlete_gallery.h"
+#include "event_day/back_button.h"
 #include "event_day/hub.h"
 #include "event_day/module.h"
 #include "event_day/palette.h"
 #include "event_day/performance_card.h"
 #include "event_day/photo_detail.h"
+#include "event_day/result_search.h"
 #include "event_day/runner_chooser.h"
-#include "event_day/typed_text.h"
 #include "platform/alerts.h"
 #include "platform/text_field.h"
 #include "shell/fonts.h"
 
 namespace event_day {
-namespace {
-
-constexpr engine::Anchor rightMiddle{1, 0.5};
-
-/// "a  b", the one that is there, or `neither`.
-QString joined(const std::optional<QString>& first, const std::optional<QString>& second,
-               const QString& between, const QString& neither)
-{
-    const bool hasFirst = first && !first->isEmpty();
-    const bool hasSecond = second && !second->isEmpty();
-    if (hasFirst && hasSecond)
-        return *first + between + *second;
-    if (hasFirst)
-        return *first;
-    if (hasSecond)
-        return *second;
-    return neither;
-}
-
-} // namespace
 
 FindAthlete::FindAthlete(Hub& hub) : hub_(hub)
 {
-    backButton_ = &hub_.sceneGroup().button({.id = "sponsorBackButton",
-                                             .at = {40, 40},
-                                             .size = {40, 40},
-                                             .alpha = 0,
-                                             .image = "mapbackbutton.png",
-                                             .onRelease = [this] { back(); }});
+    backButton_ = &addBackButton(hub_.sceneGroup(), "sponsorBackButton", [this] { back(); });
 }
 
 FindAthlete::~FindAthlete()
@@ -160,29 +137,16 @@ void FindAthlete::submit(const QString& text)
     search_ = std::make_unique<engine::Lifetime>();
     hub_.athleteGallery().search(text, *panel_);
 
-    Module& module = hub_.module();
-    if (readsAsNumber(text)) {
-        module.legacy.lookUpBib(text, *search_,
-                                [this](const ResultsReply& reply) { bibReply(reply); });
+    if (searchResults(
+            hub_.module(), text, *search_, [this](const ResultsReply& reply) { bibReply(reply); },
+            [this](const ResultsReply& reply) { nameReply(reply); }))
         field_->unfocus();
-        return;
-    }
-    const std::optional<QByteArray> path = namePath(text);
-    if (!path) {
-        hub_.services().alerts.show(
-            {.title = "Enter First and Last Name", .message = "Try Again!"});
-        return;
-    }
-    module.legacy.searchName(*path, *search_,
-                             [this](const ResultsReply& reply) { nameReply(reply); });
-    field_->unfocus();
 }
 
 void FindAthlete::bibReply(const ResultsReply& reply)
 {
     if (reply.isError) {
-        hub_.services().alerts.show(
-            {.title = "Can't Connect To The Server", .message = "Try Again!"});
+        cannotConnect(hub_.services().alerts);
         return;
     }
     // An empty body, or one that is no JSON, finds nobody and leaves the stored result alone.
@@ -200,8 +164,7 @@ void FindAthlete::bibReply(const ResultsReply& reply)
 void FindAthlete::nameReply(const ResultsReply& reply)
 {
     if (reply.isError) {
-        hub_.services().alerts.show(
-            {.title = "Can't Connect To The Server", .message = "Try Again!"});
+        cannotConnect(hub_.services().alerts);
         return;
     }
     if (reply.found())
@@ -228,65 +191,12 @@ void FindAthlete::showCard(const LegacyBibResult& runner, bool nameForm, const Q
 {
     if (!panel_)
         return;
-    const shell::Fonts& fonts = hub_.services().fonts;
-    const auto system = [&fonts](double size, bool bold = false) {
-        return engine::Font{fonts.system, size, bold ? 700 : 400};
-    };
     if (card_)
         card_->remove();
-    card_ = &panel_->group();
-    const auto leftText = [this](const QString& text, QPointF at, engine::Font font) {
-        return &card_->text({.text = text,
-                             .at = at,
-                             .font = font,
-                             .colour = Qt::white,
-                             .anchor = engine::leftMiddle});
-    };
-    leftText(joined(runner.text("firstname"), runner.text("lastname"), nameForm ? "   " : "  ",
-                    "No Name"),
-             {20, 290}, system(22, true));
-    leftText(joined(runner.text("city"), runner.text("state"), nameForm ? "  ,  " : "  ",
-                    "No State or City"),
-             {20, 310}, system(14));
-
-    card_->image(
-        {.image = "rankIcon.png", .at = {10, 335}, .size = {25, 25}, .anchor = engine::leftMiddle});
-    leftText("Rank", {50, 335}, system(16, true));
-    // This record's own place and field: nothing of an earlier search's.
-    const std::optional<QString> place = runner.text("rankoverall");
-    auto& total = card_->text({.text = place ? runner.text("award").value_or(QString()) : QString(),
-                               .at = {300, 335},
-                               .font = system(20, true),
-                               .colour = Qt::white,
-                               .anchor = rightMiddle});
-    auto& outOf = card_->text({.text = "out of",
-                               .at = {total.x() - total.width() - 40, 335},
-                               .font = system(16),
-                               .colour = Qt::white,
-                               .anchor = rightMiddle});
-    card_->text({.text = place.value_or(QString()),
-                 .at = {outOf.x() - outOf.width() - 10, 335},
-                 .font = system(20, true),
-                 .colour = Qt::white,
-                 .anchor = rightMiddle});
-
-    card_->image(
-        {.image = "watch.png", .at = {10, 365}, .size = {25, 25}, .anchor = engine::leftMiddle});
-    leftText("Overall", {50, 365}, system(16, true));
-    card_->text({.text = runner.text("timeoverall").value_or(QString()),
-                 .at = {300, 365},
-                 .font = system(18, true),
-                 .colour = Qt::white,
-                 .anchor = rightMiddle});
-    card_->button({.id = nameForm ? idY.toString() : QStringLiteral("nameTimeText"),
-                   .at = {320 - 50, 285},
-                   .size = {35, 35},
-                   .anchor = engine::topLeft,
-                   .image = "arrow_button.png",
-                   .onRelease = [this, idY] {
-                       removePanel();
-                       hub_.openCard(CardEntry{idY});
-                   }});
+    card_ = &athleteCard(*panel_, hub_.services().fonts, runner, nameForm, idY, [this, idY] {
+        removePanel();
+        hub_.openCard(CardEntry{idY});
+    });
     for (engine::Node* label : {labels_[0], labels_[1], labels_[2]})
         if (label)
             label->setAlpha(0);

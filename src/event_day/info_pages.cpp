@@ -5,6 +5,7 @@
 #include "engine/scroll_view.h"
 #include "engine/shapes.h"
 #include "engine/stage.h"
+#include "event_day/back_button.h"
 #include "event_day/circle_menu.h"
 #include "event_day/event_gallery.h"
 #include "event_day/hub.h"
@@ -30,20 +31,10 @@ InfoPages::InfoPages(Hub& hub) : hub_(hub)
     shell::Services& services = hub_.services();
     fetch(services.settings.sponsorImageURL, sponsorFile, "sponsors.png",
           [this](const QString& image, bool isFile) {
-              auto& wall =
-                  hub_.scrollViewMap().content().image({.image = isFile ? QString() : image,
-                                                        .at = {160, -30},
-                                                        .size = sponsorSize,
-                                                        .anchor = {0.5, 0}});
-              if (isFile)
-                  hub_.module().showFile(wall, image);
+              place(hub_.scrollViewMap().content(), image, isFile, -30, sponsorSize);
           });
-    ppuBackButton_ = &services.stage.top().button({.id = "ppuBackButton",
-                                                   .at = {40, 40},
-                                                   .size = {40, 40},
-                                                   .alpha = 0,
-                                                   .image = "mapbackbutton.png",
-                                                   .onRelease = [this] { sponsorWallBack(); }});
+    ppuBackButton_ =
+        &addBackButton(services.stage.top(), "ppuBackButton", [this] { sponsorWallBack(); });
 }
 
 InfoPages::~InfoPages()
@@ -67,28 +58,37 @@ void InfoPages::fetch(const QString& address, const QString& file, const QString
         });
 }
 
-void InfoPages::openInfoImage()
+engine::Image& InfoPages::place(engine::Group& layer, const QString& image, bool isFile, double top,
+                                QSizeF size)
 {
-    ResultsView& results = hub_.results();
+    auto& placed = layer.image(
+        {.image = isFile ? QString() : image, .at = {160, top}, .size = size, .anchor = {0.5, 0}});
+    if (isFile)
+        hub_.module().showFile(placed, image);
+    return placed;
+}
+
+void InfoPages::showResultsView()
+{
     engine::ScrollView& view = hub_.resultsScrollView();
-    results.showBackButton();
+    hub_.results().showBackButton();
     view.scrollToTop(300);
     hub_.fadeOut(hub_.hubScrollView(), 100);
     if (engine::ScrollView* grid = hub_.gallery().grid())
         hub_.fadeOut(*grid, 100);
     hub_.fadeIn(view, 300);
-    results.boardLayer().setAlpha(0);
+}
+
+void InfoPages::openInfoImage()
+{
+    showResultsView();
+    hub_.results().boardLayer().setAlpha(0);
 
     fetch(hub_.services().settings.infoImageURL, infoFile, "infoImage.png",
           [this](const QString& image, bool isFile) {
               engine::Group& layer = hub_.results().infoLayer();
               layer.clear();
-              infoImage_ = &layer.image({.image = isFile ? QString() : image,
-                                         .at = {160, 30},
-                                         .size = infoSize,
-                                         .anchor = {0.5, 0}});
-              if (isFile)
-                  hub_.module().showFile(*infoImage_, image);
+              infoImage_ = &place(layer, image, isFile, 30, infoSize);
               // Lets the content scroll on past the image's end.
               layer.rect(
                   {.at = {0, 30 + infoSize.height() / 2 + 950}, .size = {150, 50}, .alpha = 0});
@@ -129,15 +129,8 @@ void InfoPages::sponsorWallBack()
 
 void InfoPages::openProgramme()
 {
-    ResultsView& results = hub_.results();
-    engine::ScrollView& view = hub_.resultsScrollView();
     hub_.hideHubControls();
-    results.showBackButton();
-    view.scrollToTop(300);
-    hub_.fadeOut(hub_.hubScrollView(), 100);
-    if (engine::ScrollView* grid = hub_.gallery().grid())
-        hub_.fadeOut(*grid, 100);
-    hub_.fadeIn(view, 300);
+    showResultsView();
 
     closeProgramme();
     shell::Services& services = hub_.services();

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Button;
+class Group;
 class Image;
 class Node;
 class ScrollView;
@@ -52,7 +53,12 @@ private:
     /// then puts it where it goes.
     void fetch(const QString& address, const QString& file, const QString& fallback,
                std::function<void(const QString& image, bool isFile)> place);
+    /// `image`, the app's own art or a downloaded file, across `layer` from `top` down.
+    engine::Image& place(engine::Group& layer, const QString& image, bool isFile, double top,
+                         QSizeF size);
     void sponsorWallBack();
+    /// The results view, which the information image and the programme share, over the hub.
+    void showResultsView();
 
     Hub& hub_;
     engine::Button* ppuBackButton_;

@@ -11,6 +11,7 @@
 #include "event_day/module.h"
 #include "event_day/palette.h"
 #include "event_day/performance_card.h"
+#include "event_day/result_search.h"
 #include "event_day/results_view.h"
 #include "event_day/tap_rule.h"
 #include "platform/activity.h"
@@ -287,8 +288,7 @@ void Leaderboard::rowTapped(int row)
     ResultsView& results = hub_.results();
     hub_.module().legacy.lookUpBib(bib, lifetime_, [this, bib](const ResultsReply& reply) {
         if (reply.isError) {
-            hub_.services().alerts.show(
-                {.title = "Can't Connect To The Server", .message = "Try Again!"});
+            cannotConnect(hub_.services().alerts);
             return;
         }
         if (!reply.found()) {

@@ -6,6 +6,7 @@
 #include "engine/shapes.h"
 #include "engine/stage.h"
 #include "engine/text.h"
+#include "event_day/back_button.h"
 #include "event_day/module.h"
 #include "event_day/palette.h"
 #include "event_day/percentile_chart.h"
@@ -84,12 +85,7 @@ void PerformanceCard::create(engine::Group& view, const std::any& parameters)
     cardGroup.rect(
         {.at = {160, description_.spacer}, .size = {248, 38}, .fill = palette::lBlue, .alpha = 0});
 
-    backButton_ = &view.button({.id = "resultsBackButton",
-                                .at = {40, 40},
-                                .size = {40, 40},
-                                .alpha = 0,
-                                .image = "mapbackbutton.png",
-                                .onRelease = [this] { leave(); }});
+    backButton_ = &addBackButton(view, "resultsBackButton", [this] { leave(); });
 
     share_ = std::make_unique<SharePanel>(module_, description_, content, cardGroup,
                                           timeOf("timeoverall"), [this] { leave(); });

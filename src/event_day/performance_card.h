@@ -41,7 +41,6 @@ public:
     const std::array<Standing, 3>& standings() const { return standings_; }
     engine::Button& backButton() const { return *backButton_; }
     engine::ScrollView& scroll() const { return *scroll_; }
-    SharePanel& sharePanel() const { return *share_; }
 
 private:
     void buildHeader(engine::Group& content);

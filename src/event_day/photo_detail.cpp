@@ -7,15 +7,16 @@
 #include "engine/stage.h"
 #include "engine/text.h"
 #include "event_day/event_gallery.h"
+#include "event_day/framed_photo.h"
 #include "event_day/hub.h"
 #include "event_day/module.h"
+#include "event_day/network_toggles.h"
 #include "event_day/palette.h"
 #include "platform/alerts.h"
 #include "platform/browser.h"
 #include "shell/fonts.h"
 #include "shell/settings.h"
 
-#include <QImageReader>
 #include <QUrlQuery>
 
 namespace event_day {
@@ -26,6 +27,12 @@ const QString reportSubject = QStringLiteral("Reporting Inappropriate Images");
 const QString reportBody = QStringLiteral(
     "We appreciate you letting us know about inappropriate content. Please give us a detailed "
     "description so that we can address this issue immediately.");
+
+TwitterKeys twitterKeys(const shell::Settings& settings)
+{
+    return {settings.twitterConsumerKey, settings.twitterConsumerSecret,
+            settings.twitterCallbackAddress};
+}
 
 } // namespace
 
@@ -51,7 +58,7 @@ void PhotoDetail::open(const QString& file, Over over)
     over_ = over;
     pageLifetime_ = std::make_unique<engine::Lifetime>();
     toggles_ = std::make_unique<Toggles>();
-    expected_ = finished_ = 0;
+    tally_.clear();
     if (over == Over::EventGallery)
         if (engine::ScrollView* grid = hub_.gallery().grid())
             grid->setAlpha(0);
@@ -84,15 +91,7 @@ void PhotoDetail::open(const QString& file, Over over)
     status_ = &page_->text(
         {.at = {160, 403}, .font = fonts.systemFont(11), .colour = engine::rgb(255, 120, 120)});
 
-    const QString path = hub_.module().temporary(file);
-    const QSize stored = QImageReader(path).size();
-    const double width = 0.9 * 320;
-    const double height = stored.isValid() && stored.width() > 0
-                              ? width * stored.height() / stored.width()
-                              : width * 0.75;
-    auto& photo = page_->image({.at = {160, 235}, .size = {width, height}});
-    photo.setMask("maskDetail5.png", {288, 230});
-    hub_.module().showFile(photo, path);
+    framedPhoto(hub_.module(), *page_, hub_.module().temporary(file), 235);
 }
 
 void PhotoDetail::close()
@@ -124,48 +123,8 @@ void PhotoDetail::show(bool facebook, bool on)
 void PhotoDetail::tapped(bool facebook)
 {
     const bool on = facebook ? toggles_->facebookOn : toggles_->twitterOn;
-    if (on)
-        show(facebook, false);
-    else if (facebook)
-        signInToFacebook();
-    else
-        authoriseTwitter();
-}
-
-void PhotoDetail::signInToFacebook()
-{
-    Module& module = hub_.module();
-    Facebook& facebook = module.outside.facebook;
-    facebook.signIn({}, *pageLifetime_, [this, &facebook, &module](bool signedIn) {
-        if (!signedIn)
-            return;
-        module.mark(Module::facebookMarkerFile);
-        module.facebookMarker = true;
-        facebook.signIn({"publish_actions"}, *pageLifetime_, [this](bool granted) {
-            if (granted)
-                show(true, true);
-        });
-    });
-}
-
-void PhotoDetail::authoriseTwitter()
-{
-    Module& module = hub_.module();
-    if (module.twitterMarker) {
-        module.mark(Module::twitterMarkerFile);
-        show(false, true);
-        return;
-    }
-    const shell::Settings& settings = module.services.settings;
-    module.outside.twitter.authorise({settings.twitterConsumerKey, settings.twitterConsumerSecret,
-                                      settings.twitterCallbackAddress},
-                                     *pageLifetime_, [this, &module](bool authorised) {
-                                         if (!authorised)
-                                             return;
-                                         module.twitterMarker = true;
-                                         module.mark(Module::twitterMarkerFile);
-                                         show(false, true);
-                                     });
+    tapNetwork(hub_.module(), twitterKeys(hub_.services().settings), facebook, on, *pageLifetime_,
+               [this](bool network, bool shown) { show(network, shown); });
 }
 
 void PhotoDetail::post()
@@ -173,14 +132,10 @@ void PhotoDetail::post()
     const bool facebook = toggles_->facebookOn;
     const bool twitter = toggles_->twitterOn;
     if (!facebook && !twitter) {
-        hub_.services().alerts.show(
-            {.title = "Please Select Either Facebook or Twitter", .message = "Thanks!"});
+        chooseANetwork(hub_.services().alerts);
         return;
     }
-    // Each POST counts its own posts from nothing; an earlier one's late reports are dropped.
-    const int round = ++round_;
-    expected_ = int(facebook) + int(twitter);
-    finished_ = 0;
+    const int round = tally_.start(int(facebook) + int(twitter));
     status_->setText({});
     Module& module = hub_.module();
     const QString path = module.temporary(file_);
@@ -193,17 +148,14 @@ void PhotoDetail::post()
                 client.postPhoto(path, std::nullopt, *pageLifetime_, [this, round](bool posted) {
                     if (posted)
                         finishedOne(round);
-                    else if (round == round_)
+                    else if (tally_.isLatest(round))
                         status_->setText("Post failed");
                 });
             });
     }
     if (twitter) {
-        const shell::Settings& settings = module.services.settings;
-        module.outside.twitter.tweet({settings.twitterConsumerKey, settings.twitterConsumerSecret,
-                                      settings.twitterCallbackAddress},
-                                     "#SunmeadowTri2015", path, *pageLifetime_,
-                                     [this, round](bool sent) {
+        module.outside.twitter.tweet(twitterKeys(module.services.settings), "#SunmeadowTri2015",
+                                     path, *pageLifetime_, [this, round](bool sent) {
                                          if (sent)
                                              finishedOne(round);
                                      });
@@ -212,7 +164,7 @@ void PhotoDetail::post()
 
 void PhotoDetail::finishedOne(int round)
 {
-    if (round != round_ || ++finished_ != expected_)
+    if (!tally_.finishedOne(round))
         return;
     hub_.services().alerts.show({.title = "Success",
                                  .message = "Your Post(s) has been successfully submited",

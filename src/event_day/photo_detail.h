@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/lifetime.h"
+#include "event_day/post_tally.h"
 
 #include <QString>
 
@@ -41,8 +42,6 @@ private:
     struct Toggles;
 
     void tapped(bool facebook);
-    void signInToFacebook();
-    void authoriseTwitter();
     void show(bool facebook, bool on);
     void post();
     void finishedOne(int round);
@@ -55,9 +54,7 @@ private:
     Over over_ = Over::EventGallery;
     std::unique_ptr<Toggles> toggles_;
     engine::Text* status_ = nullptr;
-    int expected_ = 0;
-    int finished_ = 0;
-    int round_ = 0;
+    PostTally tally_;
     /// Ends with each page: what a closed page started reports to nobody.
     std::unique_ptr<engine::Lifetime> pageLifetime_;
 };

@@ -5,6 +5,7 @@
 #include "engine/scroll_view.h"
 #include "engine/shapes.h"
 #include "engine/stage.h"
+#include "event_day/back_button.h"
 #include "event_day/circle_menu.h"
 #include "event_day/event_gallery.h"
 #include "event_day/hub.h"
@@ -13,8 +14,8 @@
 #include "event_day/leaderboard.h"
 #include "event_day/module.h"
 #include "event_day/performance_card.h"
+#include "event_day/result_search.h"
 #include "event_day/runner_chooser.h"
-#include "event_day/typed_text.h"
 #include "platform/alerts.h"
 #include "platform/text_field.h"
 
@@ -25,12 +26,7 @@ ResultsView::ResultsView(Hub& hub) : hub_(hub)
     engine::Group& content = hub_.resultsScrollView().content();
     infoLayer_ = &content.group();
     boardLayer_ = &content.group();
-    backButton_ = &hub_.sceneGroup().button({.id = "resultsBackButton",
-                                             .at = {40, 40},
-                                             .size = {40, 40},
-                                             .alpha = 0,
-                                             .image = "mapbackbutton.png",
-                                             .onRelease = [this] { back(); }});
+    backButton_ = &addBackButton(hub_.sceneGroup(), "resultsBackButton", [this] { back(); });
 }
 
 void ResultsView::showBackButton()
@@ -156,23 +152,14 @@ void ResultsView::noResultsYet()
 
 void ResultsView::submit(const QString& text)
 {
-    Module& module = hub_.module();
-    if (readsAsNumber(text)) {
-        const int round = ++round_;
-        module.legacy.lookUpBib(
-            text, lifetime_, [this, round](const ResultsReply& reply) { bibReply(reply, round); });
-        field_->unfocus();
+    // The replies come later, from the event loop: the round is the latest by then.
+    const int round = round_ + 1;
+    if (!searchResults(
+            hub_.module(), text, lifetime_,
+            [this, round](const ResultsReply& reply) { bibReply(reply, round); },
+            [this, round](const ResultsReply& reply) { nameReply(reply, round); }))
         return;
-    }
-    const std::optional<QByteArray> path = namePath(text);
-    if (!path) {
-        hub_.services().alerts.show(
-            {.title = "Enter First and Last Name", .message = "Try Again!"});
-        return;
-    }
-    const int round = ++round_;
-    module.legacy.searchName(*path, lifetime_,
-                             [this, round](const ResultsReply& reply) { nameReply(reply, round); });
+    round_ = round;
     field_->unfocus();
 }
 
@@ -181,8 +168,7 @@ void ResultsView::bibReply(const ResultsReply& reply, int round)
     if (round != round_)
         return;
     if (reply.isError) {
-        hub_.services().alerts.show(
-            {.title = "Can't Connect To The Server", .message = "Try Again!"});
+        cannotConnect(hub_.services().alerts);
         return;
     }
     // An empty body, or one that is no JSON, finds nothing and leaves the stored result alone.
@@ -199,8 +185,7 @@ void ResultsView::nameReply(const ResultsReply& reply, int round)
     if (round != round_)
         return;
     if (reply.isError) {
-        hub_.services().alerts.show(
-            {.title = "Can't Connect To The Server", .message = "Try Again!"});
+        cannotConnect(hub_.services().alerts);
         return;
     }
     if (!reply.found())

@@ -3,6 +3,7 @@
 #include "engine/button.h"
 #include "engine/stage.h"
 #include "event_day/module.h"
+#include "event_day/network_toggles.h"
 #include "event_day/palette.h"
 #include "platform/alerts.h"
 #include "shell/fonts.h"
@@ -132,50 +133,8 @@ void SharePanel::tapped(bool facebook)
     if (!controls_)
         return;
     const bool selected = facebook ? controls_->facebookOn : controls_->twitterOn;
-    if (selected)
-        showSelected(facebook, false);
-    else if (facebook)
-        selectFacebook();
-    else
-        selectTwitter();
-}
-
-void SharePanel::selectFacebook()
-{
-    if (!controls_)
-        return;
-    Facebook& facebook = module_.outside.facebook;
-    facebook.signIn({}, controls_->lifetime, [this, &facebook](bool signedIn) {
-        if (!signedIn || !controls_)
-            return;
-        module_.mark(Module::facebookMarkerFile);
-        module_.facebookMarker = true;
-        facebook.signIn({"publish_actions"}, controls_->lifetime, [this](bool granted) {
-            if (granted)
-                showSelected(true, true);
-        });
-    });
-}
-
-void SharePanel::selectTwitter()
-{
-    if (!controls_)
-        return;
-    const auto select = [this] {
-        module_.mark(Module::twitterMarkerFile);
-        showSelected(false, true);
-    };
-    if (module_.twitterMarker) {
-        select();
-        return;
-    }
-    module_.outside.twitter.authorise(card_.twitterKeys, controls_->lifetime,
-                                      [this, select](bool authorised) {
-                                          if (!authorised)
-                                              return;
-                                          module_.twitterMarker = true;
-                                          select();
-                                      });
+    tapNetwork(module_, card_.twitterKeys, facebook, selected, controls_->lifetime,
+               [this](bool network, bool on) { showSelected(network, on); });
 }
 
 void SharePanel::post()
@@ -185,14 +144,10 @@ void SharePanel::post()
     const bool facebook = controls_->facebookOn;
     const bool twitter = controls_->twitterOn;
     if (!facebook && !twitter) {
-        module_.services.alerts.show(
-            {.title = "Please Select Either Facebook or Twitter", .message = "Thanks!"});
+        chooseANetwork(module_.services.alerts);
         return;
     }
-    // Each Post counts its own posts from nothing; what an earlier one still reports is dropped.
-    const int round = ++round_;
-    expected_ = int(facebook) + int(twitter);
-    finished_ = 0;
+    const int round = tally_.start(int(facebook) + int(twitter));
     if (facebook) {
         Facebook& client = module_.outside.facebook;
         client.signIn({"publish_actions"}, lifetime_, [this, &client, round](bool signedIn) {
@@ -216,14 +171,13 @@ void SharePanel::post()
 
 void SharePanel::finishedOne(int round)
 {
-    if (round != round_ || ++finished_ != expected_)
+    if (!tally_.finishedOne(round))
         return;
     module_.services.alerts.show({.title = "Success",
                                   .message = "Your Post(s) has been successfully submited",
                                   .buttons = {"Done"},
                                   .onChoice = lifetime_.guard([this](int) {
-                                      finished_ = 0;
-                                      expected_ = 0;
+                                      tally_.clear();
                                       // A copy: the way back removes the card, and this panel.
                                       if (const auto posted = posted_)
                                           posted();

@@ -2,6 +2,7 @@
 
 #include "engine/lifetime.h"
 #include "event_day/card_description.h"
+#include "event_day/post_tally.h"
 
 #include <functional>
 
@@ -35,8 +36,6 @@ private:
     void open();
     void close();
     void tapped(bool facebook);
-    void selectFacebook();
-    void selectTwitter();
     void showSelected(bool facebook, bool selected);
     void post();
     void finishedOne(int round);
@@ -50,9 +49,7 @@ private:
     double cardGroupY_;
     bool open_ = false;
     std::shared_ptr<Controls> controls_;
-    int expected_ = 0;
-    int finished_ = 0;
-    int round_ = 0;
+    PostTally tally_;
     engine::Lifetime lifetime_;
 };
 

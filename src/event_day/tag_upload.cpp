@@ -5,6 +5,8 @@
 #include "engine/shapes.h"
 #include "engine/stage.h"
 #include "engine/text.h"
+#include "event_day/back_button.h"
+#include "event_day/framed_photo.h"
 #include "event_day/hub.h"
 #include "event_day/layout_rules.h"
 #include "event_day/module.h"
@@ -18,7 +20,6 @@
 #include "shell/side_menu.h"
 
 #include <QDateTime>
-#include <QImageReader>
 
 namespace event_day {
 namespace {
@@ -133,15 +134,7 @@ void TagUpload::openPage()
                     .image = "uploadIcon.png",
                     .onRelease = [this] { upload(); }});
 
-    const QString path = hub_.module().temporary(photoFile);
-    const QSize stored = QImageReader(path).size();
-    const double width = 0.9 * 320;
-    const double height = stored.isValid() && stored.width() > 0
-                              ? width * stored.height() / stored.width()
-                              : width * 0.75;
-    photo_ = &group_->image({.at = {160, 180}, .size = {width, height}});
-    photo_->setMask("maskDetail5.png", {288, 230});
-    hub_.module().showFile(*photo_, path);
+    photo_ = &framedPhoto(hub_.module(), *group_, hub_.module().temporary(photoFile), 180);
 
     // At 24 points the title runs off the screen.
     const engine::Font title{fonts.system, 20, 700};
@@ -161,11 +154,8 @@ void TagUpload::openPage()
                   .colour = Qt::white,
                   .anchor = engine::leftMiddle});
 
-    backButton_ = &services.stage.top().button({.id = "imageBackButton",
-                                                .at = {40, 40},
-                                                .size = {40, 40},
-                                                .image = "mapbackbutton.png",
-                                                .onRelease = [this] { close(); }});
+    backButton_ = &addBackButton(
+        services.stage.top(), "imageBackButton", [this] { close(); }, {40, 40}, 1);
     captured_ = false;
     uploadWaiting_ = false;
     services.clock.after(

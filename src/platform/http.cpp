@@ -104,19 +104,8 @@ Http::~Http()
 
 QNetworkReply* Http::send(const HttpRequest& request)
 {
-    const QUrl url = QUrl::fromEncoded(request.url, QUrl::StrictMode);
-    QNetworkRequest outgoing(url);
-    outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                          QNetworkRequest::UserVerifiedRedirectPolicy);
-    outgoing.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    outgoing.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    outgoing.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                          QNetworkRequest::AlwaysNetwork);
-    outgoing.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    outgoing.setTransferTimeout(stallMilliseconds);
-    for (const auto& [name, value] : request.headers)
-        outgoing.setRawHeader(name, value);
-    routeLocalNames(outgoing);
+    const QNetworkRequest outgoing =
+        outgoingRequest(request, QNetworkRequest::UserVerifiedRedirectPolicy, stallMilliseconds);
 
     QNetworkReply* reply =
         request.body.isEmpty() && request.method != "POST" && request.method != "PUT"

@@ -68,18 +68,8 @@ ExchangeResult resultOf(QNetworkReply& reply, const HttpRequest& request)
 
 QNetworkReply* sendOn(QNetworkAccessManager& network, const HttpRequest& request, qint64 stall)
 {
-    QNetworkRequest outgoing(QUrl::fromEncoded(request.url, QUrl::StrictMode));
-    outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                          QNetworkRequest::ManualRedirectPolicy);
-    outgoing.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    outgoing.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    outgoing.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                          QNetworkRequest::AlwaysNetwork);
-    outgoing.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    outgoing.setTransferTimeout(int(stall));
-    for (const auto& [name, value] : request.headers)
-        outgoing.setRawHeader(name, value);
-    routeLocalNames(outgoing);
+    const QNetworkRequest outgoing =
+        outgoingRequest(request, QNetworkRequest::ManualRedirectPolicy, int(stall));
 
     if (request.method == "GET")
         return network.get(outgoing);

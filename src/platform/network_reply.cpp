@@ -7,6 +7,23 @@
 
 namespace platform {
 
+QNetworkRequest outgoingRequest(const HttpRequest& request,
+                                QNetworkRequest::RedirectPolicy redirects, int stallMilliseconds)
+{
+    QNetworkRequest outgoing(QUrl::fromEncoded(request.url, QUrl::StrictMode));
+    outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, redirects);
+    outgoing.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    outgoing.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    outgoing.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                          QNetworkRequest::AlwaysNetwork);
+    outgoing.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    outgoing.setTransferTimeout(stallMilliseconds);
+    for (const auto& [name, value] : request.headers)
+        outgoing.setRawHeader(name, value);
+    routeLocalNames(outgoing);
+    return outgoing;
+}
+
 void routeLocalNames(QNetworkRequest& request)
 {
     QUrl url = request.url();

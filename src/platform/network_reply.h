@@ -2,12 +2,19 @@
 
 // What the app's two HTTP transports share about requests and replies of Qt Network.
 
+#include "platform/http.h"
+
 #include <QByteArray>
+#include <QNetworkRequest>
 
 class QNetworkReply;
-class QNetworkRequest;
 
 namespace platform {
+
+/// `request` as Qt Network sends it: no cookies and no cache either way, the app's headers, a local
+/// name routed to loopback, and `redirects` and `stallMilliseconds` as the transport wants them.
+QNetworkRequest outgoingRequest(const HttpRequest& request,
+                                QNetworkRequest::RedirectPolicy redirects, int stallMilliseconds);
 
 /// A name under "localhost" is this machine, but the resolver does not know it: the request is
 /// sent to loopback and keeps the name in its "Host" header, as a local object store expects.

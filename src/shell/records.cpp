@@ -8,20 +8,6 @@
 namespace shell::decode {
 namespace {
 
-QString text(const QJsonObject& object, const char* key)
-{
-    return object.value(QLatin1String(key)).toString();
-}
-
-std::optional<QString> optionalText(const QJsonObject& object, const char* key)
-{
-    // A value of another type is as good as none: a garbage address is never offered.
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (!value.isString())
-        return std::nullopt;
-    return value.toString();
-}
-
 /// Whole numbers only: an id that is a fraction or a text names nothing.
 std::optional<qint64> wholeNumber(const QJsonValue& value)
 {
@@ -35,111 +21,136 @@ std::optional<qint64> wholeNumber(const QJsonValue& value)
     return whole == none ? std::nullopt : std::optional(whole);
 }
 
-std::optional<qint64> id(const QJsonObject& object)
-{
-    return wholeNumber(object.value(QLatin1String("id")));
-}
+/// The fields of one record, each read by its kind. A value that is no object has none.
+class Fields {
+public:
+    explicit Fields(const QJsonValue& value) : object_(value.toObject()) {}
 
-/// An instant in milliseconds; a fraction of a millisecond is dropped.
-std::optional<qint64> milliseconds(const QJsonObject& object, const char* key)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (const auto whole = wholeNumber(value))
-        return whole;
-    const double number = value.toDouble(NAN);
-    if (!std::isfinite(number) || std::abs(number) >= 9.2e18)
-        return std::nullopt;
-    return static_cast<qint64>(number);
-}
+    QJsonValue operator[](const char* key) const { return object_.value(QLatin1String(key)); }
 
-/// A number or a text, as text: numbers in plain decimal, so 1042.0 reads "1042".
-std::optional<QString> numberOrText(const QJsonObject& object, const char* key)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (value.isString())
+    QString text(const char* key) const { return (*this)[key].toString(); }
+
+    std::optional<QString> optionalText(const char* key) const
+    {
+        // A value of another type is as good as none: a garbage address is never offered.
+        const QJsonValue value = (*this)[key];
+        if (!value.isString())
+            return std::nullopt;
         return value.toString();
-    if (!value.isDouble())
-        return std::nullopt;
-    if (const auto whole = wholeNumber(value))
-        return QString::number(*whole);
-    return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-}
+    }
+
+    std::optional<qint64> id() const { return wholeNumber((*this)["id"]); }
+
+    /// An instant in milliseconds; a fraction of a millisecond is dropped.
+    std::optional<qint64> milliseconds(const char* key) const
+    {
+        const QJsonValue value = (*this)[key];
+        if (const auto whole = wholeNumber(value))
+            return whole;
+        const double number = value.toDouble(NAN);
+        if (!std::isfinite(number) || std::abs(number) >= 9.2e18)
+            return std::nullopt;
+        return static_cast<qint64>(number);
+    }
+
+    /// A number or a text, as text: numbers in plain decimal, so 1042.0 reads "1042".
+    std::optional<QString> numberOrText(const char* key) const
+    {
+        const QJsonValue value = (*this)[key];
+        if (value.isString())
+            return value.toString();
+        if (!value.isDouble())
+            return std::nullopt;
+        if (const auto whole = wholeNumber(value))
+            return QString::number(*whole);
+        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    }
+
+    template <typename Element>
+    std::vector<Element> list(const char* key, Element (*element)(const QJsonValue&)) const
+    {
+        return decode::list((*this)[key], element);
+    }
+
+private:
+    QJsonObject object_;
+};
 
 EventType eventType(const QJsonValue& value)
 {
-    const QJsonObject object = value.toObject();
-    return {.id = id(object), .typeName = text(object, "typeName")};
+    const Fields in(value);
+    return {.id = in.id(), .typeName = in.text("typeName")};
 }
 
 QString splitTime(const QJsonValue& value)
 {
-    return text(value.toObject(), "timeDisplay");
+    return Fields(value).text("timeDisplay");
 }
 
 } // namespace
 
 EventSummary eventSummary(const QJsonValue& value)
 {
-    const QJsonObject object = value.toObject();
+    const Fields in(value);
     return {
-        .id = id(object),
-        .name = text(object, "name"),
-        .city = text(object, "city"),
-        .address = text(object, "address"),
-        .timeStart = milliseconds(object, "timeStart"),
-        .timeStartLocal = text(object, "timeStartLocal"),
-        .state = text(object, "state"),
-        .organizer = text(object, "organizer"),
-        .description = text(object, "description"),
+        .id = in.id(),
+        .name = in.text("name"),
+        .city = in.text("city"),
+        .address = in.text("address"),
+        .timeStart = in.milliseconds("timeStart"),
+        .timeStartLocal = in.text("timeStartLocal"),
+        .state = in.text("state"),
+        .organizer = in.text("organizer"),
+        .description = in.text("description"),
     };
 }
 
 EventDetails eventDetails(const QJsonValue& value)
 {
-    const QJsonObject object = value.toObject();
+    const Fields in(value);
     return {
-        .id = id(object),
-        .name = text(object, "name"),
-        .timeStart = milliseconds(object, "timeStart"),
-        .eventTypes = list(object.value(QLatin1String("eventTypes")), eventType),
-        .description = text(object, "description"),
-        .parking = text(object, "parking"),
-        .email = optionalText(object, "email"),
-        .phone = text(object, "phone"),
-        .website = text(object, "website"),
+        .id = in.id(),
+        .name = in.text("name"),
+        .timeStart = in.milliseconds("timeStart"),
+        .eventTypes = in.list("eventTypes", eventType),
+        .description = in.text("description"),
+        .parking = in.text("parking"),
+        .email = in.optionalText("email"),
+        .phone = in.text("phone"),
+        .website = in.text("website"),
     };
 }
 
 EventMap eventMap(const QJsonValue& value)
 {
-    const QJsonObject object = value.toObject();
-    return {.url = optionalText(object, "url"), .name = optionalText(object, "name")};
+    const Fields in(value);
+    return {.url = in.optionalText("url"), .name = in.optionalText("name")};
 }
 
 RaceImage raceImage(const QJsonValue& value)
 {
-    const QJsonObject object = value.toObject();
-    return {.id = id(object), .filePath = text(object, "filePath")};
+    const Fields in(value);
+    return {.id = in.id(), .filePath = in.text("filePath")};
 }
 
 RaceResult raceResult(const QJsonValue& value)
 {
-    const QJsonObject object = value.toObject();
-    const QJsonValue event = object.value(QLatin1String("event"));
+    const Fields in(value);
+    const QJsonValue event = in["event"];
     return {
-        .id = id(object),
-        .bib = numberOrText(object, "bib").value_or(QString()),
-        .firstname = text(object, "firstname"),
-        .lastname = text(object, "lastname"),
-        .age = numberOrText(object, "age"),
-        .gender = text(object, "gender"),
-        .city = optionalText(object, "city"),
-        .timeofficialdisplay = text(object, "timeofficialdisplay"),
-        .timePace = optionalText(object, "timePace"),
-        .rankOverall = text(object, "rankOverall"),
-        .rankClass = text(object, "rankClass"),
-        .rankGender = text(object, "rankGender"),
-        .splits = list(object.value(QLatin1String("splits")), splitTime),
+        .id = in.id(),
+        .bib = in.numberOrText("bib").value_or(QString()),
+        .firstname = in.text("firstname"),
+        .lastname = in.text("lastname"),
+        .age = in.numberOrText("age"),
+        .gender = in.text("gender"),
+        .city = in.optionalText("city"),
+        .timeofficialdisplay = in.text("timeofficialdisplay"),
+        .timePace = in.optionalText("timePace"),
+        .rankOverall = in.text("rankOverall"),
+        .rankClass = in.text("rankClass"),
+        .rankGender = in.text("rankGender"),
+        .splits = in.list("splits", splitTime),
         .event = event.isObject() ? std::optional(eventSummary(event)) : std::nullopt,
     };
 }
@@ -148,7 +159,7 @@ std::optional<RaceResult> resultRecord(const QJsonValue& value)
 {
     if (!value.isObject())
         return std::nullopt;
-    const QJsonValue bib = value.toObject().value(QLatin1String("bib"));
+    const QJsonValue bib = Fields(value)["bib"];
     RaceResult result = raceResult(value);
     if (!result.id && !bib.isDouble() && !bib.isString())
         return std::nullopt;
@@ -157,25 +168,24 @@ std::optional<RaceResult> resultRecord(const QJsonValue& value)
 
 UserSummary userSummary(const QJsonValue& value)
 {
-    const QJsonObject object = value.toObject();
+    const Fields in(value);
     return {
-        .firstname = optionalText(object, "firstname"),
-        .lastname = optionalText(object, "lastname"),
-        .results = object.value(QLatin1String("results")).isArray()
-                       ? std::optional(list(object.value(QLatin1String("results")), raceResult))
-                       : std::nullopt,
-        .error = optionalText(object, "error"),
+        .firstname = in.optionalText("firstname"),
+        .lastname = in.optionalText("lastname"),
+        .results =
+            in["results"].isArray() ? std::optional(in.list("results", raceResult)) : std::nullopt,
+        .error = in.optionalText("error"),
     };
 }
 
 StatusReply statusReply(const QJsonValue& value)
 {
-    const QJsonObject object = value.toObject();
+    const Fields in(value);
     return {
-        .status = optionalText(object, "status"),
-        .error = optionalText(object, "error"),
-        .time = optionalText(object, "time"),
-        .expires = optionalText(object, "expires"),
+        .status = in.optionalText("status"),
+        .error = in.optionalText("error"),
+        .time = in.optionalText("time"),
+        .expires = in.optionalText("expires"),
     };
 }
 

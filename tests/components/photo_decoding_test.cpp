@@ -1,5 +1,6 @@
 #include "components/photo_decoding.h"
 #include "photo_fixture.h"
+#include "platform/files.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -62,10 +63,7 @@ TEST(PhotoDecoding, DecodesUprightAtTheSizeShownWhateverTheFileIsCalled)
         SCOPED_TRACE(row.what);
         // Cached photos are named ".png" whatever they hold.
         const QString path = folder.filePath("image1.png");
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly) &&
-                    file.write(row.content) == row.content.size());
-        file.close();
+        ASSERT_TRUE(platform::writeBytes(path, row.content));
 
         const QImage image = decodePhoto(path, row.pixels, row.fit);
 
@@ -112,10 +110,7 @@ TEST(PhotoDecoding, TakesOnlyImagesThatMayBeDecoded)
         EXPECT_EQ(components::isPhoto(row.content), row.photo);
 
         const QString path = folder.filePath("image1.png");
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(row.content);
-        file.close();
+        ASSERT_TRUE(platform::writeBytes(path, row.content));
         if (!row.photo) {
             EXPECT_TRUE(decodePhoto(path, {85, 85}, Fit::Fill).isNull());
         }

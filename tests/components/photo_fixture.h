@@ -8,6 +8,7 @@
 #include "engine/clock.h"
 #include "engine/stage.h"
 #include "photo_files.h"
+#include "platform/files.h"
 #include "platform/http.h"
 #include "standins/server.h"
 #include "support/wait.h"
@@ -57,15 +58,12 @@ protected:
 
     void putInCache(const QString& name, const QByteArray& bytes)
     {
-        QFile file(cached(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
+        ASSERT_TRUE(platform::writeBytes(cached(name), bytes));
     }
 
     QByteArray contentOf(const QString& name) const
     {
-        QFile file(cached(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return platform::readBytes(cached(name)).value_or(QByteArray());
     }
 
     QStringList filesInFolder() const { return QDir(folder.path()).entryList(QDir::Files); }

@@ -4,6 +4,7 @@
 #include "event_day/photo_detail.h"
 #include "event_day/photo_grid.h"
 #include "hub_fixture.h"
+#include "platform/files.h"
 #include "standins/art/photo.h"
 #include "standins/data/photo_tags.h"
 #include "standins/samples.h"
@@ -34,8 +35,7 @@ protected:
     }
     QByteArray temporaryFile(const QString& name)
     {
-        QFile file(services().folders.temporary(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return platform::readBytes(services().folders.temporary(name)).value_or(QByteArray());
     }
 };
 

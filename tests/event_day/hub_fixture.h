@@ -71,14 +71,11 @@ protected:
     QString documentPath(const QString& name) { return services().folders.documents(name); }
     QByteArray bibdata()
     {
-        QFile file(documentPath("bibdata.json"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return platform::readBytes(documentPath("bibdata.json")).value_or(QByteArray());
     }
     void writeBibdata(const QByteArray& json)
     {
-        QFile file(documentPath("bibdata.json"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(json);
+        ASSERT_TRUE(platform::writeBytes(documentPath("bibdata.json"), json));
     }
 
     /// Waits for `count` requests to the legacy server in all, and lets their replies in.

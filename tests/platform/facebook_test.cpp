@@ -155,10 +155,7 @@ TEST_F(FacebookTest, APostThatFacebookRefusesIsAFailure)
 {
     const QString photo = photoFile("image3.png", "PNG");
     const QString notAPhoto = folder.filePath("notes.png");
-    QFile text(notAPhoto);
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write("not a photo at all");
-    text.close();
+    ASSERT_TRUE(platform::writeBytes(notAPhoto, "not a photo at all"));
 
     // Signed in, but without the permission to publish.
     ASSERT_TRUE(signIn({})->isLogin());

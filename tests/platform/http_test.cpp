@@ -1,3 +1,4 @@
+#include "platform/files.h"
 #include "platform/http.h"
 #include "standins/server.h"
 #include "support/wait.h"
@@ -167,9 +168,7 @@ TEST_F(HttpTest, ADownloadReplacesItsFileOnlyWithAcceptedSuccess)
     for (const DownloadCase& row : downloadCases) {
         SCOPED_TRACE(row.what);
         const QString path = folder.filePath("image1.png");
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
-        old.close();
+        ASSERT_TRUE(platform::writeBytes(path, "old"));
         server.answer("/photo", row.reply);
 
         std::optional<DownloadResult> result;
@@ -180,9 +179,7 @@ TEST_F(HttpTest, ADownloadReplacesItsFileOnlyWithAcceptedSuccess)
 
         EXPECT_EQ(result->saved, row.saved);
         EXPECT_EQ(result->failure.isEmpty(), row.saved);
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), row.saved ? row.reply.body : QByteArray("old"));
+        EXPECT_EQ(platform::readBytes(path), row.saved ? row.reply.body : QByteArray("old"));
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1) << "a stray file was left";
     }
 }

@@ -3,13 +3,13 @@
 #include "engine/art.h"
 #include "engine/clock.h"
 #include "engine/stage.h"
+#include "platform/files.h"
 #include "platform/http.h"
 #include "platform/web_engine.h"
 #include "standins/art/photo.h"
 #include "standins/stand_ins.h"
 #include "support/memory_keychain.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -26,15 +26,13 @@ protected:
     QString photoFile(const QString& name, const char* format)
     {
         const QString path = folder.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(demo::encodeImage(demo::paintPhoto(7, {320, 240}), format));
+        EXPECT_TRUE(
+            platform::writeBytes(path, demo::encodeImage(demo::paintPhoto(7, {320, 240}), format)));
         return path;
     }
     QByteArray contentOf(const QString& path) const
     {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return platform::readBytes(path).value_or(QByteArray());
     }
 
     demo::StandIns standIns{QDateTime::currentDateTime()};

@@ -1,4 +1,5 @@
 #include "engine/lifetime.h"
+#include "platform/files.h"
 #include "shell/guids.h"
 #include "shell/helper_races.h"
 #include "shell/helper_text.h"
@@ -8,7 +9,6 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -148,9 +148,7 @@ protected:
     }
     void write(const char* name, const QByteArray& json)
     {
-        QFile file(base.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(json);
+        ASSERT_TRUE(platform::writeBytes(base.filePath(name), json));
     }
 };
 

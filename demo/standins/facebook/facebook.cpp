@@ -39,15 +39,6 @@ Reply graphError(int status, int code, const QString& message)
         status);
 }
 
-/// The user's browser sent back to the app, with `fields` after `separator` ("#" or "?").
-Reply sendBack(const QString& address, char separator, const HiddenFields& fields)
-{
-    QByteArrayList items;
-    for (const auto& [name, value] : fields)
-        items << QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
-    return redirectTo(address.toUtf8() + (items.isEmpty() ? "" : separator + items.join('&')));
-}
-
 QString Facebook::objectionTo(const Request& request, const char* appIdField) const
 {
     if (request.parameter(appIdField) != sample::facebookAppId)

@@ -4,7 +4,8 @@
 #include "standins/server.h"
 
 #include <QPainter>
-#include <QPainterPath>
+
+#include <functional>
 
 namespace demo {
 namespace {
@@ -69,13 +70,22 @@ QFont font(double size, bool bold)
     return face;
 }
 
-QImage informationImage()
+/// A picture 320 points wide and `height` tall on `background`, painted in points by `paint`.
+QImage painted(double height, const QColor& background, const std::function<void(QPainter&)>& paint)
 {
-    QImage image(int(320 * scale), int(1743 * scale), QImage::Format_RGB32);
-    image.fill(paper);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(scale, scale);
+    QImage image(int(320 * scale), int(height * scale), QImage::Format_RGB32);
+    image.fill(background);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
+        paint(painter);
+    }
+    return image;
+}
+
+void paintInformation(QPainter& painter)
+{
     painter.fillRect(QRectF(0, 0, 320, 150), ink);
     painter.setPen(lime);
     painter.setFont(font(26, true));
@@ -98,16 +108,10 @@ QImage informationImage()
         painter.drawText(body, Qt::AlignLeft | Qt::TextWordWrap, section.text);
         top += 155;
     }
-    return image;
 }
 
-QImage sponsorWall()
+void paintSponsors(QPainter& painter)
 {
-    QImage image(int(320 * scale), int(4500 * scale), QImage::Format_RGB32);
-    image.fill(ink);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(scale, scale);
     painter.setPen(lime);
     painter.setFont(font(22, true));
     painter.drawText(QRectF(0, 40, 320, 40), Qt::AlignCenter, QStringLiteral("Our Sponsors"));
@@ -128,7 +132,6 @@ QImage sponsorWall()
         top += 240;
         ++index;
     }
-    return image;
 }
 
 Reply image(const QImage& painted)
@@ -141,9 +144,9 @@ Reply image(const QImage& painted)
 void serveTriathlonSite(Server& server)
 {
     server.route("GET", "/triathlon/info.png",
-                 [](const Request&) { return image(informationImage()); });
+                 [](const Request&) { return image(painted(1743, paper, paintInformation)); });
     server.route("GET", "/triathlon/sponsors.png",
-                 [](const Request&) { return image(sponsorWall()); });
+                 [](const Request&) { return image(painted(4500, ink, paintSponsors)); });
     server.route("GET", "/triathlon/programme", [](const Request&) {
         return htmlReply(QStringLiteral(
             "<!doctype html><html><head><meta name='viewport' content='width=device-width'>"

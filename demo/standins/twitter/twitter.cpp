@@ -11,7 +11,6 @@
 #include <QJsonArray>
 #include <QRandomGenerator>
 #include <QSet>
-#include <QUrl>
 
 namespace demo {
 namespace {
@@ -75,10 +74,7 @@ Reply invalidRequest(const QString& message, int status = 400)
 
 Reply formReply(const HiddenFields& fields)
 {
-    QByteArrayList items;
-    for (const auto& [name, value] : fields)
-        items << QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
-    return {.body = items.join('&'), .contentType = "application/x-www-form-urlencoded"};
+    return {.body = formEncoded(fields), .contentType = "application/x-www-form-urlencoded"};
 }
 
 template <typename Token>
@@ -153,9 +149,8 @@ Reply Twitter::authorize(const Request& request)
     if (!requestTokens.contains(token))
         return htmlReply(pageOf("Error", {"This page is no longer valid."}), 400);
     requestTokens[token].verifier = fresh("verifier-");
-    const QByteArray query = "?oauth_token=" + QUrl::toPercentEncoding(token) + "&oauth_verifier=" +
-                             QUrl::toPercentEncoding(requestTokens[token].verifier);
-    return redirectTo(callbackAddress.toUtf8() + query);
+    return sendBack(callbackAddress, '?',
+                    {{"oauth_token", token}, {"oauth_verifier", requestTokens[token].verifier}});
 }
 
 Reply Twitter::deny(const Request& request)
@@ -163,7 +158,7 @@ Reply Twitter::deny(const Request& request)
     const QString token = request.parameter("oauth_token");
     if (!requestTokens.remove(token))
         return htmlReply(pageOf("Error", {"This page is no longer valid."}), 400);
-    return redirectTo(callbackAddress.toUtf8() + "?denied=" + QUrl::toPercentEncoding(token));
+    return sendBack(callbackAddress, '?', {{"denied", token}});
 }
 
 Reply Twitter::accessToken(const Request& request)

@@ -1,0 +1,64 @@
+#include "event_day/network_toggles.h"
+
+#include "event_day/module.h"
+#include "platform/alerts.h"
+
+namespace event_day {
+namespace {
+
+void chooseFacebook(Module& module, const engine::Lifetime& owner, std::function<void()> chosen)
+{
+    Facebook& facebook = module.outside.facebook;
+    facebook.signIn({}, owner,
+                    [&module, &facebook, &owner, chosen = std::move(chosen)](bool signedIn) {
+                        if (!signedIn)
+                            return;
+                        module.mark(Module::facebookMarkerFile);
+                        module.facebookMarker = true;
+                        facebook.signIn({"publish_actions"}, owner, [chosen](bool granted) {
+                            if (granted)
+                                chosen();
+                        });
+                    });
+}
+
+void chooseTwitter(Module& module, const TwitterKeys& keys, const engine::Lifetime& owner,
+                   std::function<void()> chosen)
+{
+    if (module.twitterMarker) {
+        module.mark(Module::twitterMarkerFile);
+        chosen();
+        return;
+    }
+    module.outside.twitter.authorise(keys, owner,
+                                     [&module, chosen = std::move(chosen)](bool authorised) {
+                                         if (!authorised)
+                                             return;
+                                         module.twitterMarker = true;
+                                         module.mark(Module::twitterMarkerFile);
+                                         chosen();
+                                     });
+}
+
+} // namespace
+
+void tapNetwork(Module& module, const TwitterKeys& keys, bool facebook, bool on,
+                const engine::Lifetime& owner, std::function<void(bool facebook, bool on)> show)
+{
+    if (on) {
+        show(facebook, false);
+        return;
+    }
+    const auto chosen = [show = std::move(show), facebook] { show(facebook, true); };
+    if (facebook)
+        chooseFacebook(module, owner, chosen);
+    else
+        chooseTwitter(module, keys, owner, chosen);
+}
+
+void chooseANetwork(platform::Alerts& alerts)
+{
+    alerts.show({.title = "Please Select Either Facebook or Twitter", .message = "Thanks!"});
+}
+
+} // namespace event_day

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/lifetime.h"
+#include "event_day/social.h"
+
+#include <functional>
+
+namespace platform {
+class Alerts;
+}
+
+namespace event_day {
+
+class Module;
+
+/// A tap on the toggle of a network to post to, as the card's share panel and the photo page
+/// offer Facebook and Twitter: a toggle that is `on` goes off. One that is off goes on once the
+/// user has signed in to Facebook and granted the right to publish, or has authorised the app on
+/// Twitter (once: the app remembers it). `show` draws the toggle as it then is.
+void tapNetwork(Module& module, const TwitterKeys& keys, bool facebook, bool on,
+                const engine::Lifetime& owner, std::function<void(bool facebook, bool on)> show);
+
+/// Tells the user that a post goes nowhere until a network is chosen.
+void chooseANetwork(platform::Alerts& alerts);
+
+} // namespace event_day
