@@ -78,17 +78,18 @@ void InfoPages::openInfoImage()
         hub_.fadeOut(*grid, 100);
     hub_.fadeIn(view, 300);
     results.boardLayer().setAlpha(0);
+    results.infoLayer().setAlpha(1);
 
     fetch(hub_.services().settings.infoImageURL, infoFile, "infoImage.png",
           [this](const QString& image, bool isFile) {
+              // Each opening's image lies over those of the openings before.
               engine::Group& layer = hub_.results().infoLayer();
-              layer.clear();
-              infoImage_ = &layer.image({.image = isFile ? QString() : image,
-                                         .at = {160, 30},
-                                         .size = infoSize,
-                                         .anchor = {0.5, 0}});
+              engine::Image& infoImage = layer.image({.image = isFile ? QString() : image,
+                                                      .at = {160, 30},
+                                                      .size = infoSize,
+                                                      .anchor = {0.5, 0}});
               if (isFile)
-                  hub_.module().showFile(*infoImage_, image);
+                  hub_.module().showFile(infoImage, image);
               // Lets the content scroll on past the image's end.
               layer.rect(
                   {.at = {0, 30 + infoSize.height() / 2 + 950}, .size = {150, 50}, .alpha = 0});

@@ -53,7 +53,8 @@ void PerformanceCard::create(engine::Group& view, const std::any& parameters)
         const CardCategory& category = description_.categories[index];
         // A missing total is no field to set a place against, whatever the row shows for it.
         standings_[index] = standingOf(Count::of(record_.fields.value(category.placeKey)),
-                                       Count::of(record_.fields.value(category.totalKey)));
+                                       Count::of(record_.fields.value(category.totalKey)),
+                                       description_.zeroPlaceIsTop);
     }
 
     scroll_ = &view.scrollView(
@@ -81,7 +82,7 @@ void PerformanceCard::create(engine::Group& view, const std::any& parameters)
     engine::Group& cardGroup = content.group();
     buildRankings(cardGroup);
     buildTimes(cardGroup);
-    cardGroup.rect(
+    engine::Rect& spacer = cardGroup.rect(
         {.at = {160, description_.spacer}, .size = {248, 38}, .fill = palette::lBlue, .alpha = 0});
 
     backButton_ = &view.button({.id = "resultsBackButton",
@@ -91,7 +92,7 @@ void PerformanceCard::create(engine::Group& view, const std::any& parameters)
                                 .image = "mapbackbutton.png",
                                 .onRelease = [this] { leave(); }});
 
-    share_ = std::make_unique<SharePanel>(module_, description_, content, cardGroup,
+    share_ = std::make_unique<SharePanel>(module_, description_, content, cardGroup, spacer,
                                           timeOf("timeoverall"), [this] { leave(); });
     shareButton.onRelease([this] { share_->toggle(); });
 

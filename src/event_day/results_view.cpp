@@ -42,8 +42,9 @@ void ResultsView::open()
 {
     engine::Stage& stage = hub_.services().stage;
     engine::ScrollView& results = hub_.resultsScrollView();
-    // The information image and the leaderboard take turns on the view, never one over the other.
-    infoLayer_->clear();
+    // The information images and the leaderboard take turns on the view, never one over the
+    // other; the images stay for the information's next opening.
+    infoLayer_->setAlpha(0);
     boardLayer_->setAlpha(1);
     hub_.fadeIn(results, 700);
     hub_.fadeOut(hub_.hubScrollView(), 500);
@@ -67,8 +68,7 @@ void ResultsView::open()
     field_ = new platform::TextField(scene, {.at = {175, 120},
                                              .size = {200, 30},
                                              .placeholder = "Search by bib # or name",
-                                             // Smaller than the field's 16: the placeholder fits.
-                                             .fontSize = 14});
+                                             .fontSize = 16});
     field_->setAlpha(0);
     field_->onEvent([this](platform::TextField::Phase phase) {
         if (phase == platform::TextField::Phase::Submitted && field_)

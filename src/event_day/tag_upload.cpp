@@ -64,8 +64,7 @@ void TagUpload::openChooser()
                                    .fill = engine::rgb(198, 228, 38),
                                    .label = "Cancel",
                                    .font = fonts.systemFont(16),
-                                   // White hardly shows on the green.
-                                   .labelColour = palette::dBlue,
+                                   .labelColour = Qt::white,
                                    .onRelease = [this] { close(); }});
 }
 
@@ -143,10 +142,9 @@ void TagUpload::openPage()
     photo_->setMask("maskDetail5.png", {288, 230});
     hub_.module().showFile(*photo_, path);
 
-    // At 24 points the title runs off the screen.
-    const engine::Font title{fonts.system, 20, 700};
+    const engine::Font title{fonts.system, 24, 700};
     group_->text({.text = "Sunmeadow Photo Upload",
-                  .at = {20, 308},
+                  .at = {20, 310},
                   .font = title,
                   .colour = Qt::white,
                   .anchor = engine::leftMiddle});

@@ -83,6 +83,21 @@ TEST_F(ResultsSearch, TextThatIsNeitherABibNorAFullNameSendsNothing)
     EXPECT_TRUE(legacyRequests("raceresults").isEmpty());
 }
 
+TEST_F(ResultsSearch, ANameOfDotsThatWouldLeadElsewhereIsRefusedUnsent)
+{
+    // Mended: ". .." went out as ".../Sunmeadow%20Triathlon/./..", which the transport collapses
+    // into another address.
+    for (const char* text : {". ..", "Ada ..", ". Chen"}) {
+        submit(field(), text);
+        ASSERT_TRUE(untilAlert("Can't Connect To The Server")) << text;
+        choose();
+    }
+    submit(field(), "Ada .x");
+    ASSERT_TRUE(untilRequests(1, "raceresults"));
+    EXPECT_EQ(legacyRequests("raceresults").size(), 1);
+    EXPECT_EQ(legacyRequests("raceresults").front().target, QByteArray(namePath) + "Ada/.x");
+}
+
 TEST_F(ResultsSearch, ANameFindsItsRunnersToChooseFromAndTheChosenOneOpensTheCard)
 {
     submit(field(), QString(demoRunner.firstName) + ' ' + demoRunner.lastName);
