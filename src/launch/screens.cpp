@@ -3,6 +3,7 @@
 #include "engine/scenes.h"
 #include "launch/demo_leaderboard.h"
 #include "launch/follow_markers.h"
+#include "launch/launch_panel_screens.h"
 #include "launch/launch_screen.h"
 #include "launch/panel_screens.h"
 #include "launch/races2_scene.h"
@@ -68,6 +69,7 @@ void registerScreens(shell::Services& services)
     services.catalogue.add("races2-badge-popup",
                            [&services] { openRaces2(services).openBadgePopup(); });
     registerPanelScreens(services);
+    registerLaunchPanelScreens(services);
 }
 
 } // namespace launch

@@ -63,6 +63,36 @@ TEST_F(CardTest, ShowsTheStoredResultWithItsRanksOutOfTheirTotalsAndItsTimes)
         EXPECT_EQ(standing.colour, QColor(0, 197, 156));
 }
 
+TEST_F(CardTest, EveryOutOfEndsTwentyPointsLeftOfTheGenderTotalAndTheTimesBoxIs140High)
+{
+    openCard(R"({"rankoverall": 5, "award": 13110, "rankage": 2, "middlename": 40,
+                 "rankgender": 3, "laps": 90})");
+    QList<engine::Text*> outOfs;
+    engine::Text* genderTotal = nullptr;
+    engine::Rect* timesBox = nullptr;
+    for (QGraphicsItem* item : card().scroll().content().childItems())
+        for (QGraphicsItem* inner : item->childItems()) {
+            if (auto* text = dynamic_cast<engine::Text*>(inner)) {
+                if (text->text() == "out of")
+                    outOfs << text;
+                if (text->text() == "90")
+                    genderTotal = text;
+            }
+            // In the card group: the box whose top is at 608.
+            if (auto* rect = dynamic_cast<engine::Rect*>(inner);
+                rect && rect->size().width() == 248 &&
+                rect->mapRectToParent(rect->boundingRect()).top() == 608)
+                timesBox = rect;
+        }
+    ASSERT_EQ(outOfs.size(), 3);
+    ASSERT_NE(genderTotal, nullptr);
+    for (engine::Text* outOf : outOfs)
+        EXPECT_NEAR(outOf->sceneBoundingRect().right(),
+                    genderTotal->sceneBoundingRect().left() - 20, 0.5);
+    ASSERT_NE(timesBox, nullptr);
+    EXPECT_EQ(timesBox->size().height(), 140) << "the later rows run on below it";
+}
+
 TEST_F(CardTest, ARunnerOfAStoredListIsChosenByPosition)
 {
     const QByteArray list =
