@@ -68,7 +68,8 @@ void ResultsView::open()
     field_ = new platform::TextField(scene, {.at = {175, 120},
                                              .size = {200, 30},
                                              .placeholder = "Search by bib # or name",
-                                             .fontSize = 16});
+                                             // Smaller than the field's 16: the placeholder fits.
+                                             .fontSize = 14});
     field_->setAlpha(0);
     field_->onEvent([this](platform::TextField::Phase phase) {
         if (phase == platform::TextField::Phase::Submitted && field_)

@@ -142,7 +142,8 @@ void TagUpload::openPage()
     photo_->setMask("maskDetail5.png", {288, 230});
     hub_.module().showFile(*photo_, path);
 
-    const engine::Font title{fonts.system, 24, 700};
+    // At 24 points the title runs off the screen's right edge.
+    const engine::Font title{fonts.system, 20, 700};
     group_->text({.text = "Sunmeadow Photo Upload",
                   .at = {20, 310},
                   .font = title,
