@@ -46,6 +46,7 @@ CardDescription drumloCard(const shell::Settings& settings)
         .scene = QStringLiteral("view4"),
         .shape = CardDescription::Shape::RecordsOneLevelDown,
         .emptyTimeIsMissing = false,
+        .zeroPlaceIsTop = true,
         .categories = {{{"Overall", "rankoverall", "medal3", "0"},
                         {"Class", "rankclass", "medal1", "0"},
                         {"Gender", "rankgender", "medal2", "0"}}},

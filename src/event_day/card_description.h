@@ -42,6 +42,8 @@ struct CardDescription {
     Shape shape = Shape::RecordOrList;
     /// Whether an empty text counts as missing in the times too, not only in the header.
     bool emptyTimeIsMissing = true;
+    /// Whether a place of 0 against a field above 0 reads "Top 1%" rather than 0%.
+    bool zeroPlaceIsTop = false;
 
     /// Overall, Class and Gender, in this order.
     std::array<CardCategory, 3> categories;

@@ -20,13 +20,18 @@
 #include "event_day/photo_detail.h"
 #include "event_day/results_view.h"
 #include "event_day/tag_upload.h"
+#include "shell/hand_over.h"
 #include "shell/side_menu.h"
 
 namespace event_day {
 
 Hub::Hub(Module& module) : module_(module) {}
 
-Hub::~Hub() = default;
+Hub::~Hub()
+{
+    if (sceneGroup_ && module_.services.handOver.sceneGroup == sceneGroup_)
+        module_.services.handOver.sceneGroup = nullptr;
+}
 
 shell::Services& Hub::services() const
 {
@@ -41,6 +46,7 @@ void Hub::create(engine::Group& view, const std::any&)
     services.titleBar.menuButton.setAlpha(1);
     view.insert(services.sideMenu.globalIconsGroup);
     sceneGroup_ = &view.group();
+    services.handOver.sceneGroup = sceneGroup_;
     view.insert(services.titleBar.menuGroup);
     services.scenes.remove("view4");
 

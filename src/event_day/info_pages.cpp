@@ -83,12 +83,13 @@ void InfoPages::openInfoImage()
 {
     showResultsView();
     hub_.results().boardLayer().setAlpha(0);
+    hub_.results().infoLayer().setAlpha(1);
 
     fetch(hub_.services().settings.infoImageURL, infoFile, "infoImage.png",
           [this](const QString& image, bool isFile) {
+              // Each opening's image lies over those of the openings before.
               engine::Group& layer = hub_.results().infoLayer();
-              layer.clear();
-              infoImage_ = &place(layer, image, isFile, 30, infoSize);
+              place(layer, image, isFile, 30, infoSize);
               // Lets the content scroll on past the image's end.
               layer.rect(
                   {.at = {0, 30 + infoSize.height() / 2 + 950}, .size = {150, 50}, .alpha = 0});

@@ -62,7 +62,6 @@ private:
 
     Hub& hub_;
     engine::Button* ppuBackButton_;
-    engine::Image* infoImage_ = nullptr;
     std::unique_ptr<platform::WebView> programme_;
     engine::Lifetime lifetime_;
 };

@@ -149,7 +149,9 @@ void Leaderboard::buildRows()
                            .font = fonts.fontM(18),
                            .colour = Qt::white,
                            .anchor = engine::leftMiddle});
+    label_->setId("finalTimesText");
     arrow_ = &layer_.image({.image = "downArrow.png", .at = {85, 55}, .size = {15, 15}});
+    arrow_->setId("downButton");
     auto& chooserArea = layer_.rect({.at = {65, 47.5}, .size = {60, 30}, .alpha = 0.01});
     chooserArea.setId("downButtonCover");
     for (engine::Node* opener : std::initializer_list<engine::Node*>{label_, arrow_, &chooserArea})

@@ -4,20 +4,29 @@
 #include "event_day/typed_text.h"
 #include "platform/http.h"
 
+#include <QCoreApplication>
+
 namespace event_day {
+namespace {
+
+/// A path segment that the transport would collapse, and so send to another address.
+bool isDotSegment(const QByteArray& segment)
+{
+    return segment == "." || segment == "..";
+}
+
+} // namespace
 
 void LegacyServer::lookUpBib(const QString& bib, const engine::Lifetime& owner,
                              std::function<void(const ResultsReply&)> handler)
 {
-    results("raceresults/bybib/" + QByteArray(eventName) + '/' + percentEncoded(bib), owner,
-            std::move(handler));
+    results("raceresults/bybib/", {percentEncoded(bib)}, owner, std::move(handler));
 }
 
 void LegacyServer::searchName(const QByteArray& namePath, const engine::Lifetime& owner,
                               std::function<void(const ResultsReply&)> handler)
 {
-    results("raceresults/byname/" + QByteArray(eventName) + '/' + namePath, owner,
-            std::move(handler));
+    results("raceresults/byname/", namePath.split('/'), owner, std::move(handler));
 }
 
 void LegacyServer::eventPhotos(int page, const engine::Lifetime& owner,
@@ -32,9 +41,25 @@ void LegacyServer::bibPhotos(const QString& bib, const engine::Lifetime& owner,
     photos("&bib=" + percentEncoded(bib), owner, std::move(handler));
 }
 
-void LegacyServer::results(const QByteArray& path, const engine::Lifetime& owner,
+void LegacyServer::results(const QByteArray& lookup, const QByteArrayList& segments,
+                           const engine::Lifetime& owner,
                            std::function<void(const ResultsReply&)> handler)
 {
+    for (const QByteArray& segment : segments)
+        if (isDotSegment(segment)) {
+            // Told later, as a failed exchange is: the caller may not be ready for it yet.
+            const QString failure =
+                QStringLiteral("\"%1\" is not a name or a number that can be looked up.")
+                    .arg(QString::fromUtf8(segment));
+            auto refused = owner.guard([handler = std::move(handler), failure] {
+                handler({.isError = true, .failure = failure});
+            });
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [refused]() mutable { refused(); },
+                Qt::QueuedConnection);
+            return;
+        }
+    const QByteArray path = lookup + eventName + '/' + segments.join('/');
     http_.request({.url = base_ + path, .headers = {{"Accept", "application/json"}}}, owner,
                   [handler = std::move(handler)](const platform::HttpReply& reply) {
                       if (reply.isError) {

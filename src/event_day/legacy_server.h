@@ -4,6 +4,7 @@
 #include "event_day/legacy_records.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QVariant>
 
 #include <functional>
@@ -65,8 +66,9 @@ public:
                    std::function<void(const PhotosReply&)> handler);
 
 private:
-    void results(const QByteArray& path, const engine::Lifetime& owner,
-                 std::function<void(const ResultsReply&)> handler);
+    /// `lookup` of the event, then the `segments`; one that would collapse is refused unsent.
+    void results(const QByteArray& lookup, const QByteArrayList& segments,
+                 const engine::Lifetime& owner, std::function<void(const ResultsReply&)> handler);
     void photos(const QByteArray& query, const engine::Lifetime& owner,
                 std::function<void(const PhotosReply&)> handler);
 

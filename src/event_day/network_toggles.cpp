@@ -6,18 +6,26 @@
 namespace event_day {
 namespace {
 
-void chooseFacebook(Module& module, const engine::Lifetime& owner, std::function<void()> chosen)
+void chooseFacebook(Module& module, const engine::Lifetime& owner, std::function<void()> chosen,
+                    std::function<void()> signedIn)
 {
     Facebook& facebook = module.outside.facebook;
+    const auto told = [signedIn = std::move(signedIn)] {
+        if (signedIn)
+            signedIn();
+    };
     facebook.signIn({}, owner,
-                    [&module, &facebook, &owner, chosen = std::move(chosen)](bool signedIn) {
-                        if (!signedIn)
+                    [&module, &facebook, &owner, chosen = std::move(chosen), told](bool in) {
+                        if (!in)
                             return;
                         module.mark(Module::facebookMarkerFile);
                         module.facebookMarker = true;
-                        facebook.signIn({"publish_actions"}, owner, [chosen](bool granted) {
-                            if (granted)
-                                chosen();
+                        told();
+                        facebook.signIn({"publish_actions"}, owner, [chosen, told](bool granted) {
+                            if (!granted)
+                                return;
+                            told();
+                            chosen();
                         });
                     });
 }
@@ -43,7 +51,8 @@ void chooseTwitter(Module& module, const TwitterKeys& keys, const engine::Lifeti
 } // namespace
 
 void tapNetwork(Module& module, const TwitterKeys& keys, bool facebook, bool on,
-                const engine::Lifetime& owner, std::function<void(bool facebook, bool on)> show)
+                const engine::Lifetime& owner, std::function<void(bool facebook, bool on)> show,
+                std::function<void()> signedIn)
 {
     if (on) {
         show(facebook, false);
@@ -51,7 +60,7 @@ void tapNetwork(Module& module, const TwitterKeys& keys, bool facebook, bool on,
     }
     const auto chosen = [show = std::move(show), facebook] { show(facebook, true); };
     if (facebook)
-        chooseFacebook(module, owner, chosen);
+        chooseFacebook(module, owner, chosen, std::move(signedIn));
     else
         chooseTwitter(module, keys, owner, chosen);
 }

@@ -23,6 +23,7 @@ constexpr engine::Anchor rightMiddle{1, 0.5};
 constexpr double rankingsTop = 440;
 constexpr double timesTop = 608;
 constexpr double timePitch = 45;
+constexpr double timesHeight = 140;
 
 } // namespace
 
@@ -54,7 +55,8 @@ void PerformanceCard::create(engine::Group& view, const std::any& parameters)
         const CardCategory& category = description_.categories[index];
         // A missing total is no field to set a place against, whatever the row shows for it.
         standings_[index] = standingOf(Count::of(record_.fields.value(category.placeKey)),
-                                       Count::of(record_.fields.value(category.totalKey)));
+                                       Count::of(record_.fields.value(category.totalKey)),
+                                       description_.zeroPlaceIsTop);
     }
 
     scroll_ = &view.scrollView(
@@ -82,12 +84,12 @@ void PerformanceCard::create(engine::Group& view, const std::any& parameters)
     engine::Group& cardGroup = content.group();
     buildRankings(cardGroup);
     buildTimes(cardGroup);
-    cardGroup.rect(
+    engine::Rect& spacer = cardGroup.rect(
         {.at = {160, description_.spacer}, .size = {248, 38}, .fill = palette::lBlue, .alpha = 0});
 
     backButton_ = &addBackButton(view, "resultsBackButton", [this] { leave(); });
 
-    share_ = std::make_unique<SharePanel>(module_, description_, content, cardGroup,
+    share_ = std::make_unique<SharePanel>(module_, description_, content, cardGroup, spacer,
                                           timeOf("timeoverall"), [this] { leave(); });
     shareButton.onRelease([this] { share_->toggle(); });
 
@@ -156,10 +158,9 @@ void PerformanceCard::buildRankings(engine::Group& cardGroup)
                     .anchor = engine::leftMiddle});
     cardGroup.image({.image = "shadow3.png", .at = {160, 538}, .size = {290, 150}});
 
-    // The totals first, so that "out of" can stand clear of the widest of them.
+    // The totals first: every "out of" stands clear of the Gender row's total.
     std::array<double, 3> heights{498, 543, 588};
-    std::array<engine::Text*, 3> totals{};
-    double totalsLeft = 280;
+    double genderTotalLeft = 280;
     for (std::size_t index = 0; index < 3; ++index) {
         const CardCategory& category = description_.categories[index];
         cardGroup.text({.text = category.name,
@@ -173,18 +174,18 @@ void PerformanceCard::buildRankings(engine::Group& cardGroup)
                                         .colour = Qt::white,
                                         .anchor = rightMiddle});
         const double totalRight = 280 - runners.width() - 8;
-        totals[index] = &cardGroup.text(
+        const auto& total = cardGroup.text(
             {.text = fieldOr(record_.fields, category.totalKey, category.totalDefault, true),
              .at = {totalRight, heights[index]},
              .font = fonts.fontB(12),
              .colour = Qt::white,
              .anchor = rightMiddle});
-        totalsLeft = std::min(totalsLeft, totalRight - totals[index]->width());
+        genderTotalLeft = totalRight - total.width();
     }
     for (std::size_t index = 0; index < 3; ++index) {
         const CardCategory& category = description_.categories[index];
         auto& outOf = cardGroup.text({.text = "out of",
-                                      .at = {totalsLeft - 20, heights[index]},
+                                      .at = {genderTotalLeft - 20, heights[index]},
                                       .font = fonts.fontM(10),
                                       .colour = Qt::white,
                                       .anchor = rightMiddle});
@@ -200,10 +201,10 @@ void PerformanceCard::buildTimes(engine::Group& cardGroup)
 {
     const shell::Fonts& fonts = module_.services.fonts;
     const int rows = int(description_.times.size());
-    // The box holds every row: three fit in 140 points, each further one takes its pitch.
-    const double height = 140 + timePitch * std::max(0, rows - 3);
-    cardGroup.rect(
-        {.at = {160, timesTop + height / 2}, .size = {248, height}, .fill = palette::dBlue});
+    // The rows run on below the box, over the card's own backdrop.
+    cardGroup.rect({.at = {160, timesTop + timesHeight / 2},
+                    .size = {248, timesHeight},
+                    .fill = palette::dBlue});
     cardGroup.text({.text = "Times",
                     .at = {45, 618},
                     .font = fonts.fontM(15),

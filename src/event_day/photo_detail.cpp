@@ -15,6 +15,7 @@
 #include "platform/alerts.h"
 #include "platform/browser.h"
 #include "shell/fonts.h"
+#include "shell/hand_over.h"
 #include "shell/settings.h"
 
 #include <QUrlQuery>
@@ -145,7 +146,9 @@ void PhotoDetail::post()
             {"publish_actions"}, *pageLifetime_, [this, &client, path, round](bool signedIn) {
                 if (!signedIn)
                     return;
-                client.postPhoto(path, std::nullopt, *pageLifetime_, [this, round](bool posted) {
+                // The caption last typed into a share field, as it reads now.
+                const std::optional<QString>& caption = hub_.services().handOver.textThing;
+                client.postPhoto(path, caption, *pageLifetime_, [this, round](bool posted) {
                     if (posted)
                         finishedOne(round);
                     else if (tally_.isLatest(round))

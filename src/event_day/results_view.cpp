@@ -38,8 +38,9 @@ void ResultsView::open()
 {
     engine::Stage& stage = hub_.services().stage;
     engine::ScrollView& results = hub_.resultsScrollView();
-    // The information image and the leaderboard take turns on the view, never one over the other.
-    infoLayer_->clear();
+    // The information images and the leaderboard take turns on the view, never one over the
+    // other; the images stay for the information's next opening.
+    infoLayer_->setAlpha(0);
     boardLayer_->setAlpha(1);
     hub_.fadeIn(results, 700);
     hub_.fadeOut(hub_.hubScrollView(), 500);

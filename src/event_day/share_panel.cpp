@@ -16,6 +16,9 @@ constexpr double toggleTop = 440;
 constexpr double toggleSide = 50;
 constexpr double facebookX = 120;
 constexpr double twitterX = 195;
+/// Where the card's bottom spacer stands in the card group with the panel open, and closed.
+constexpr double openSpacerY = 950;
+constexpr double closedSpacerY = 850;
 const QColor postGreen = engine::rgb(190, 242, 2);
 
 } // namespace
@@ -31,11 +34,13 @@ struct SharePanel::Controls {
 };
 
 SharePanel::SharePanel(Module& module, const CardDescription& card, engine::Group& content,
-                       engine::Group& cardGroup, QString overallTime, std::function<void()> posted)
+                       engine::Group& cardGroup, engine::Node& spacer, QString overallTime,
+                       std::function<void()> posted)
     : module_(module),
       card_(card),
       content_(content),
       cardGroup_(cardGroup),
+      spacer_(spacer),
       overallTime_(std::move(overallTime)),
       posted_(std::move(posted)),
       cardGroupY_(cardGroup.y())
@@ -56,6 +61,7 @@ void SharePanel::open()
     stage.animator().cancelAll(cardGroup_);
     stage.animate(cardGroup_,
                   {.y = cardGroupY_ + 100, .time = 700, .easing = engine::Easing::InOutExpo});
+    spacer_.setY(openSpacerY);
 
     controls_ = std::make_shared<Controls>();
     const auto fadeIn = [&stage](engine::Node& node, qint64 time) {
@@ -77,8 +83,7 @@ void SharePanel::open()
                                       .fill = postGreen,
                                       .label = "Post",
                                       .font = module_.services.fonts.fontB(18),
-                                      // White hardly shows on the green.
-                                      .labelColour = palette::dBlue});
+                                      .labelColour = Qt::white});
     fadeIn(*controls.facebook, 700);
     fadeIn(*controls.twitter, 1000);
     fadeIn(*controls.post, 800);
@@ -92,6 +97,7 @@ void SharePanel::close()
 {
     open_ = false;
     engine::Stage& stage = module_.services.stage;
+    spacer_.setY(closedSpacerY);
     const std::shared_ptr<Controls> closing = std::exchange(controls_, nullptr);
     if (closing) {
         closing->lifetime.end();
@@ -133,8 +139,14 @@ void SharePanel::tapped(bool facebook)
     if (!controls_)
         return;
     const bool selected = facebook ? controls_->facebookOn : controls_->twitterOn;
-    tapNetwork(module_, card_.twitterKeys, facebook, selected, controls_->lifetime,
-               [this](bool network, bool on) { showSelected(network, on); });
+    // An uncounted feed dialog at each sign-in, once a Post has left the dialog pending.
+    tapNetwork(
+        module_, card_.twitterKeys, facebook, selected, controls_->lifetime,
+        [this](bool network, bool on) { showSelected(network, on); },
+        [this] {
+            if (feedPending_ && controls_)
+                feedDialog([](bool) {});
+        });
 }
 
 void SharePanel::post()
@@ -149,16 +161,15 @@ void SharePanel::post()
     }
     const int round = tally_.start(int(facebook) + int(twitter));
     if (facebook) {
-        Facebook& client = module_.outside.facebook;
-        client.signIn({"publish_actions"}, lifetime_, [this, &client, round](bool signedIn) {
-            if (!signedIn)
-                return;
-            client.feedDialog(card_.feedName, "I finished in " + overallTime_ + " !", card_.link,
-                              lifetime_, [this, round](bool posted) {
-                                  if (posted)
-                                      finishedOne(round);
-                              });
-        });
+        feedPending_ = true;
+        module_.outside.facebook.signIn({"publish_actions"}, lifetime_,
+                                        [this, round](bool signedIn) {
+                                            if (signedIn)
+                                                feedDialog([this, round](bool posted) {
+                                                    if (posted)
+                                                        finishedOne(round);
+                                                });
+                                        });
     }
     if (twitter)
         module_.outside.twitter.tweet(card_.twitterKeys,
@@ -167,6 +178,12 @@ void SharePanel::post()
                                           if (sent)
                                               finishedOne(round);
                                       });
+}
+
+void SharePanel::feedDialog(std::function<void(bool posted)> done)
+{
+    module_.outside.facebook.feedDialog(card_.feedName, "I finished in " + overallTime_ + " !",
+                                        card_.link, lifetime_, std::move(done));
 }
 
 void SharePanel::finishedOne(int round)

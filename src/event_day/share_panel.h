@@ -23,9 +23,11 @@ class Module;
 /// once every chosen post has been made the card is told.
 class SharePanel {
 public:
-    /// `cardGroup` slides down to uncover the panel in `content`.
+    /// `cardGroup` slides down to uncover the panel in `content`; its `spacer` sets how far
+    /// the card scrolls.
     SharePanel(Module& module, const CardDescription& card, engine::Group& content,
-               engine::Group& cardGroup, QString overallTime, std::function<void()> posted);
+               engine::Group& cardGroup, engine::Node& spacer, QString overallTime,
+               std::function<void()> posted);
 
     void toggle();
     bool isOpen() const { return open_; }
@@ -39,15 +41,20 @@ private:
     void showSelected(bool facebook, bool selected);
     void post();
     void finishedOne(int round);
+    /// The feed dialog with the overall time; `done` learns whether it posted.
+    void feedDialog(std::function<void(bool posted)> done);
 
     Module& module_;
     const CardDescription& card_;
     engine::Group& content_;
     engine::Group& cardGroup_;
+    engine::Node& spacer_;
     QString overallTime_;
     std::function<void()> posted_;
     double cardGroupY_;
     bool open_ = false;
+    /// After a Post with Facebook, each Facebook sign-in of this visit opens the feed dialog.
+    bool feedPending_ = false;
     std::shared_ptr<Controls> controls_;
     PostTally tally_;
     engine::Lifetime lifetime_;

@@ -41,12 +41,16 @@ QColor colourOf(double percent)
     return engine::rgb(0, 197, 156);
 }
 
-Standing standingOf(const Count& place, const Count& field)
+Standing standingOf(const Count& place, const Count& field, bool zeroPlaceIsTop)
 {
     if (place.kind == Count::Kind::Word || (place.kind == Count::Kind::Number && place.value < 0))
         return {.percentile = QStringLiteral("N/A")};
-    if (place.kind == Count::Kind::Absent || place.value == 0)
-        return {.percentile = QStringLiteral("0%"), .ratio = 0.0, .colour = colourOf(0)};
+    if (place.kind == Count::Kind::Absent || place.value == 0) {
+        const bool top = zeroPlaceIsTop && field.kind == Count::Kind::Number && field.value > 0;
+        return {.percentile = top ? QStringLiteral("Top 1%") : QStringLiteral("0%"),
+                .ratio = 0.0,
+                .colour = colourOf(0)};
+    }
     if (field.kind != Count::Kind::Number || field.value <= 0)
         return {.percentile = QStringLiteral("N/A")};
 

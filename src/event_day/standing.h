@@ -35,11 +35,12 @@ struct Standing {
     static constexpr double base = 350;
 };
 
-/// A place of 0 (or none) reads 0% at the top of the chart; a place of at most a hundredth of the
-/// field reads "Top 1%"; otherwise the rounded percentage, halves upward. A place that is no
-/// number, one without a field above 0 to set it against, or one so far past its field that
-/// the percentage overflows, reads "N/A". Markers stay within the chart, whatever the numbers.
-Standing standingOf(const Count& place, const Count& field);
+/// A place of 0 (or none) reads 0% at the top of the chart, or "Top 1%" where `zeroPlaceIsTop`
+/// and the field is above 0; a place of at most a hundredth of the field reads "Top 1%"; otherwise
+/// the rounded percentage, halves upward. A place that is no number, one without a field above 0 to
+/// set it against, or one so far past its field that the percentage overflows, reads "N/A". Markers
+/// stay within the chart, whatever the numbers.
+Standing standingOf(const Count& place, const Count& field, bool zeroPlaceIsTop = false);
 
 /// Red from 66 per cent on, amber from 33, green below.
 QColor colourOf(double percent);

@@ -65,8 +65,7 @@ void TagUpload::openChooser()
                                    .fill = engine::rgb(198, 228, 38),
                                    .label = "Cancel",
                                    .font = fonts.systemFont(16),
-                                   // White hardly shows on the green.
-                                   .labelColour = palette::dBlue,
+                                   .labelColour = Qt::white,
                                    .onRelease = [this] { close(); }});
 }
 
@@ -136,10 +135,10 @@ void TagUpload::openPage()
 
     photo_ = &framedPhoto(hub_.module(), *group_, hub_.module().temporary(photoFile), 180);
 
-    // At 24 points the title runs off the screen.
+    // At 24 points the title runs off the screen's right edge.
     const engine::Font title{fonts.system, 20, 700};
     group_->text({.text = "Sunmeadow Photo Upload",
-                  .at = {20, 308},
+                  .at = {20, 310},
                   .font = title,
                   .colour = Qt::white,
                   .anchor = engine::leftMiddle});

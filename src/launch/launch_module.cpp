@@ -192,7 +192,7 @@ void LaunchModule::inputListener(platform::TextField& textBox, platform::TextFie
 {
     using Phase = platform::TextField::Phase;
     if (phase == Phase::Editing) {
-        textThing_ = textBox.text();
+        services_.handOver.textThing = textBox.text();
         return;
     }
     services_.stage.animate(textBox, {.y = captionY, .time = captionTime});

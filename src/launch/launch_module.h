@@ -11,6 +11,7 @@
 #include "launch/launch_sign_in.h"
 #include "platform/text_field.h"
 #include "shell/backend.h"
+#include "shell/hand_over.h"
 #include "shell/services.h"
 
 #include <QString>
@@ -77,8 +78,8 @@ public:
     /// The caption field's listener: the field rises to y 100 as typing begins and ends, the
     /// keyboard goes at the end, and what is typed is kept. No field of the app has it.
     void inputListener(platform::TextField& textBox, platform::TextField::Phase phase);
-    /// What the caption field held at its last change.
-    const QString& textThing() const { return textThing_; }
+    /// What the caption field held at its last change, which a photo post carries.
+    QString textThing() const { return services_.handOver.textThing.value_or(QString()); }
 
 private:
     struct Slot {
@@ -101,7 +102,6 @@ private:
     /// In the order in which `closeOtherPanel` looks at them.
     std::array<Slot, 4> panels_{Slot{LaunchPanel::train}, Slot{LaunchPanel::inspire},
                                 Slot{LaunchPanel::store}, Slot{LaunchPanel::contact}};
-    QString textThing_;
     components::PrizeSpinGate prizeSpinGate_;
     LaunchSignIn signIn_;
     LaunchProfilePanel profile_;

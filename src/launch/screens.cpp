@@ -6,6 +6,7 @@
 #include "launch/follow_markers.h"
 #include "launch/launch_menu.h"
 #include "launch/launch_module.h"
+#include "launch/launch_panel_screens.h"
 #include "launch/launch_screen.h"
 #include "launch/panel_screens.h"
 #include "launch/races2_scene.h"
@@ -92,6 +93,7 @@ void registerScreens(shell::Services& services)
     services.catalogue.add("races2-badge-popup",
                            [&services] { openRaces2(services).openBadgePopup(); });
     registerPanelScreens(services);
+    registerLaunchPanelScreens(services);
 }
 
 } // namespace launch

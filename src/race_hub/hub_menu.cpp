@@ -35,6 +35,12 @@ HubMenu::HubMenu(RaceHub& hub)
                              }})
 {
     std::vector<components::MenuMover> movers{
+        // The event-day hub's content, whenever that hub is built.
+        {.node = [this] { return services_.handOver.sceneGroup; },
+         .closedX = [] { return 0.0; },
+         .closeTime = 200,
+         .closeEasing = engine::Easing::Linear,
+         .onlyWhenShown = false},
         {.node = [this]() -> engine::Node* { return &hub_.listGroup(); },
          .closedX = [this] { return listClosedX_; },
          .closeTime = 200,

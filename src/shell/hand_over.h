@@ -7,6 +7,10 @@
 #include <optional>
 #include <vector>
 
+namespace engine {
+class Node;
+}
+
 namespace shell {
 
 /// What one screen leaves for another: the lists of the launch, the race page's event for the
@@ -29,6 +33,11 @@ struct HandOver {
     bool shouldWin = false;
     /// The demo event that the race-page prototype shows, set by the start hub's event slides.
     std::optional<int> eventIDGlobal;
+    /// The event-day hub's content while that hub is built: the race hub's side menu slides it
+    /// with the title bar.
+    engine::Node* sceneGroup = nullptr;
+    /// The text last typed into a share caption field; none before the first.
+    std::optional<QString> textThing;
 };
 
 /// The parameter with which the launch enters the race hub.

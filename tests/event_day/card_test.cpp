@@ -1,3 +1,4 @@
+#include "engine/shapes.h"
 #include "engine/text.h"
 #include "event_day/share_panel.h"
 #include "hub_fixture.h"
@@ -60,6 +61,36 @@ TEST_F(CardTest, ShowsTheStoredResultWithItsRanksOutOfTheirTotalsAndItsTimes)
     // Overall 42 of 311 is green, class 3 of 27 green, gender 11 of 140 green.
     for (const auto& standing : card().standings())
         EXPECT_EQ(standing.colour, QColor(0, 197, 156));
+}
+
+TEST_F(CardTest, EveryOutOfEndsTwentyPointsLeftOfTheGenderTotalAndTheTimesBoxIs140High)
+{
+    openCard(R"({"rankoverall": 5, "award": 13110, "rankage": 2, "middlename": 40,
+                 "rankgender": 3, "laps": 90})");
+    QList<engine::Text*> outOfs;
+    engine::Text* genderTotal = nullptr;
+    engine::Rect* timesBox = nullptr;
+    for (QGraphicsItem* item : card().scroll().content().childItems())
+        for (QGraphicsItem* inner : item->childItems()) {
+            if (auto* text = dynamic_cast<engine::Text*>(inner)) {
+                if (text->text() == "out of")
+                    outOfs << text;
+                if (text->text() == "90")
+                    genderTotal = text;
+            }
+            // In the card group: the box whose top is at 608.
+            if (auto* rect = dynamic_cast<engine::Rect*>(inner);
+                rect && rect->size().width() == 248 &&
+                rect->mapRectToParent(rect->boundingRect()).top() == 608)
+                timesBox = rect;
+        }
+    ASSERT_EQ(outOfs.size(), 3);
+    ASSERT_NE(genderTotal, nullptr);
+    for (engine::Text* outOf : outOfs)
+        EXPECT_NEAR(outOf->sceneBoundingRect().right(),
+                    genderTotal->sceneBoundingRect().left() - 20, 0.5);
+    ASSERT_NE(timesBox, nullptr);
+    EXPECT_EQ(timesBox->size().height(), 140) << "the later rows run on below it";
 }
 
 TEST_F(CardTest, ARunnerOfAStoredListIsChosenByPosition)
@@ -132,18 +163,20 @@ TEST_F(CardTest, APlaceWithoutAUsableFieldReadsNotAvailableAndEveryMarkerStaysOn
         }
 }
 
-TEST_F(CardTest, TheOlderCardNamesAPlaceOfNothingZeroPerCent)
+TEST_F(CardTest, TheOlderCardNamesAPlaceOfNothingAgainstAFieldTheTopPercent)
 {
-    // Mended: it read a missing place, or one of 0, as "Top 1%".
     openCard(
         R"({"r": {"firstname": "Ada", "rankclass": 0, "medal1": 200, "medal3": 300, "medal2": 150,
                        "rankgender": 1, "timesplit": ""}})",
         {}, "view4");
     const auto& standings = card("view4").standings();
-    EXPECT_EQ(standings[0].percentile, "0%");
-    EXPECT_EQ(standings[1].percentile, "0%");
+    EXPECT_EQ(standings[0].percentile, "Top 1%") << "no place, a field of 300";
+    EXPECT_EQ(standings[1].percentile, "Top 1%");
     EXPECT_EQ(standings[2].percentile, "Top 1%");
     EXPECT_EQ(standings[1].colour, QColor(0, 197, 156));
+    harness.pass(3000);
+    EXPECT_TRUE(shows("Top 1%"));
+    EXPECT_FALSE(shows("0%"));
     EXPECT_TRUE(shows("Ada "));
     EXPECT_TRUE(shows("Split"));
 }
@@ -174,6 +207,16 @@ protected:
         harness.pass(1100);
     }
     void tapControl(QPointF content) { harness.tap(onScreen("view2", content)); }
+    /// The card's bottom spacer: the invisible strip that sets how far the card scrolls.
+    engine::Rect* spacer()
+    {
+        for (QGraphicsItem* item : card().scroll().content().childItems())
+            for (QGraphicsItem* inner : item->childItems())
+                if (auto* rect = dynamic_cast<engine::Rect*>(inner);
+                    rect && rect->size() == QSizeF(248, 38) && rect->alpha() == 0)
+                    return rect;
+        return nullptr;
+    }
     static constexpr QPointF facebook{120, 465};
     static constexpr QPointF twitter{195, 465};
     static constexpr QPointF post{160, 515};
@@ -222,6 +265,39 @@ TEST_F(SharePanelTest, SelectingSignsInAndOnlyRealPostsCountFromNothingAtEachPos
     EXPECT_EQ(hub().sceneGroup().alpha(), 1);
     EXPECT_EQ(hub().hubScrollView().alpha(), 1);
     EXPECT_EQ(hub().uploadButton().alpha(), 1);
+}
+
+TEST_F(SharePanelTest, ThePanelMovesTheCardsSpacerAsItOpensAndCloses)
+{
+    ASSERT_NE(spacer(), nullptr);
+    EXPECT_EQ(spacer()->y(), 950);
+    tapControl({160, 425});
+    EXPECT_EQ(spacer()->y(), 850);
+    harness.pass(1200);
+    tapControl({160, 425});
+    EXPECT_EQ(spacer()->y(), 950);
+}
+
+TEST_F(SharePanelTest, AfterAPostWithFacebookEachFacebookSignInAlsoOpensTheFeedDialog)
+{
+    tapControl(facebook);
+    ASSERT_TRUE(social.answer("signIn", true));
+    EXPECT_EQ(social.pending("feedDialog"), 0) << "no Post yet";
+    ASSERT_TRUE(social.answer("signIn", true));
+    tapControl(post);
+    ASSERT_TRUE(social.answer("signIn", true));
+    ASSERT_TRUE(social.answer("feedDialog", false));
+
+    // Deselected and selected again: both sign-ins bring the dialog, which counts for nothing.
+    tapControl(facebook);
+    tapControl(facebook);
+    ASSERT_TRUE(social.answer("signIn", true));
+    EXPECT_EQ(social.pending("feedDialog"), 1);
+    ASSERT_TRUE(social.answer("signIn", true));
+    EXPECT_EQ(social.pending("feedDialog"), 2);
+    ASSERT_TRUE(social.answer("feedDialog", true));
+    ASSERT_TRUE(social.answer("feedDialog", true));
+    EXPECT_EQ(alertTitle(), "") << "those dialogs are not the Post's";
 }
 
 TEST_F(SharePanelTest, ClosingAndOpeningThePanelShowsBothNetworksUnselected)

@@ -181,6 +181,21 @@ TEST_F(PhotoDetailTest, AFailedFacebookPostSaysSoUnderThePostButton)
     EXPECT_GT(hub().photoDetail().status()->y(), post.y());
 }
 
+TEST_F(PhotoDetailTest, TheFacebookPostCarriesTheCaptionLastTypedForAShare)
+{
+    services().handOver.textThing = "Finished, and smiling";
+    harness.tap(facebook);
+    ASSERT_TRUE(social.answer("signIn", true));
+    ASSERT_TRUE(social.answer("signIn", true));
+    harness.tap(post);
+    services().handOver.textThing = "Typed since";
+    ASSERT_TRUE(social.answer("signIn", true));
+    EXPECT_EQ(social.log.last(),
+              "postPhoto " + services().folders.temporary("2.png") + " Typed since");
+    ASSERT_TRUE(social.answer("postPhoto", true));
+    EXPECT_EQ(alertTitle(), "Success");
+}
+
 TEST_F(PhotoDetailTest, ReportPictureOpensAMailToTheMakersAndTheBackButtonGoesOneLevel)
 {
     harness.tap({240, 100});

@@ -22,6 +22,7 @@
 #include "platform/alerts.h"
 #include "platform/files.h"
 #include "platform/text_field.h"
+#include "shell/hand_over.h"
 #include "shell/screen_catalogue.h"
 #include "shell/settings.h"
 #include "shell/side_menu.h"

@@ -138,9 +138,9 @@ TEST_F(HubNavigation, TheProgrammeOpensInAWebViewBelowTheTitleBarUntilTheBackBut
     platform::WebView* programme = hub().infoPages().programme();
     ASSERT_TRUE(programme);
     EXPECT_TRUE(programme->isOpen());
-    EXPECT_TRUE(harness.until(
-        [&] { return !harness.standIns.web().requests("/triathlon/programme").isEmpty(); }))
-        << "the page is asked of the event's web host";
+    EXPECT_TRUE(harness.until([&] {
+        return !harness.standIns.web().requests("/triathlon/programme").isEmpty();
+    })) << "the page is asked of the event's web host";
     EXPECT_TRUE(reachable(hub().results().backButton()));
     EXPECT_EQ(hub().uploadButton().alpha(), 0);
 
@@ -221,3 +221,60 @@ TEST_F(HubNavigation, AMapOpensOnATapThatGoesTenPointsUpOrDownAndAnyWaySideways)
 }
 
 } // namespace
+
+TEST_F(HubNavigation, TheHubsContentSlidesAsideWithTheSideMenuAndBackWithIt)
+{
+    engine::Group& content = hub().sceneGroup();
+    engine::Group& titleBar = services().titleBar.menuGroup;
+    const QPointF menuButton = centreOf(services().titleBar.menuButton);
+    harness.tap(menuButton);
+    harness.pass(300);
+    EXPECT_EQ(content.x(), 250) << "past the menu first";
+    harness.pass(230);
+    EXPECT_EQ(content.x(), 200);
+    EXPECT_EQ(titleBar.x(), 200);
+
+    harness.pass(500); // the menu swallows touches for half a second
+    harness.tap(menuButton + QPointF(200, 0));
+    harness.pass(100);
+    EXPECT_GT(content.x(), 0);
+    EXPECT_LT(content.x(), 200);
+    harness.pass(100);
+    EXPECT_EQ(content.x(), 0) << "back in 200 ms";
+    harness.settle(1000);
+    EXPECT_EQ(titleBar.x(), 0);
+    EXPECT_EQ(content.y(), 0);
+}
+
+TEST_F(HubNavigation, TheSideMenuLeavesTheHubsContentAloneOnceTheHubIsGone)
+{
+    services().scenes.go("races");
+    services().scenes.remove("home");
+    EXPECT_EQ(services().handOver.sceneGroup, nullptr);
+    harness.tap(centreOf(services().titleBar.menuButton));
+    harness.settle(1000);
+    EXPECT_EQ(services().titleBar.menuGroup.x(), 200);
+}
+
+TEST_F(HubNavigation, EachOpeningOfTheInformationLaysItsImageOverTheOnesBefore)
+{
+    harness.standIns.web().answer("/triathlon/info.png", demo::Reply{.status = 404});
+    const auto ownImages = [&] {
+        int count = 0;
+        for (QGraphicsItem* item : hub().results().infoLayer().childItems())
+            if (auto* image = dynamic_cast<engine::Image*>(item);
+                image && image->name() == "infoImage.png")
+                ++count;
+        return count;
+    };
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        harness.tap(mainCircle);
+        harness.pass(700);
+        harness.tap({255, 225});
+        ASSERT_TRUE(harness.until([&] { return ownImages() == opening; }));
+        EXPECT_EQ(hub().results().infoLayer().nodes().size(), 2 * opening) << "and a spacer each";
+        harness.tap({40, 40});
+        harness.pass(1000);
+    }
+}

@@ -1,3 +1,4 @@
+#include "engine/text.h"
 #include "event_day/layout_rules.h"
 #include "event_day/leaderboard.h"
 #include "event_day/results_view.h"
@@ -81,6 +82,21 @@ TEST_F(ResultsSearch, TextThatIsNeitherABibNorAFullNameSendsNothing)
         choose();
     }
     EXPECT_TRUE(legacyRequests("raceresults").isEmpty());
+}
+
+TEST_F(ResultsSearch, ANameOfDotsThatWouldLeadElsewhereIsRefusedUnsent)
+{
+    // Mended: ". .." went out as ".../Sunmeadow%20Triathlon/./..", which the transport collapses
+    // into another address.
+    for (const char* text : {". ..", "Ada ..", ". Chen"}) {
+        submit(field(), text);
+        ASSERT_TRUE(untilAlert("Can't Connect To The Server")) << text;
+        choose();
+    }
+    submit(field(), "Ada .x");
+    ASSERT_TRUE(untilRequests(1, "raceresults"));
+    EXPECT_EQ(legacyRequests("raceresults").size(), 1);
+    EXPECT_EQ(legacyRequests("raceresults").front().target, QByteArray(namePath) + "Ada/.x");
 }
 
 TEST_F(ResultsSearch, ANameFindsItsRunnersToChooseFromAndTheChosenOneOpensTheCard)
@@ -222,6 +238,14 @@ TEST_F(LeaderboardTest, TheMedalsChangeTheDistanceOrSayThatItHasNoResultsYet)
     EXPECT_EQ(board().current(), event_day::Leaderboard::Distance::Half);
     EXPECT_TRUE(shows("1/2"));
     EXPECT_TRUE(shows("1303"));
+    // The chooser's label and arrow go by their names.
+    QStringList named;
+    for (QGraphicsItem* item : harness.stage().items())
+        if (auto* node = dynamic_cast<engine::Node*>(item);
+            node && (node->id() == "finalTimesText" || node->id() == "downButton"))
+            named << node->id() + (dynamic_cast<engine::Text*>(node) ? " text" : " image");
+    named.sort();
+    EXPECT_EQ(named, (QStringList{"downButton image", "finalTimesText text"}));
     EXPECT_TRUE(shows("4")) << "the fourth place";
 
     harness.tap({160, 140 + 35 + 65}); // 10k, still without results

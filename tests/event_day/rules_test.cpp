@@ -125,6 +125,36 @@ TEST(Standing, PlacesAgainstTheirFieldAsBothCardsShowThem)
     }
 }
 
+TEST(Standing, TheOlderCardsPlaceOfNothingAgainstAFieldIsTheTopPercent)
+{
+    using Count = event_day::Count;
+    const QColor green(0, 197, 156);
+    struct Row {
+        const char* what;
+        Count place;
+        Count field;
+        const char* percentile;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"a place of 0 of 200",      Count::number(0), Count::number(200), "Top 1%"},
+        {"no place, a field of 200", {},               Count::number(200), "Top 1%"},
+        {"a place of 0, no field",   Count::number(0), {},                 "0%"},
+        {"a place of 0 of 0",        Count::number(0), Count::number(0),   "0%"},
+        {"a place of 3 of 200",      Count::number(3), Count::number(200), "2%"},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const event_day::Standing standing = event_day::standingOf(row.place, row.field, true);
+        EXPECT_EQ(standing.percentile, row.percentile);
+        EXPECT_EQ(standing.colour, green);
+        EXPECT_NEAR(standing.markerHeight, row.place.value == 0 ? 170 : 172.7, 1e-9);
+    }
+    EXPECT_EQ(event_day::standingOf(Count::number(0), Count::number(200)).percentile, "0%")
+        << "the triathlon's card";
+}
+
 TEST(Standing, ReadsPlacesAndTotalsSentAsNumbersOrAsTextsOfDigits)
 {
     EXPECT_EQ(Count::of(QVariant(12)).value, 12);
