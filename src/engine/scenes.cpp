@@ -22,7 +22,10 @@ Scenes::~Scenes()
         made.scene.reset();
 }
 
-void Scenes::add(const QString& name, Factory factory) { factories_[name] = std::move(factory); }
+void Scenes::add(const QString& name, Factory factory)
+{
+    factories_[name] = std::move(factory);
+}
 
 QStringList Scenes::names() const
 {
@@ -50,10 +53,14 @@ void Scenes::go(const QString& name, const std::any& parameters)
         entering = made_.emplace(name, Made{{view, removeView}, factory->second()}).first;
         entering->second.scene->create(*view, parameters);
     }
-    // The scene may have been removed while it was being made.
+    // Either scene may have been removed while the entering one was being made.
     entering = made_.find(name);
     if (entering == made_.end())
         return;
+    if (leaving) {
+        auto stillThere = made_.find(current_);
+        leaving = stillThere == made_.end() ? nullptr : &stillThere->second;
+    }
     Made& made = entering->second;
     // Both phases of show already know where the user came from.
     if (!current_.isEmpty() && current_ != name)

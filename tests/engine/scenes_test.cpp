@@ -136,6 +136,36 @@ TEST_F(ScenesTest, WhatTheScreensShareOutlivesTheViewThatHeldIt)
     EXPECT_TRUE(pressed);
 }
 
+/// A screen whose making removes another, as a hub that closes the card it was opened from.
+class RemovingScene : public Scene {
+public:
+    RemovingScene(engine::Scenes& scenes, QString doomed)
+        : scenes_(scenes), doomed_(std::move(doomed))
+    {}
+    void create(engine::Group& view, const std::any&) override
+    {
+        view.rect({.size = {320, 480}, .anchor = engine::topLeft, .fill = Qt::green});
+        scenes_.remove(doomed_);
+    }
+
+private:
+    engine::Scenes& scenes_;
+    QString doomed_;
+};
+
+TEST_F(ScenesTest, TheSceneBeingLeftMayBeRemovedByTheOneBeingMade)
+{
+    scenes.add("c", [this] { return std::make_unique<RemovingScene>(scenes, "a"); });
+    scenes.go("a");
+    taken();
+    scenes.go("c");
+    EXPECT_EQ(taken(), QStringList({"a will hide", "a destroyed"}));
+    EXPECT_EQ(scenes.current(), "c");
+    EXPECT_FALSE(scenes.find("a"));
+    EXPECT_TRUE(runUntilRest());
+    EXPECT_EQ(shown(), QColor(Qt::green));
+}
+
 TEST_F(ScenesTest, AButtonMayLeaveAndRemoveItsOwnScene)
 {
     scenes.go("a");
