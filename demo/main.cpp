@@ -4,21 +4,21 @@
 #include "engine/clock.h"
 #include "engine/scenes.h"
 #include "engine/stage.h"
+#include "event_day/outside.h"
 #include "launch_options.h"
 #include "shell/account.h"
 #include "shell/screen_catalogue.h"
 #include "shell/services.h"
 #include "shell/settings.h"
-#include "event_day/outside.h"
-#include "standins/legacy/sample_leaderboard.h"
 #include "shell/side_menu.h"
+#include "standins/legacy/sample_leaderboard.h"
 #include "standins/samples.h"
 #include "standins/stand_ins.h"
 
 #include <QApplication>
-#include <QWidget>
 #include <QDateTime>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 
@@ -45,11 +45,11 @@ void whenSettled(App& app, std::function<void()> then, int quiet = 0, int waited
 
 /// Screens of a signed-in user: the sample account is signed in first, as a sign-in leaves it.
 const QStringList signedInScreens{"profile",
-                                   "launch-profile",
-                                   "launch-profile-result",
-                                   "launch-profile-photo",
-                                   "launch-profile-photo-icon",
-                                   "launch-profile-gallery"};
+                                  "launch-profile",
+                                  "launch-profile-result",
+                                  "launch-profile-photo",
+                                  "launch-profile-photo-icon",
+                                  "launch-profile-gallery"};
 
 void signInSample(App& app)
 {
@@ -67,9 +67,8 @@ void whenHubIsOpen(App& app, std::function<void()> then, int triesLeft = 200)
         then();
         return;
     }
-    QTimer::singleShot(25, [&app, then = std::move(then), triesLeft] {
-        whenHubIsOpen(app, then, triesLeft - 1);
-    });
+    QTimer::singleShot(
+        25, [&app, then = std::move(then), triesLeft] { whenHubIsOpen(app, then, triesLeft - 1); });
 }
 
 } // namespace
@@ -109,7 +108,8 @@ int main(int argc, char** argv)
         return 0;
     }
     if (!options.screen.isEmpty() && !catalogue.names().contains(options.screen)) {
-        fprintf(stderr, "raceapp-demo: no screen %s (see --list-screens)\n", qPrintable(options.screen));
+        fprintf(stderr, "raceapp-demo: no screen %s (see --list-screens)\n",
+                qPrintable(options.screen));
         return 2;
     }
     if (options.screenshot.isEmpty()) {
@@ -130,7 +130,8 @@ int main(int argc, char** argv)
             const double scale = options.scale > 0 ? options.scale : 2;
             const bool saved = app->services().stage.snapshot(scale).save(options.screenshot);
             if (!saved)
-                fprintf(stderr, "raceapp-demo: could not save %s\n", qPrintable(options.screenshot));
+                fprintf(stderr, "raceapp-demo: could not save %s\n",
+                        qPrintable(options.screenshot));
             QApplication::exit(saved ? 0 : 1);
         });
     });

@@ -15,15 +15,15 @@
 #include "platform/activity.h"
 #include "platform/alerts.h"
 #include "platform/browser.h"
-#include "platform/facebook.h"
 #include "platform/camera.h"
+#include "platform/facebook.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/keychain.h"
 #include "platform/phone_window.h"
+#include "platform/photo_picker.h"
 #include "platform/twitter.h"
 #include "platform/web_engine.h"
-#include "platform/photo_picker.h"
 #include "race_hub/race_hub.h"
 #include "race_hub/screens.h"
 #include "shell/account.h"
@@ -92,7 +92,8 @@ struct App::Parts {
     std::unique_ptr<QWidget> window;
 
     Parts(shell::Settings s, const Options& options)
-        : settings(std::move(s)), brand(shell::BrandProfile::of(settings.appCompany, settings.websiteURL)),
+        : settings(std::move(s)),
+          brand(shell::BrandProfile::of(settings.appCompany, settings.websiteURL)),
           fonts(shell::Fonts::load(fontFolders())),
           folders(options.dataDir.isEmpty() ? platform::Folders::standard()
                                             : platform::Folders(options.dataDir)),
@@ -112,10 +113,10 @@ struct App::Parts {
           camera(options.camera ? *options.camera : *ownCamera),
           httpHelper([this] { whileHeld(); }, options.storeLimits),
           backend(http, settings.marvoAPI.toUtf8()),
-          eventDayOutside{
-              options.eventDay.facebook ? *options.eventDay.facebook : eventDaySocial,
-              options.eventDay.twitter ? *options.eventDay.twitter : eventDaySocial,
-              options.eventDay.leaderboard ? *options.eventDay.leaderboard : noLeaderboard}
+          eventDayOutside{options.eventDay.facebook ? *options.eventDay.facebook : eventDaySocial,
+                          options.eventDay.twitter ? *options.eventDay.twitter : eventDaySocial,
+                          options.eventDay.leaderboard ? *options.eventDay.leaderboard
+                                                       : noLeaderboard}
     {
         if (options.realTime)
             realTime = std::make_unique<engine::RealTime>(clock);
@@ -176,10 +177,10 @@ void App::start()
     p.titleBar = std::make_unique<shell::TitleBar>(p.stage.scenes(), p.fonts);
     p.cover = std::make_unique<shell::LaunchCover>(p.stage.top());
     p.services = std::make_unique<shell::Services>(shell::Services{
-        p.settings, p.brand, p.fonts, p.clock, p.stage, p.scenes, p.http, p.httpHelper, p.folders,
-        p.keychain, p.browser, p.alerts, p.activity, p.webEngine, p.facebook, p.twitter,
-        p.photoPicker, p.camera, p.backend, p.account, p.spins, p.handOver, *p.sideMenu,
-        *p.titleBar, *p.cover, p.catalogue});
+        p.settings,   p.brand,     p.fonts,       p.clock,   p.stage,    p.scenes,   p.http,
+        p.httpHelper, p.folders,   p.keychain,    p.browser, p.alerts,   p.activity, p.webEngine,
+        p.facebook,   p.twitter,   p.photoPicker, p.camera,  p.backend,  p.account,  p.spins,
+        p.handOver,   *p.sideMenu, *p.titleBar,   *p.cover,  p.catalogue});
     shell::Services& services = *p.services;
     p.scenes.add(launch::LaunchScreen::name,
                  [&services] { return std::make_unique<launch::LaunchScreen>(services); });
@@ -192,7 +193,10 @@ void App::start()
     p.scenes.go(launch::LaunchScreen::name);
 }
 
-shell::Services& App::services() { return *parts_->services; }
+shell::Services& App::services()
+{
+    return *parts_->services;
+}
 
 QWidget& App::window(double scale)
 {

@@ -12,12 +12,12 @@ LaunchOptions LaunchOptions::parse(const QCoreApplication& application, bool dev
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption scale("scale", "Makes the window exactly 320N x 480N pixels.", "N");
-    const QCommandLineOption dataDir(
-        "data-dir", "Keeps documents/, temporary/ and caches/ under DIR.", "DIR");
+    const QCommandLineOption dataDir("data-dir",
+                                     "Keeps documents/, temporary/ and caches/ under DIR.", "DIR");
     const QCommandLineOption listScreens("list-screens", "Lists the screen names, one a line.");
     const QCommandLineOption screen("screen", "Starts on the screen NAME.", "NAME");
-    const QCommandLineOption screenshot("screenshot",
-                                        "Lets the screen settle, saves it to FILE and exits.", "FILE");
+    const QCommandLineOption screenshot(
+        "screenshot", "Lets the screen settle, saves it to FILE and exits.", "FILE");
     parser.addOptions({scale, dataDir});
     if (developer)
         parser.addOptions({listScreens, screen, screenshot});

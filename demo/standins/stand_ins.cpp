@@ -6,9 +6,9 @@
 #include "standins/legacy/legacy_server.h"
 #include "standins/legacy/triathlon_site.h"
 #include "standins/photo_host.h"
+#include "standins/store/object_store.h"
 #include "standins/twitter/twitter.h"
 #include "standins/web_site.h"
-#include "standins/store/object_store.h"
 
 namespace demo {
 

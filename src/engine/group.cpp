@@ -12,15 +12,30 @@ Group::Group(Group* parent, const GroupSpec& spec) : Node(parent)
     setAlpha(spec.alpha);
 }
 
-Group& Group::group(const GroupSpec& spec) { return *new Group(this, spec); }
+Group& Group::group(const GroupSpec& spec)
+{
+    return *new Group(this, spec);
+}
 
-Rect& Group::rect(const RectSpec& spec) { return *new Rect(this, spec); }
+Rect& Group::rect(const RectSpec& spec)
+{
+    return *new Rect(this, spec);
+}
 
-Text& Group::text(const TextSpec& spec) { return *new Text(this, spec); }
+Text& Group::text(const TextSpec& spec)
+{
+    return *new Text(this, spec);
+}
 
-Image& Group::image(const ImageSpec& spec) { return *new Image(this, spec); }
+Image& Group::image(const ImageSpec& spec)
+{
+    return *new Image(this, spec);
+}
 
-Line& Group::line(const LineSpec& spec) { return *new Line(this, spec); }
+Line& Group::line(const LineSpec& spec)
+{
+    return *new Line(this, spec);
+}
 
 void Group::insert(Node& node)
 {

@@ -3,8 +3,11 @@
 namespace engine {
 
 RowList::RowList(Group& parent, RowListSpec spec)
-    : view_(parent.scrollView(spec.view)), count_(spec.count), rowHeight_(spec.rowHeight),
-      margin_(spec.margin), makeRow_(std::move(spec.makeRow))
+    : view_(parent.scrollView(spec.view)),
+      count_(spec.count),
+      rowHeight_(spec.rowHeight),
+      margin_(spec.margin),
+      makeRow_(std::move(spec.makeRow))
 {
     view_.setScrollSize({spec.view.scrollSize.width(), count_ * rowHeight_});
     view_.onMove([this] { update(); });

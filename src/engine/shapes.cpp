@@ -6,8 +6,11 @@
 namespace engine {
 
 Rect::Rect(Group* parent, const RectSpec& spec)
-    : Box(parent, spec.size, spec.anchor), fill_(spec.fill), stroke_(spec.stroke),
-      strokeWidth_(spec.strokeWidth), radius_(spec.radius)
+    : Box(parent, spec.size, spec.anchor),
+      fill_(spec.fill),
+      stroke_(spec.stroke),
+      strokeWidth_(spec.strokeWidth),
+      radius_(spec.radius)
 {
     setPos(spec.at);
     setAlpha(spec.alpha);

@@ -11,15 +11,16 @@ namespace platform {
 class Keychain {
 public:
     struct Read {
-        bool ok = false;               ///< The store answered.
-        std::optional<QString> value;  ///< Empty when no such entry exists.
+        bool ok = false;              ///< The store answered.
+        std::optional<QString> value; ///< Empty when no such entry exists.
         QString failure;
     };
 
     virtual ~Keychain() = default;
     virtual void read(const QString& name, std::function<void(const Read&)> done) = 0;
     /// Told whether the store confirmed that it holds the value.
-    virtual void write(const QString& name, const QString& value, std::function<void(bool)> done) = 0;
+    virtual void write(const QString& name, const QString& value,
+                       std::function<void(bool)> done) = 0;
     /// Told whether the entry is gone (missing counts as gone).
     virtual void remove(const QString& name, std::function<void(bool)> done) = 0;
 };

@@ -22,7 +22,10 @@ const QColor rowGrey = engine::rgb(129, 121, 125);
 constexpr qint64 dividerStart = 500;
 constexpr qint64 stripDelay = 500;
 
-QColor black(double alpha) { return engine::rgb(0, 0, 0, alpha); }
+QColor black(double alpha)
+{
+    return engine::rgb(0, 0, 0, alpha);
+}
 
 } // namespace
 
@@ -38,17 +41,26 @@ RacePage::RacePage(RaceHub& hub, const shell::EventSummary& event)
     group_->rect({.at = {160, 180}, .size = {320, 480}});
     group_->rect({.at = {160, 0}, .size = {320, 230}, .fill = headerBlue})
         .onTouch([](const engine::Touch&) { return true; });
-    title_ = &group_->text({.text = event.name, .at = {160, 35}, .font = fonts.fontR(16),
-                            .colour = Qt::white, .alpha = 0});
-    auto& city = group_->text({.text = event.city, .at = {160, 75}, .font = fonts.fontR(25),
-                               .colour = Qt::white, .alpha = 0});
-    for (engine::Node* text : {static_cast<engine::Node*>(title_), static_cast<engine::Node*>(&city)})
+    title_ = &group_->text({.text = event.name,
+                            .at = {160, 35},
+                            .font = fonts.fontR(16),
+                            .colour = Qt::white,
+                            .alpha = 0});
+    auto& city = group_->text({.text = event.city,
+                               .at = {160, 75},
+                               .font = fonts.fontR(25),
+                               .colour = Qt::white,
+                               .alpha = 0});
+    for (engine::Node* text :
+         {static_cast<engine::Node*>(title_), static_cast<engine::Node*>(&city)})
         stage.animate(*text, {.alpha = 1.0, .time = 400, .delay = 100});
-    divider_ = &group_->line({.from = {160, 52.5}, .to = {160, 52.5},
-                              .colour = engine::rgb(39, 71, 142), .width = 0.75});
+    divider_ = &group_->line({.from = {160, 52.5},
+                              .to = {160, 52.5},
+                              .colour = engine::rgb(39, 71, 142),
+                              .width = 0.75});
 
-    for (const auto& [id, image, x] : {std::tuple{"map", "racemap.png", 240.0},
-                                       std::tuple{"register2", "register.png", 80.0}}) {
+    for (const auto& [id, image, x] :
+         {std::tuple{"map", "racemap.png", 240.0}, std::tuple{"register2", "register.png", 80.0}}) {
         group_->button({.id = id, .at = {x, 455}, .size = {60, 60}, .image = image})
             .onRelease([this, id = QString(id)] { racePageListener(id); });
     }
@@ -56,13 +68,15 @@ RacePage::RacePage(RaceHub& hub, const shell::EventSummary& event)
         .at = {0, 115},
         .size = {320, 310},
         .scrollSize = {600, 800},
-        .onScroll = [this](const engine::ScrollEvent& moved) {
-            if (moved.kind == engine::ScrollEvent::Kind::Moved)
-                clampScroll();
-        },
+        .onScroll =
+            [this](const engine::ScrollEvent& moved) {
+                if (moved.kind == engine::ScrollEvent::Kind::Moved)
+                    clampScroll();
+            },
     });
 
-    services_.clock.after(dividerStart, [this] { growDivider(1); }, lifetime_);
+    services_.clock.after(
+        dividerStart, [this] { growDivider(1); }, lifetime_);
     if (!event.id)
         return; // Nothing to ask for: the frame stays as it is.
     services_.backend.GetIndividualEventDetails(
@@ -162,8 +176,10 @@ void RacePage::photosByEvent(const shell::Reply<std::vector<shell::RaceImage>>& 
         return;
     }
     if (reply.value.empty()) {
-        scroll_->content().text({.text = "No Photos Found", .at = {160, 200},
-                                 .font = services_.fonts.fontR(24), .colour = rowGrey});
+        scroll_->content().text({.text = "No Photos Found",
+                                 .at = {160, 200},
+                                 .font = services_.fonts.fontR(24),
+                                 .colour = rowGrey});
         return;
     }
     viewAllButton_->setLabel(QStringLiteral("View All"));
@@ -178,7 +194,8 @@ void RacePage::clampScroll()
     scroll_->setVerticalLocked(true);
     constexpr qint64 settle = 400;
     scroll_->scrollTo({0, 59}, settle);
-    services_.clock.after(settle + 300, [this] { scroll_->setVerticalLocked(false); }, lifetime_);
+    services_.clock.after(
+        settle + 300, [this] { scroll_->setVerticalLocked(false); }, lifetime_);
 }
 
 void RacePage::drawRaceOver()
@@ -187,7 +204,9 @@ void RacePage::drawRaceOver()
     engine::Group& body = scroll_->content();
     scroll_->setBottomPadding(-60);
     clamped_ = true;
-    group_->button({.id = "results", .at = {160, 450}, .size = {320, 62.5}, .image = "checkResults.png"})
+    group_
+        ->button(
+            {.id = "results", .at = {160, 450}, .size = {320, 62.5}, .image = "checkResults.png"})
         .onRelease([this] { racePageListener("results"); });
     viewAllButton_ = &body.button({.id = "photos",
                                    .at = {310, 170},
@@ -199,9 +218,14 @@ void RacePage::drawRaceOver()
                                    .labelAlign = Qt::AlignRight});
     viewAllButton_->onRelease([this] { racePageListener("photos"); });
     body.image({.image = "prizeAD.png", .at = {160, 45}, .size = {281.25, 85.75}});
-    body.button({.id = "Photo Badge 1", .at = {160, 120}, .size = {220, 40},
-                 .fill = engine::rgb(42, 93, 167), .fillPressed = engine::rgb(39, 71, 142),
-                 .label = "Upload Photos!", .font = fonts.fontR(12), .labelColour = Qt::white})
+    body.button({.id = "Photo Badge 1",
+                 .at = {160, 120},
+                 .size = {220, 40},
+                 .fill = engine::rgb(42, 93, 167),
+                 .fillPressed = engine::rgb(39, 71, 142),
+                 .label = "Upload Photos!",
+                 .font = fonts.fontR(12),
+                 .labelColour = Qt::white})
         .onRelease([this] { racePageListener("Photo Badge 1"); });
 }
 
@@ -211,17 +235,32 @@ void RacePage::drawRaceDay(const shell::EventDetails& details)
     engine::Group& body = scroll_->content();
     const QColor pink = engine::rgb(255, 25, 178, 0.4);
     body.image({.image = "prizeAD.png", .at = {160, 45}, .size = {281.25, 85.75}});
-    body.button({.id = "Photo Badge 1", .at = {160, 105}, .size = {220, 40},
-                 .fill = engine::rgb(42, 93, 167), .fillPressed = pink, .label = "Upload Photos",
-                 .font = fonts.fontR(12), .labelColour = Qt::white, .labelPressed = pink})
+    body.button({.id = "Photo Badge 1",
+                 .at = {160, 105},
+                 .size = {220, 40},
+                 .fill = engine::rgb(42, 93, 167),
+                 .fillPressed = pink,
+                 .label = "Upload Photos",
+                 .font = fonts.fontR(12),
+                 .labelColour = Qt::white,
+                 .labelPressed = pink})
         .onRelease([this] { racePageListener("Photo Badge 1"); });
     const StartTexts start = startTexts(details.timeStart.value_or(0));
-    body.text({.text = "Race day is here!", .at = {160, 155}, .font = fonts.fontR(12), .colour = black(0.5)});
-    body.text({.text = "See you at " + start.timeLine3, .at = {160, 177.5}, .font = fonts.fontR(15),
+    body.text({.text = "Race day is here!",
+               .at = {160, 155},
+               .font = fonts.fontR(12),
+               .colour = black(0.5)});
+    body.text({.text = "See you at " + start.timeLine3,
+               .at = {160, 177.5},
+               .font = fonts.fontR(15),
                .colour = black(0.7)});
-    body.text({.text = decodedAddress(event_.address, 10), .at = {160, 250}, .font = fonts.fontR(16),
+    body.text({.text = decodedAddress(event_.address, 10),
+               .at = {160, 250},
+               .font = fonts.fontR(16),
                .colour = black(0.7)});
-    body.text({.text = event_.city + ", " + event_.state, .at = {160, 270}, .font = fonts.fontR(16),
+    body.text({.text = event_.city + ", " + event_.state,
+               .at = {160, 270},
+               .font = fonts.fontR(16),
                .colour = black(0.7)});
     for (double y : {130.0, 210.0})
         body.line({.from = {15, y}, .to = {305, y}, .alpha = 0.3});
@@ -234,16 +273,25 @@ void RacePage::drawPreRace(const shell::EventDetails& details, double days)
     engine::Group& body = scroll_->content();
     const StartTexts start = startTexts(details.timeStart.value_or(0));
     body.image({.image = "dateClock.png", .at = {70, 60}, .size = {120, 100}});
-    body.text({.text = QString::number(qint64(std::floor(days))), .at = {70, 55},
-               .font = fonts.fontR(22), .colour = black(0.5)});
+    body.text({.text = QString::number(qint64(std::floor(days))),
+               .at = {70, 55},
+               .font = fonts.fontR(22),
+               .colour = black(0.5)});
     body.text({.text = "days", .at = {70, 70}, .font = fonts.fontR(10), .colour = black(0.5)});
-    body.text({.text = start.timeLine1, .at = {220, 40}, .font = fonts.fontR(14), .colour = black(0.5)});
-    body.text({.text = start.timeLine2, .at = {220, 60}, .font = fonts.fontR(16), .colour = black(0.65)});
-    body.text({.text = start.timeLine3, .at = {220, 80}, .font = fonts.fontR(16), .colour = black(0.65)});
+    body.text(
+        {.text = start.timeLine1, .at = {220, 40}, .font = fonts.fontR(14), .colour = black(0.5)});
+    body.text(
+        {.text = start.timeLine2, .at = {220, 60}, .font = fonts.fontR(16), .colour = black(0.65)});
+    body.text(
+        {.text = start.timeLine3, .at = {220, 80}, .font = fonts.fontR(16), .colour = black(0.65)});
     body.line({.from = {15, 125}, .to = {305, 125}, .width = 0.9, .alpha = 0.3});
-    body.text({.text = decodedAddress(event_.address, 5), .at = {160, 170}, .font = fonts.fontR(18),
+    body.text({.text = decodedAddress(event_.address, 5),
+               .at = {160, 170},
+               .font = fonts.fontR(18),
                .colour = black(0.7)});
-    body.text({.text = event_.city + ", " + event_.state, .at = {160, 190}, .font = fonts.fontR(18),
+    body.text({.text = event_.city + ", " + event_.state,
+               .at = {160, 190},
+               .font = fonts.fontR(18),
                .colour = black(0.7)});
     drawSections(details, false);
 }
@@ -252,7 +300,8 @@ void RacePage::drawSections(const shell::EventDetails& details, bool raceDay)
 {
     const shell::Fonts& fonts = services_.fonts;
     engine::Group& body = scroll_->content();
-    const QString headings[] = {QString(), QStringLiteral("Parking"), QStringLiteral("Contact Info")};
+    const QString headings[] = {QString(), QStringLiteral("Parking"),
+                                QStringLiteral("Contact Info")};
     const QString texts[] = {details.description, details.parking, contactText(details)};
     double bandTop = raceDay ? 310 : 225;
     double headingY = raceDay ? 320 : 250;
@@ -268,15 +317,26 @@ void RacePage::drawSections(const shell::EventDetails& details, bool raceDay)
             headingY = previousBottom + 20;
             bodyTop = previousBottom + 50;
         }
-        body.rect({.at = {160, bandTop}, .size = {320, 170}, .anchor = {0.5, 0},
+        body.rect({.at = {160, bandTop},
+                   .size = {320, 170},
+                   .anchor = {0.5, 0},
                    .fill = engine::rgb(235, 235, 235)});
-        body.text({.text = headings[section], .at = {160, headingY}, .font = fonts.fontR(14),
+        body.text({.text = headings[section],
+                   .at = {160, headingY},
+                   .font = fonts.fontR(14),
                    .colour = black(0.7)});
-        body.text({.text = texts[section], .at = {160, bodyTop}, .font = fonts.fontR(12),
-                   .colour = black(0.7), .anchor = {0.5, 0}, .box = QSizeF(270, 100)});
+        body.text({.text = texts[section],
+                   .at = {160, bodyTop},
+                   .font = fonts.fontR(12),
+                   .colour = black(0.7),
+                   .anchor = {0.5, 0},
+                   .box = QSizeF(270, 100)});
     }
 }
 
-void RacePage::racePageListener(const QString& id) { hub_.racePageControl(*this, id); }
+void RacePage::racePageListener(const QString& id)
+{
+    hub_.racePageControl(*this, id);
+}
 
 } // namespace race_hub

@@ -42,8 +42,8 @@ StartTexts startTexts(qint64 timeStartMs)
 
 QString contactText(const shell::EventDetails& details)
 {
-    return QStringLiteral("Email: ") + details.email.value_or(QString()) + "\nPhone: " +
-           details.phone + "\nOfficial Website: " + details.website;
+    return QStringLiteral("Email: ") + details.email.value_or(QString()) +
+           "\nPhone: " + details.phone + "\nOfficial Website: " + details.website;
 }
 
 } // namespace race_hub

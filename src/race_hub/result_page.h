@@ -39,7 +39,6 @@ public:
     void openPhoto(const QString& tileId);
 
 private:
-
     RaceHub& hub_;
     shell::RaceResult result_;
     engine::Group* group_;

@@ -6,8 +6,7 @@ namespace shell {
 
 Account::Account(const platform::Folders& folders, platform::Keychain& keychain)
     : folders_(folders), keychain_(keychain)
-{
-}
+{}
 
 Account::~Account() = default;
 

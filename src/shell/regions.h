@@ -12,7 +12,7 @@ namespace shell {
 struct Regions {
     static QStringList regionNames()
     {
-        return {"Atlanta", "Austin", "Boston", "Charlotte",
+        return {"Atlanta",  "Austin",   "Boston",        "Charlotte",
                 "New York", "Portland", "San Francisco", "Seattle"};
     }
     static QColor atlColor() { return engine::rgb(101, 153, 192); }
@@ -27,13 +27,19 @@ struct Regions {
     /// Entry 1 (index 0) is San Francisco's colour; entries 2 to 9 follow the names.
     static std::array<QColor, 9> colorTable()
     {
-        return {sfColor(),   atlColor(), austinColor(),   bostonColor(), charColor(),
-                nyColor(),   portlandColor(), sfColor(), seattleColor()};
+        return {sfColor(), atlColor(),      austinColor(), bostonColor(), charColor(),
+                nyColor(), portlandColor(), sfColor(),     seattleColor()};
     }
 };
 
 /// The event-day screens' blues.
-inline QColor dBlue() { return engine::rgb(22, 38, 48); }
-inline QColor lBlue() { return engine::rgb(36, 47, 58); }
+inline QColor dBlue()
+{
+    return engine::rgb(22, 38, 48);
+}
+inline QColor lBlue()
+{
+    return engine::rgb(36, 47, 58);
+}
 
 } // namespace shell

@@ -80,8 +80,9 @@ QString problemWith(Kind kind, const QString& value)
     case Kind::Text:
         return {};
     case Kind::Address:
-        if (value.isEmpty() || (url.isValid() && (url.scheme() == "https" || url.scheme() == "http") &&
-                                !url.host().isEmpty()))
+        if (value.isEmpty() ||
+            (url.isValid() && (url.scheme() == "https" || url.scheme() == "http") &&
+             !url.host().isEmpty()))
             return {};
         return QStringLiteral("must be an http or https address");
     case Kind::Backend:

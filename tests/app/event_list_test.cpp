@@ -19,17 +19,22 @@ race_hub::RaceHub& hub(AppHarness& harness)
 }
 
 /// The centre of row `number`'s band on screen, with the list at rest at its top.
-QPointF rowAt(int number) { return {160, 55 + 20 + 30 + 80.0 * (number - 1)}; }
+QPointF rowAt(int number)
+{
+    return {160, 55 + 20 + 30 + 80.0 * (number - 1)};
+}
 
 TEST(EventList, ShowsTheUpcomingRowsWithMonthDayNameAndCity)
 {
     AppHarness harness;
-    QJsonArray upcoming{QJsonObject{{"id", 7},
-                                    {"name", "Harbor Lights Half"},
-                                    {"city", "Portland"},
-                                    {"timeStart", double(QDateTime(QDate(2027, 3, 9), QTime(7, 30)).toMSecsSinceEpoch())},
-                                    {"timeStartLocal", "03/09/2027 07:30"}},
-                        QJsonObject{{"id", 8}, {"name", 42}, {"timeStartLocal", "13/1"}}};
+    QJsonArray upcoming{
+        QJsonObject{
+            {"id", 7},
+            {"name", "Harbor Lights Half"},
+            {"city", "Portland"},
+            {"timeStart", double(QDateTime(QDate(2027, 3, 9), QTime(7, 30)).toMSecsSinceEpoch())},
+            {"timeStartLocal", "03/09/2027 07:30"}},
+        QJsonObject{{"id", 8}, {"name", 42}, {"timeStartLocal", "13/1"}}};
     harness.standIns.backend().answer("time=1", demo::jsonListReply(upcoming));
     ASSERT_TRUE(harness.startInHub());
     harness.settle(2000);
@@ -121,19 +126,19 @@ TEST_P(EventListSwitch, ShowsTheOtherListOrItsEmptyMessage)
     ASSERT_GT(list.eventListScroll().contentOffset().y(), 0);
     const double offset = list.eventListScroll().contentOffset().y();
     list.switchList();
-    EXPECT_TRUE(harness.visibleText(row.afterSwitch)) << harness.visibleTexts().join('|').toStdString();
+    EXPECT_TRUE(harness.visibleText(row.afterSwitch))
+        << harness.visibleTexts().join('|').toStdString();
     EXPECT_EQ(list.eventListScroll().contentOffset().y(), offset);
     EXPECT_FALSE(harness.clock().nextDue()) << "switching ran a fade again";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , EventListSwitch,
-    ::testing::Values(SwitchCase{"NoPast", true, false, demo::sample::raceToday.name, "No Past Events"},
-                      SwitchCase{"NoUpcoming", false, true, demo::sample::bigRace.name,
-                                 "No Upcoming Events"},
-                      SwitchCase{"Neither", false, false, "No Past Events", "No Upcoming Events"},
-                      SwitchCase{"Both", true, true, demo::sample::raceToday.name,
-                                 demo::sample::bigRace.name}),
+    ::testing::Values(
+        SwitchCase{"NoPast", true, false, demo::sample::raceToday.name, "No Past Events"},
+        SwitchCase{"NoUpcoming", false, true, demo::sample::bigRace.name, "No Upcoming Events"},
+        SwitchCase{"Neither", false, false, "No Past Events", "No Upcoming Events"},
+        SwitchCase{"Both", true, true, demo::sample::raceToday.name, demo::sample::bigRace.name}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -50,26 +50,25 @@ TEST_P(LaunchLists, HandsBothListsOverOnceInOrder)
 
     const auto requests = harness.standIns.backend().requests("webappsearch");
     ASSERT_EQ(requests.size(), 2);
-    EXPECT_EQ(requests[0].target,
-              "/marvo-server/events/search/webappsearch?userGroupId=16&time=0");
-    EXPECT_EQ(requests[1].target,
-              "/marvo-server/events/search/webappsearch?userGroupId=16&time=1");
+    EXPECT_EQ(requests[0].target, "/marvo-server/events/search/webappsearch?userGroupId=16&time=0");
+    EXPECT_EQ(requests[1].target, "/marvo-server/events/search/webappsearch?userGroupId=16&time=1");
     EXPECT_EQ(harness.services().handOver.raceData2.has_value(), row.pastListKept);
     EXPECT_EQ(harness.services().cover.logoRectangleThing.alpha(), 0);
     auto& list = hub(harness)->eventList();
     EXPECT_EQ(int(list.raceDataTableDL().size()), row.upcoming);
     harness.settle(1000);
-    EXPECT_TRUE(harness.visibleText(row.firstTitle)) << harness.visibleTexts().join('|').toStdString();
+    EXPECT_TRUE(harness.visibleText(row.firstTitle))
+        << harness.visibleTexts().join('|').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , LaunchLists,
-    ::testing::Values(ListCase{"NoPastThreeUpcoming", 0, 3, false, "Upcoming Events"},
-                      ListCase{"TwoPastNoUpcoming", 2, 0, true, "Past Events"},
-                      ListCase{"BothEmpty", 0, 0, false, "Past Events"},
-                      ListCase{"OneUpcoming", 0, 1, false, "Upcoming Events"},
-                      ListCase{"ManyOfEach", 30, 40, true, "Upcoming Events"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, LaunchLists,
+                         ::testing::Values(ListCase{"NoPastThreeUpcoming", 0, 3, false,
+                                                    "Upcoming Events"},
+                                           ListCase{"TwoPastNoUpcoming", 2, 0, true, "Past Events"},
+                                           ListCase{"BothEmpty", 0, 0, false, "Past Events"},
+                                           ListCase{"OneUpcoming", 0, 1, false, "Upcoming Events"},
+                                           ListCase{"ManyOfEach", 30, 40, true, "Upcoming Events"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Launch, WaitsFiftyMillisecondsBeforeAsking)
 {
@@ -131,8 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailureCase{"PastCutShort", "time=0", {.body = "[{", .cutShort = true}, 1, false, ""},
         FailureCase{"UpcomingCutShort", "time=1", {.body = "[{", .cutShort = true}, 2, true, ""},
-        FailureCase{"PastNotJson", "time=0", demo::htmlReply("<h1>Bad gateway</h1>", 502), 1,
-                    false,
+        FailureCase{"PastNotJson", "time=0", demo::htmlReply("<h1>Bad gateway</h1>", 502), 1, false,
                     "The event server sent something that is not a list of events. Please try "
                     "again later."}),
     [](const auto& info) { return std::string(info.param.name); });

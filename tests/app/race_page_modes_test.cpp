@@ -11,9 +11,9 @@ using race_hub::RacePageMode;
 TEST(RacePageModes, TheModeFollowsTheDaysToTheStart)
 {
     const std::pair<double, RacePageMode> rows[] = {
-        {-30, RacePageMode::RaceOver},    {-0.2001, RacePageMode::RaceOver},
-        {-0.2, RacePageMode::RaceDay},    {0, RacePageMode::RaceDay},
-        {1.3, RacePageMode::RaceDay},     {1.3001, RacePageMode::PreRace},
+        {-30, RacePageMode::RaceOver}, {-0.2001, RacePageMode::RaceOver},
+        {-0.2, RacePageMode::RaceDay}, {0, RacePageMode::RaceDay},
+        {1.3, RacePageMode::RaceDay},  {1.3001, RacePageMode::PreRace},
         {400, RacePageMode::PreRace},
     };
     for (const auto& [days, mode] : rows)
@@ -38,7 +38,8 @@ TEST(RacePageModes, StartTextsFollowTheDevicesZone)
     const QByteArray zone = qgetenv("TZ");
     qputenv("TZ", "America/Los_Angeles");
     tzset();
-    const qint64 start = QDateTime(QDate(2016, 3, 5), QTime(15, 30), QTimeZone::utc()).toMSecsSinceEpoch();
+    const qint64 start =
+        QDateTime(QDate(2016, 3, 5), QTime(15, 30), QTimeZone::utc()).toMSecsSinceEpoch();
     const auto west = race_hub::startTexts(start);
     EXPECT_EQ(west.timeLine1, "Saturday");
     EXPECT_EQ(west.timeLine2, "March 05, 2016");

@@ -22,7 +22,10 @@ race_hub::RaceHub& hub(AppHarness& harness)
     return *dynamic_cast<race_hub::RaceHub*>(harness.services().scenes.find("races"));
 }
 
-QPointF rowAt(int number) { return {160, 55 + 20 + 30 + 80.0 * (number - 1)}; }
+QPointF rowAt(int number)
+{
+    return {160, 55 + 20 + 30 + 80.0 * (number - 1)};
+}
 const QPointF backArrow{25, 37};
 const QPointF mapButton{240, 455};
 const QPointF registerButton{80, 455};

@@ -155,7 +155,8 @@ TEST_F(StateFiles, WithoutStorageATokenServesThisRunOnly)
     account.setToken("fresh");
     EXPECT_EQ(account.userToken(), "fresh");
     EXPECT_FALSE(platform::fileExists(folders.documents("user.txt")));
-    const QStringList files = QDir(folders.folder(platform::Folders::Kind::Documents)).entryList(QDir::Files);
+    const QStringList files =
+        QDir(folders.folder(platform::Folders::Kind::Documents)).entryList(QDir::Files);
     for (const QString& file : files) {
         EXPECT_FALSE(platform::readText(folders.documents(file)).value_or("").contains("fresh"));
     }
@@ -191,7 +192,8 @@ TEST_P(MenuLabels, FollowTheNameFileAlone)
     AppHarness harness;
     harness.make();
     if (row.nameFile) {
-        ASSERT_TRUE(platform::writeText(harness.data.path() + "/documents/name.txt", *row.nameFile));
+        ASSERT_TRUE(
+            platform::writeText(harness.data.path() + "/documents/name.txt", *row.nameFile));
     }
     if (row.token)
         harness.keychain.entries.insert("user.txt", *row.token);

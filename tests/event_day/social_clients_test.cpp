@@ -1,10 +1,10 @@
 #include "../platform/social_fixture.h"
-#include "support/web_user.h"
 #include "event_day/social_clients.h"
 #include "platform/facebook.h"
 #include "platform/twitter.h"
 #include "standins/samples.h"
 #include "support/wait.h"
+#include "support/web_user.h"
 
 #include <gtest/gtest.h>
 

@@ -40,10 +40,14 @@ QJsonValue scrambled(const QJsonValue& value, QRandomGenerator& random)
 {
     if (random.bounded(8) == 0) {
         switch (random.bounded(4)) {
-        case 0: return QJsonValue();
-        case 1: return 7.5;
-        case 2: return QStringLiteral("..");
-        default: return QJsonArray{1, "x"};
+        case 0:
+            return QJsonValue();
+        case 1:
+            return 7.5;
+        case 2:
+            return QStringLiteral("..");
+        default:
+            return QJsonArray{1, "x"};
         }
     }
     if (value.isArray()) {
@@ -71,9 +75,14 @@ public:
     {
         const std::scoped_lock lock(mutex_);
         switch (random_.bounded(10)) {
-        case 0: normal.cutShort = true; break;
-        case 1: normal.body.clear(); break;
-        case 2: return demo::htmlReply("<html><body>Bad gateway</body></html>", 502);
+        case 0:
+            normal.cutShort = true;
+            break;
+        case 1:
+            normal.body.clear();
+            break;
+        case 2:
+            return demo::htmlReply("<html><body>Bad gateway</body></html>", 502);
         case 3: {
             const QJsonDocument document = QJsonDocument::fromJson(normal.body);
             if (!document.isNull())
@@ -85,7 +94,8 @@ public:
                                   .toJson(QJsonDocument::Compact);
             break;
         }
-        default: break;
+        default:
+            break;
         }
         return normal;
     }
@@ -115,8 +125,15 @@ TEST(Monkey, NothingCrashesSticksOrLeaksWhateverComesBack)
     auto point = [&] { return QPointF(random.bounded(320), random.bounded(480)); };
     for (int action = 0; action < actions(); ++action) {
         switch (random.bounded(12)) {
-        case 0: case 1: case 2: case 3: harness.tap(point()); break;
-        case 4: harness.drag(point(), point(), 1 + int(random.bounded(8))); break;
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+            harness.tap(point());
+            break;
+        case 4:
+            harness.drag(point(), point(), 1 + int(random.bounded(8)));
+            break;
         case 5:
             if (harness.alerts().isShowing())
                 harness.tap(harness.alerts().buttonCentre(
@@ -131,9 +148,12 @@ TEST(Monkey, NothingCrashesSticksOrLeaksWhateverComesBack)
             break;
         case 7:
             if (random.bounded(30) == 0 && !screens.isEmpty())
-                harness.services().catalogue.open(screens[int(random.bounded(quint32(screens.size())))]);
+                harness.services().catalogue.open(
+                    screens[int(random.bounded(quint32(screens.size())))]);
             break;
-        default: harness.pass(random.bounded(400)); break;
+        default:
+            harness.pass(random.bounded(400));
+            break;
         }
     }
     // Everything answered and settled: no indicator turns and no alert is left unanswerable.

@@ -21,7 +21,10 @@
 #include <gtest/gtest.h>
 
 /// Failures show texts as texts.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace testing_support {
 
@@ -142,7 +145,8 @@ public:
     {
         for (QGraphicsItem* item : stage().items()) {
             auto* text = dynamic_cast<engine::Text*>(item);
-            if (text && text->text() == content && text->isVisible() && text->effectiveOpacity() > 0.05)
+            if (text && text->text() == content && text->isVisible() &&
+                text->effectiveOpacity() > 0.05)
                 return text;
         }
         return nullptr;
