@@ -28,7 +28,7 @@ BadgePopup& BadgePopup::open(engine::Group& view, shell::Services& services,
 
 BadgePopup::BadgePopup(engine::Group& view, shell::Services& services,
                        const BadgePopupVariant& variant)
-    : engine::Group(&view), services_(services)
+    : engine::Group(&view), services_(services), squeezed_(variant.squeezed)
 {
     const shell::Fonts& fonts = services.fonts;
     auto& dim =
@@ -82,8 +82,8 @@ void BadgePopup::showBadge(int frame)
     engine::Stage& stage = services_.stage;
     auto& badge =
         image({.image = badgeFrames[std::size_t(frame - 1)], .at = badgeAt, .size = badgeSize});
-    const bool narrow = frame % 2 == 0;
-    BuildUp::grow(stage, badge, frame, narrow ? 0.1 : 1, 0.1);
+    const QSizeF squeezed = squeezed_[std::size_t(frame - 1)];
+    BuildUp::grow(stage, badge, frame, squeezed.width(), squeezed.height());
     badges_.push_back(&badge);
     if (frame < int(badgeFrames.size()))
         return;

@@ -3,6 +3,7 @@
 #include "engine/group.h"
 #include "shell/services.h"
 
+#include <array>
 #include <vector>
 
 namespace engine {
@@ -24,12 +25,19 @@ struct BadgePopupVariant {
     double unlockHeight = 45;
     /// Closes as the finger comes down on the panel, not as it lifts.
     bool closesAtTouchDown = false;
+    /// How badge i starts squeezed, as width and height factors, before it grows.
+    std::array<QSizeF, 4> squeezed{QSizeF{1, 0.1}, {0.1, 0.1}, {1, 0.1}, {0.1, 0.1}};
 };
 
 namespace badgePopups {
 inline const BadgePopupVariant racePage{true, engine::rgb(55, 110, 171)};
 inline const BadgePopupVariant resultPage = racePage;
-inline const BadgePopupVariant profileResultPage{false, engine::rgb(42, 93, 168)};
+/// The launch's profile result page: badge 4 starts squeezed in width only.
+inline const BadgePopupVariant profileResultPage{
+    .showsLogo = false,
+    .unlockFill = engine::rgb(42, 93, 168),
+    .squeezed = {QSizeF{1, 0.1}, {0.1, 0.1}, {1, 0.1}, {0.1, 1}},
+};
 /// The race-page prototype's: a sample badge drawn on the panel, over a lighter dimming.
 inline const BadgePopupVariant prototype{
     true, Qt::black, 0.5, QStringLiteral("images/badge/sample_popup.png"), 338, 40, true};
@@ -55,6 +63,7 @@ private:
     void showBadge(int frame);
 
     shell::Services& services_;
+    std::array<QSizeF, 4> squeezed_;
     engine::Box* panel_;
     std::vector<engine::Image*> badges_;
     bool closing_ = false;

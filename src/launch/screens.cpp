@@ -1,5 +1,6 @@
 #include "launch/screens.h"
 
+#include "components/badge_popup.h"
 #include "components/side_menu_controller.h"
 #include "engine/scenes.h"
 #include "launch/demo_leaderboard.h"
@@ -13,6 +14,8 @@
 #include "platform/files.h"
 #include "shell/hand_over.h"
 #include "shell/screen_catalogue.h"
+
+#include <QFile>
 
 namespace launch {
 namespace {
@@ -40,11 +43,24 @@ DemoRacePage& openRaces2(shell::Services& services)
 void registerScreens(shell::Services& services)
 {
     services.catalogue.add("start-hub", [&services] { openStartHub(services); });
-    // Every follow marker: slides of followed events stand in the first and the third tile.
+    // The profile result page's badge pop-up, which no control of the page opens.
+    services.catalogue.add("launch-badge-popup", [&services] {
+        services.scenes.go(LaunchScreen::name);
+        if (engine::Group* view = services.scenes.viewOf(LaunchScreen::name))
+            components::BadgePopup::open(*view, services,
+                                         components::badgePopups::profileResultPage);
+    });
+    // Every follow marker: slides of followed events stand in the first and the third tile. The
+    // hub reads them as it is built; they go again, so that "start-hub" shows the plain tiles.
     services.catalogue.add("start-hub-followed", [&services] {
+        const auto marker = [&services](int number) {
+            return services.folders.documents(FollowMarkers::fileName(number));
+        };
         for (int number = 1; number <= 6; ++number)
-            platform::writeText(services.folders.documents(FollowMarkers::fileName(number)), "");
+            platform::writeText(marker(number), "");
         openStartHub(services);
+        for (int number = 1; number <= 6; ++number)
+            QFile::remove(marker(number));
     });
     // The launch screen with its own side-menu handler on the menu button. By the time a
     // developer opens this, the screen was entered once at start-up and has handed over to the
