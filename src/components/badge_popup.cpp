@@ -72,7 +72,7 @@ BadgePopup::BadgePopup(engine::Group& view, shell::Services& services,
         [this] {
             for (int frame = 1; frame <= int(badgeFrames.size()); ++frame)
                 services_.clock.after(
-                    200 * frame, [this, frame] { showBadge(frame); }, lifetime());
+                    200 * qint64(frame), [this, frame] { showBadge(frame); }, lifetime());
         },
         lifetime());
 }

@@ -25,9 +25,10 @@ SampleGallery::SampleGallery(DemoRacePage& page)
                                                  .background = engine::rgb(42, 53, 63)});
     for (int number = 1; number <= samples; ++number) {
         const QString id = QString::number(number);
+        const int row = (number - 1) / 2;
         auto& tile = eventListScrollGroup_->content().button(
             {.id = id,
-             .at = {number % 2 == 1 ? 240.0 : 80.0, 80 + 160.0 * ((number - 1) / 2)},
+             .at = {number % 2 == 1 ? 240.0 : 80.0, 80 + 160.0 * row},
              .size = {tileSide, tileSide},
              .image = "images/sampleImages/" + id + ".png",
              .onRelease = [this, id] {

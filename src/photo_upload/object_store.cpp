@@ -18,8 +18,9 @@ Q_LOGGING_CATEGORY(storeTrace, "raceapp.store", QtWarningMsg)
 void merge(platform::Headers& headers, const platform::Headers& extra)
 {
     for (const auto& [name, value] : extra) {
-        auto same = std::find_if(headers.begin(), headers.end(), [&](const auto& header) {
-            return header.first.compare(name, Qt::CaseInsensitive) == 0;
+        const QByteArray& sought = name;
+        auto same = std::find_if(headers.begin(), headers.end(), [&sought](const auto& header) {
+            return header.first.compare(sought, Qt::CaseInsensitive) == 0;
         });
         if (same != headers.end())
             same->second = value;

@@ -27,7 +27,7 @@ std::optional<FacebookToken> FacebookToken::fromText(const QString& text)
         if (!token.expires.isValid())
             return std::nullopt;
     }
-    for (const QJsonValue& permission : object.value("granted").toArray())
+    for (const QJsonValue permission : object.value("granted").toArray())
         token.granted << permission.toString();
     return token;
 }
@@ -38,7 +38,7 @@ std::optional<QStringList> grantedPermissions(const QByteArray& reply)
     if (!data.isArray())
         return std::nullopt;
     QStringList granted;
-    for (const QJsonValue& entry : data.toArray()) {
+    for (const QJsonValue entry : data.toArray()) {
         const QJsonObject permission = entry.toObject();
         if (permission.value("status").toString() == "granted")
             granted << permission.value("permission").toString();
