@@ -233,14 +233,17 @@ void PerformanceCard::leave()
     shell::Services& services = module_.services;
     module_.cardReturned = true;
     backButton_->setAlpha(0);
+    // Making the hub anew may destroy this card: nothing of it is read after.
+    const bool slidesHubIn = description_.slidesHubIn;
+    const QString scene = description_.scene;
     services.scenes.go("home");
-    if (description_.slidesHubIn)
+    if (slidesHubIn)
         if (engine::Group* hub = services.scenes.viewOf("home")) {
             hub->setY(480);
             services.stage.animate(*hub, {.y = 0.0, .time = 800});
         }
-    // Last: it destroys this card.
-    services.scenes.remove(description_.scene);
+    // Last: it destroys this card, if the hub has not.
+    services.scenes.remove(scene);
 }
 
 } // namespace event_day

@@ -195,6 +195,17 @@ TEST_F(CardTest, TheOlderCardSendsBackWhenSeveralRunnersMatchedSlidingTheHubIn)
     EXPECT_EQ(view->y(), 0);
 }
 
+TEST_F(CardTest, TheOlderCardSendsBackToAHubThatIsMadeAnewAndRemovesTheCard)
+{
+    services().scenes.remove("home");
+    openCard(R"({"list": [{"bib": "1"}, {"bib": "2"}]})", {}, "view4");
+    ASSERT_EQ(alertTitle(), "Too Many People Found");
+    choose(); // The new hub removes the card while it leaves.
+    EXPECT_EQ(scene(), "home");
+    EXPECT_FALSE(services().scenes.find("view4"));
+    EXPECT_GT(services().scenes.viewOf("home")->y(), 400) << "the hub still comes in";
+}
+
 class SharePanelTest : public CardTest {
 protected:
     void SetUp() override
