@@ -46,18 +46,19 @@ void TagUpload::openChooser()
     hub_.uploadButton().setAlpha(0);
     group_ = &hub_.sceneGroup().group();
     const shell::Fonts& fonts = hub_.services().fonts;
-    chooser_[0] = &group_->button({.id = "button1",
-                                   .at = {0, 280},
-                                   .size = {160, 160},
-                                   .anchor = engine::topLeft,
-                                   .image = "gallery_icon.png",
-                                   .onRelease = [this] { take(Source::Library); }});
+    chooser_[0] =
+        &group_->button({.id = "button1",
+                         .at = {0, 280},
+                         .size = {160, 160},
+                         .anchor = engine::topLeft,
+                         .image = "gallery_icon.png",
+                         .onRelease = lifetime_.guard([this] { take(Source::Library); })});
     chooser_[1] = &group_->button({.id = "button2",
                                    .at = {160, 280},
                                    .size = {160, 160},
                                    .anchor = engine::topLeft,
                                    .image = "camera_icon.png",
-                                   .onRelease = [this] { take(Source::Camera); }});
+                                   .onRelease = lifetime_.guard([this] { take(Source::Camera); })});
     chooser_[2] = &group_->button({.id = "buttonClose",
                                    .at = {0, 440},
                                    .size = {320, 40},
@@ -66,7 +67,7 @@ void TagUpload::openChooser()
                                    .label = "Cancel",
                                    .font = fonts.systemFont(16),
                                    .labelColour = Qt::white,
-                                   .onRelease = [this] { close(); }});
+                                   .onRelease = lifetime_.guard([this] { close(); })});
 }
 
 void TagUpload::removeChooser()
@@ -125,13 +126,14 @@ void TagUpload::openPage()
                                                .size = {280, fieldHeight},
                                                .placeholder = firstPlaceholder,
                                                .colour = Qt::white});
-    field_->onEvent([this](platform::TextField::Phase phase) { fieldEvent(int(phase)); });
+    field_->onEvent(
+        lifetime_.guard([this](platform::TextField::Phase phase) { fieldEvent(int(phase)); }));
     group_->button({.id = "button3",
                     .at = {320 - 65, 20},
                     .size = {40, 40},
                     .anchor = engine::topLeft,
                     .image = "uploadIcon.png",
-                    .onRelease = [this] { upload(); }});
+                    .onRelease = lifetime_.guard([this] { upload(); })});
 
     photo_ = &framedPhoto(hub_.module(), *group_, hub_.module().temporary(photoFile), 180);
 
@@ -153,8 +155,8 @@ void TagUpload::openPage()
                   .colour = Qt::white,
                   .anchor = engine::leftMiddle});
 
-    backButton_ = &addBackButton(
-        services.stage.top(), "imageBackButton", [this] { close(); }, {40, 40}, 1);
+    backButton_ = &addBackButton(services.stage.top(), "imageBackButton",
+                                 lifetime_.guard([this] { close(); }), {40, 40}, 1);
     captured_ = false;
     uploadWaiting_ = false;
     services.clock.after(
@@ -179,16 +181,17 @@ void TagUpload::fieldEvent(int phase)
                                     .label = "Done",
                                     .font = fonts.systemFont(16),
                                     .labelColour = Qt::white,
-                                    .onRelease = [this] { donePressed(); }});
-        pair_[1] = &group_->button({.id = "Tag",
-                                    .at = {160, top},
-                                    .size = {140, 40},
-                                    .anchor = engine::topLeft,
-                                    .fill = red,
-                                    .label = "Tag",
-                                    .font = fonts.systemFont(16),
-                                    .labelColour = Qt::white,
-                                    .onRelease = [this] { tagged(field_->text()); }});
+                                    .onRelease = lifetime_.guard([this] { donePressed(); })});
+        pair_[1] =
+            &group_->button({.id = "Tag",
+                             .at = {160, top},
+                             .size = {140, 40},
+                             .anchor = engine::topLeft,
+                             .fill = red,
+                             .label = "Tag",
+                             .font = fonts.systemFont(16),
+                             .labelColour = Qt::white,
+                             .onRelease = lifetime_.guard([this] { tagged(field_->text()); })});
     } else if (Phase(phase) == Phase::Submitted) {
         tagged(field_->text());
     }
