@@ -58,12 +58,12 @@ public:
     void showFile(engine::Image& image, const QString& path, std::function<void(bool)> done = {});
     QString temporary(const QString& name) const;
     /// Where the tag page puts its photos.
-    const photo_upload::Bucket& bucket() const { return bucket_; }
+    const photo_upload::BucketHandle& bucket() const { return bucket_; }
 
 private:
     bool loaded_ = false;
     photo_upload::ObjectStore objectStore_; // Before the bucket, which refers to it.
-    photo_upload::Bucket bucket_;
+    photo_upload::BucketHandle bucket_;
     components::PhotoCache cache_;
     components::PhotoDecoder decoder_;
     components::PhotoDownloads downloads_;

@@ -9,9 +9,9 @@ ObjectStore appStore(shell::Services& services)
     ObjectStore store(services.httpHelper, services.clock, services.settings.s3Domain);
     // Credentials that are not set stay undefined: the store refuses what is signed with them.
     if (const QString& id = services.settings.s3AccessKeyId; !id.isEmpty())
-        store.credentials.accessKeyId = id;
+        store.credentials.AWS_Access_Key_ID = id;
     if (const QString& secret = services.settings.s3SecretKey; !secret.isEmpty())
-        store.credentials.secretKey = secret;
+        store.credentials.AWS_Secret_Key = secret;
     return store;
 }
 

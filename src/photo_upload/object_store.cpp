@@ -45,7 +45,7 @@ QByteArray queryOf(const ListQuery& query)
 
 } // namespace
 
-struct Bucket::Call {
+struct BucketHandle::Call {
     platform::HttpRequest request;
     bool listing = false;
     std::optional<QString> filePath{};
@@ -55,7 +55,7 @@ struct Bucket::Call {
 
 namespace {
 
-RequestResult complete(const Bucket::Call& call, const platform::ExchangeResult& exchange)
+RequestResult complete(const BucketHandle::Call& call, const platform::ExchangeResult& exchange)
 {
     RequestResult result{exchange};
     if (result.isError) {
@@ -85,14 +85,14 @@ ObjectStore::ObjectStore(platform::HttpHelper& http, const engine::Clock& clock,
     : http_(http), clock_(clock), endpointDomain_(std::move(endpointDomain))
 {}
 
-QString ObjectStore::hostOf(const QString& bucketName) const
+QString ObjectStore::getHostNameFromBucketName(const QString& bucketName) const
 {
     return bucketName + '.' + endpointDomain_;
 }
 
-Bucket ObjectStore::bucket(const QString& name) const
+BucketHandle ObjectStore::getBucket(const QString& name) const
 {
-    return Bucket(*this, name, hostOf(name));
+    return BucketHandle(*this, name, getHostNameFromBucketName(name));
 }
 
 QByteArray ObjectStore::httpDate(const QDateTime& time)
@@ -102,12 +102,13 @@ QByteArray ObjectStore::httpDate(const QDateTime& time)
         .toLatin1();
 }
 
-Bucket::Bucket(const ObjectStore& store, QString name, QString host)
+BucketHandle::BucketHandle(const ObjectStore& store, QString name, QString host)
     : bucketName(std::move(name)), host(std::move(host)), store_(&store)
 {}
 
-Bucket::Call Bucket::call(const QByteArray& method, const QString& key,
-                          const platform::Headers& headers, std::optional<QByteArray> body) const
+BucketHandle::Call BucketHandle::call(const QByteArray& method, const QString& key,
+                                      const platform::Headers& headers,
+                                      std::optional<QByteArray> body) const
 {
     Call made;
     made.request.method = method;
@@ -124,7 +125,7 @@ Bucket::Call Bucket::call(const QByteArray& method, const QString& key,
     return made;
 }
 
-Bucket::Call Bucket::listCall(const ListQuery& query) const
+BucketHandle::Call BucketHandle::listCall(const ListQuery& query) const
 {
     // Signed for the resource "/bucket/", without the query.
     Call made = call("GET", QString(), {});
@@ -133,8 +134,8 @@ Bucket::Call Bucket::listCall(const ListQuery& query) const
     return made;
 }
 
-Bucket::Call Bucket::putCall(const QString& key, const QString& filePath,
-                             const platform::Headers& headers) const
+BucketHandle::Call BucketHandle::putCall(const QString& key, const QString& filePath,
+                                         const platform::Headers& headers) const
 {
     const std::optional<QByteArray> content = platform::readBytes(filePath);
     if (!content) {
@@ -145,7 +146,7 @@ Bucket::Call Bucket::putCall(const QString& key, const QString& filePath,
     return call("PUT", key, headers, *content);
 }
 
-RequestResult Bucket::run(const Call& call) const
+RequestResult BucketHandle::run(const Call& call) const
 {
     if (call.refusal)
         return complete(call,
@@ -153,8 +154,8 @@ RequestResult Bucket::run(const Call& call) const
     return complete(call, store_->http_.request(call.request));
 }
 
-platform::PendingExchange Bucket::run(const Call& call, const engine::Lifetime& owner,
-                                      StoreCallback callback) const
+platform::PendingExchange BucketHandle::run(const Call& call, const engine::Lifetime& owner,
+                                            StoreCallback callback) const
 {
     auto completed = [call, callback = std::move(callback)](const platform::ExchangeResult& got) {
         callback(complete(call, got));
@@ -164,91 +165,94 @@ platform::PendingExchange Bucket::run(const Call& call, const engine::Lifetime& 
     return store_->http_.request(call.request, owner, std::move(completed));
 }
 
-RequestResult Bucket::list(const ListQuery& query) const
+RequestResult BucketHandle::list(const ListQuery& query) const
 {
     return run(listCall(query));
 }
 
-platform::PendingExchange Bucket::list(const ListQuery& query, const engine::Lifetime& owner,
-                                       StoreCallback callback) const
+platform::PendingExchange BucketHandle::list(const ListQuery& query, const engine::Lifetime& owner,
+                                             StoreCallback callback) const
 {
     return run(listCall(query), owner, std::move(callback));
 }
 
-RequestResult Bucket::head(const QString& key, const platform::Headers& headers) const
+RequestResult BucketHandle::head(const QString& key, const platform::Headers& headers) const
 {
     return run(call("HEAD", key, headers));
 }
 
-platform::PendingExchange Bucket::head(const QString& key, const platform::Headers& headers,
-                                       const engine::Lifetime& owner, StoreCallback callback) const
+platform::PendingExchange BucketHandle::head(const QString& key, const platform::Headers& headers,
+                                             const engine::Lifetime& owner,
+                                             StoreCallback callback) const
 {
     return run(call("HEAD", key, headers), owner, std::move(callback));
 }
 
-RequestResult Bucket::get(const QString& key, const platform::Headers& headers) const
+RequestResult BucketHandle::get(const QString& key, const platform::Headers& headers) const
 {
     return run(call("GET", key, headers));
 }
 
-platform::PendingExchange Bucket::get(const QString& key, const platform::Headers& headers,
-                                      const engine::Lifetime& owner, StoreCallback callback) const
+platform::PendingExchange BucketHandle::get(const QString& key, const platform::Headers& headers,
+                                            const engine::Lifetime& owner,
+                                            StoreCallback callback) const
 {
     return run(call("GET", key, headers), owner, std::move(callback));
 }
 
-RequestResult Bucket::getFile(const QString& key, const QString& filePath,
-                              const platform::Headers& headers) const
+RequestResult BucketHandle::get_file(const QString& key, const QString& filePath,
+                                     const platform::Headers& headers) const
 {
     Call made = call("GET", key, headers);
     made.filePath = filePath;
     return run(made);
 }
 
-platform::PendingExchange Bucket::getFile(const QString& key, const QString& filePath,
-                                          const platform::Headers& headers,
-                                          const engine::Lifetime& owner,
-                                          StoreCallback callback) const
+platform::PendingExchange BucketHandle::get_file(const QString& key, const QString& filePath,
+                                                 const platform::Headers& headers,
+                                                 const engine::Lifetime& owner,
+                                                 StoreCallback callback) const
 {
     Call made = call("GET", key, headers);
     made.filePath = filePath;
     return run(made, owner, std::move(callback));
 }
 
-RequestResult Bucket::put(const QString& key, const QByteArray& body,
-                          const platform::Headers& headers) const
+RequestResult BucketHandle::put(const QString& key, const QByteArray& body,
+                                const platform::Headers& headers) const
 {
     return run(call("PUT", key, headers, body));
 }
 
-platform::PendingExchange Bucket::put(const QString& key, const QByteArray& body,
-                                      const platform::Headers& headers,
-                                      const engine::Lifetime& owner, StoreCallback callback) const
+platform::PendingExchange BucketHandle::put(const QString& key, const QByteArray& body,
+                                            const platform::Headers& headers,
+                                            const engine::Lifetime& owner,
+                                            StoreCallback callback) const
 {
     return run(call("PUT", key, headers, body), owner, std::move(callback));
 }
 
-RequestResult Bucket::putFile(const QString& key, const QString& filePath,
-                              const platform::Headers& headers) const
+RequestResult BucketHandle::put_file(const QString& key, const QString& filePath,
+                                     const platform::Headers& headers) const
 {
     return run(putCall(key, filePath, headers));
 }
 
-platform::PendingExchange Bucket::putFile(const QString& key, const QString& filePath,
-                                          const platform::Headers& headers,
-                                          const engine::Lifetime& owner,
-                                          StoreCallback callback) const
+platform::PendingExchange BucketHandle::put_file(const QString& key, const QString& filePath,
+                                                 const platform::Headers& headers,
+                                                 const engine::Lifetime& owner,
+                                                 StoreCallback callback) const
 {
     return run(putCall(key, filePath, headers), owner, std::move(callback));
 }
 
-RequestResult Bucket::remove(const QString& key) const
+RequestResult BucketHandle::remove(const QString& key) const
 {
     return run(call("DELETE", key, {}));
 }
 
-platform::PendingExchange Bucket::remove(const QString& key, const engine::Lifetime& owner,
-                                         StoreCallback callback) const
+platform::PendingExchange BucketHandle::remove(const QString& key, const engine::Lifetime& owner,
+                                               StoreCallback callback) const
 {
     return run(call("DELETE", key, {}), owner, std::move(callback));
 }

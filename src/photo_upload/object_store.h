@@ -15,9 +15,9 @@ class Clock;
 namespace photo_upload {
 
 /// The record of one exchange with the store. A reply with any status is no error; a file of
-/// `getFile` that could not be written is, and keeps the reply.
+/// `get_file` that could not be written is, and keeps the reply.
 struct RequestResult : platform::ExchangeResult {
-    /// `getFile`: where the body was written.
+    /// `get_file`: where the body was written.
     std::optional<QString> bodyFilePath{};
     /// `list`, after a reply that is XML: the listing, or the store's error document.
     std::optional<XmlValue> bucket{};
@@ -38,7 +38,7 @@ class ObjectStore;
 /// One bucket of the store. Each operation blocks and returns its result, or, given an owner and
 /// a callback, returns at once and hands its result to the callback later. Keys go into the path
 /// as they are, unescaped.
-class Bucket {
+class BucketHandle {
 public:
     QString bucketName;
     QString host;
@@ -53,22 +53,22 @@ public:
     platform::PendingExchange get(const QString& key, const platform::Headers& headers,
                                   const engine::Lifetime& owner, StoreCallback callback) const;
     /// On status 200 the body also replaces the file at `filePath`, whole or not at all.
-    RequestResult getFile(const QString& key, const QString& filePath,
-                          const platform::Headers& headers = {}) const;
-    platform::PendingExchange getFile(const QString& key, const QString& filePath,
-                                      const platform::Headers& headers,
-                                      const engine::Lifetime& owner, StoreCallback callback) const;
+    RequestResult get_file(const QString& key, const QString& filePath,
+                           const platform::Headers& headers = {}) const;
+    platform::PendingExchange get_file(const QString& key, const QString& filePath,
+                                       const platform::Headers& headers,
+                                       const engine::Lifetime& owner, StoreCallback callback) const;
     RequestResult put(const QString& key, const QByteArray& body,
                       const platform::Headers& headers = {}) const;
     platform::PendingExchange put(const QString& key, const QByteArray& body,
                                   const platform::Headers& headers, const engine::Lifetime& owner,
                                   StoreCallback callback) const;
     /// Puts the whole content of the file; a file that cannot be read sends nothing and fails.
-    RequestResult putFile(const QString& key, const QString& filePath,
-                          const platform::Headers& headers = {}) const;
-    platform::PendingExchange putFile(const QString& key, const QString& filePath,
-                                      const platform::Headers& headers,
-                                      const engine::Lifetime& owner, StoreCallback callback) const;
+    RequestResult put_file(const QString& key, const QString& filePath,
+                           const platform::Headers& headers = {}) const;
+    platform::PendingExchange put_file(const QString& key, const QString& filePath,
+                                       const platform::Headers& headers,
+                                       const engine::Lifetime& owner, StoreCallback callback) const;
     RequestResult remove(const QString& key) const;
     platform::PendingExchange remove(const QString& key, const engine::Lifetime& owner,
                                      StoreCallback callback) const;
@@ -79,7 +79,7 @@ public:
 private:
     friend class ObjectStore;
 
-    Bucket(const ObjectStore& store, QString name, QString host);
+    BucketHandle(const ObjectStore& store, QString name, QString host);
     Call call(const QByteArray& method, const QString& key, const platform::Headers& headers,
               std::optional<QByteArray> body = std::nullopt) const;
     Call listCall(const ListQuery& query) const;
@@ -103,14 +103,14 @@ public:
     Credentials credentials;
 
     /// The bucket's host: its name, a dot and the endpoint domain.
-    QString hostOf(const QString& bucketName) const;
-    Bucket bucket(const QString& name) const;
+    QString getHostNameFromBucketName(const QString& bucketName) const;
+    BucketHandle getBucket(const QString& name) const;
 
     /// The "Date" header's form, "Thu, 17 Nov 2005 18:49:58 GMT".
     static QByteArray httpDate(const QDateTime& time);
 
 private:
-    friend class Bucket;
+    friend class BucketHandle;
 
     platform::HttpHelper& http_;
     const engine::Clock& clock_;

@@ -179,7 +179,7 @@ void PhotoUploadScreen::startUpload()
     services_.handOver.time2 = time2;
     const QString key = keyPrefix + QString::number(time2) + ".png";
     const RequestResult stored =
-        module_.bucket().putFile(key, services_.folders.temporary(savedFile));
+        module_.bucket().put_file(key, services_.folders.temporary(savedFile));
     // The posts use the local file, so they go whether or not the store took it.
     shareBar_->share();
     if (stored.isError || stored.response->code != 200) {

@@ -52,9 +52,9 @@ void sign(platform::HttpRequest& request, const QString& bucket, const QString& 
           const Credentials& credentials)
 {
     const QByteArray signature = signatureOf(
-        stringToSign(request.method, bucket, key, request.headers), credentials.secretKey);
+        stringToSign(request.method, bucket, key, request.headers), credentials.AWS_Secret_Key);
     request.headers.emplace_back("Authorization",
-                                 "AWS " + credentials.accessKeyId.toUtf8() + ':' + signature);
+                                 "AWS " + credentials.AWS_Access_Key_ID.toUtf8() + ':' + signature);
 }
 
 } // namespace photo_upload

@@ -9,8 +9,8 @@ namespace photo_upload {
 /// The object store's credentials. Both stand undefined until they are set, and a request signed
 /// with them is refused by the store.
 struct Credentials {
-    QString accessKeyId = QStringLiteral("--UNDEFINED--");
-    QString secretKey = QStringLiteral("--UNDEFINED--");
+    QString AWS_Access_Key_ID = QStringLiteral("--UNDEFINED--");
+    QString AWS_Secret_Key = QStringLiteral("--UNDEFINED--");
 };
 
 /// The text that signature version 2 signs: the method, the values of "Content-MD5",

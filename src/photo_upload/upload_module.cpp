@@ -12,7 +12,7 @@ UploadModule::UploadModule(shell::Services& services)
     : twitterMarker(services.folders.documents(twitterMarkerFile)),
       services_(services),
       store_(appStore(services)),
-      bucket_(store_.bucket(services.settings.s3Bucket)),
+      bucket_(store_.getBucket(services.settings.s3Bucket)),
       notice_(services)
 {
     services_.handOver.time2 = uploadTime();

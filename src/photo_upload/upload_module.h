@@ -16,7 +16,7 @@ class UploadModule {
 public:
     explicit UploadModule(shell::Services& services);
 
-    const Bucket& bucket() const { return bucket_; }
+    const BucketHandle& bucket() const { return bucket_; }
     UploadNotice& notice() { return notice_; }
     /// The stored object's plain address, by which the backend files the photo.
     QString addressOf(const QString& key) const;
@@ -35,7 +35,7 @@ public:
 private:
     shell::Services& services_;
     ObjectStore store_;
-    Bucket bucket_;
+    BucketHandle bucket_;
     UploadNotice notice_;
 };
 

@@ -16,10 +16,10 @@ class DemoStoreTest : public ::testing::Test {
 protected:
     DemoStoreTest() { demo::serveStore(server, "dirizuziz", keyId, secret); }
 
-    photo_upload::Bucket bucketWith(const Credentials& credentials)
+    photo_upload::BucketHandle bucketWith(const Credentials& credentials)
     {
         store.credentials = credentials;
-        return store.bucket("dirizuziz");
+        return store.getBucket("dirizuziz");
     }
 
     static int codeOf(const RequestResult& result)
@@ -83,7 +83,7 @@ TEST_F(DemoStoreTest, RefusesAWrongSecretKeyIdOrDigestAndStoresNothing)
 
 TEST_F(DemoStoreTest, StoresWhatIsSignedRightAndAnyoneMayReadIt)
 {
-    const photo_upload::Bucket bucket = bucketWith({keyId, secret});
+    const photo_upload::BucketHandle bucket = bucketWith({keyId, secret});
     EXPECT_EQ(codeOf(bucket.put("trevaneImages/1.png", "photo",
                                 {{"Content-Type", "image/png"}, {"x-amz-meta-bib", "1042"}})),
               200);

@@ -9,7 +9,7 @@
 
 namespace {
 
-using photo_upload::Bucket;
+using photo_upload::BucketHandle;
 using photo_upload::ListQuery;
 using photo_upload::RequestResult;
 using photo_upload::XmlValue;
@@ -59,10 +59,10 @@ protected:
         return run([&] { return bucket.get(key); },
                    [&](auto& owner, auto done) { bucket.get(key, {}, owner, done); });
     }
-    RequestResult getFile(const QString& key, const QString& path)
+    RequestResult get_file(const QString& key, const QString& path)
     {
-        return run([&] { return bucket.getFile(key, path); },
-                   [&](auto& owner, auto done) { bucket.getFile(key, path, {}, owner, done); });
+        return run([&] { return bucket.get_file(key, path); },
+                   [&](auto& owner, auto done) { bucket.get_file(key, path, {}, owner, done); });
     }
     RequestResult put(const QString& key, const QByteArray& body,
                       const platform::Headers& headers = {})
@@ -70,10 +70,10 @@ protected:
         return run([&] { return bucket.put(key, body, headers); },
                    [&](auto& owner, auto done) { bucket.put(key, body, headers, owner, done); });
     }
-    RequestResult putFile(const QString& key, const QString& path)
+    RequestResult put_file(const QString& key, const QString& path)
     {
-        return run([&] { return bucket.putFile(key, path); },
-                   [&](auto& owner, auto done) { bucket.putFile(key, path, {}, owner, done); });
+        return run([&] { return bucket.put_file(key, path); },
+                   [&](auto& owner, auto done) { bucket.put_file(key, path, {}, owner, done); });
     }
     RequestResult remove(const QString& key)
     {
@@ -94,9 +94,9 @@ protected:
     engine::Clock clock;
     platform::HttpHelper http;
     photo_upload::ObjectStore store{http, clock, QString("s3.localhost:%1").arg(s3rver.port)};
-    Bucket bucket = [this] {
+    BucketHandle bucket = [this] {
         store.credentials = {store_tests::S3rver::keyId, "S3RVER"};
-        return store.bucket("dirizuziz");
+        return store.getBucket("dirizuziz");
     }();
     engine::Lifetime owner;
     QTemporaryDir folder;
@@ -111,7 +111,7 @@ TEST_P(StoreRoundTrip, EveryOperation)
     ASSERT_TRUE(photo.open(QIODevice::WriteOnly));
     photo.write(QByteArray("\x89PNG\r\n\x1a\n second", 16));
     photo.close();
-    EXPECT_EQ(code(putFile("trevaneImages/2.png", photo.fileName())), 200);
+    EXPECT_EQ(code(put_file("trevaneImages/2.png", photo.fileName())), 200);
     EXPECT_EQ(code(put("path/3.png", "elsewhere")), 200);
 
     const RequestResult headed = head("trevaneImages/1.png");
@@ -125,7 +125,7 @@ TEST_P(StoreRoundTrip, EveryOperation)
     EXPECT_EQ(got.response->body, QByteArray("\x89PNG\r\n\x1a\n second", 16));
 
     const QString copy = folder.filePath("copy.png");
-    const RequestResult fetched = getFile("trevaneImages/1.png", copy);
+    const RequestResult fetched = get_file("trevaneImages/1.png", copy);
     EXPECT_EQ(code(fetched), 200);
     EXPECT_EQ(fetched.bodyFilePath, copy);
     QFile copied(copy);
@@ -146,7 +146,7 @@ TEST_P(StoreRoundTrip, EveryOperation)
 
     EXPECT_EQ(code(remove("trevaneImages/1.png")), 204);
     EXPECT_EQ(code(head("trevaneImages/1.png")), 404);
-    const RequestResult missing = getFile("trevaneImages/1.png", copy);
+    const RequestResult missing = get_file("trevaneImages/1.png", copy);
     EXPECT_EQ(code(missing), 404);
     EXPECT_FALSE(missing.bodyFilePath);
     ASSERT_TRUE(copied.seek(0));
@@ -157,7 +157,7 @@ TEST_P(StoreRoundTrip, EveryOperation)
 
 TEST_P(StoreRoundTrip, AFileThatCannotBeReadSendsNothing)
 {
-    const RequestResult result = putFile("trevaneImages/9.png", folder.filePath("missing.png"));
+    const RequestResult result = put_file("trevaneImages/9.png", folder.filePath("missing.png"));
     EXPECT_TRUE(result.isError);
     EXPECT_FALSE(result.response);
     EXPECT_TRUE(keysOf(list({})).empty());
@@ -179,7 +179,7 @@ TEST_P(StoreRoundTrip, AFileThatCannotBeWrittenIsAnErrorAndTheOldOneStays)
     RequestResult result;
     {
         const testing_support::Unprivileged unprivileged;
-        result = getFile("a.png", target);
+        result = get_file("a.png", target);
     }
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_TRUE(result.isError);

@@ -79,7 +79,7 @@ TEST(RequestSigning, CarriesTheKeyIdSetAtSigningTime)
     photo_upload::sign(undefined, "dirizuziz", "", credentials);
     EXPECT_TRUE(undefined.headers.back().second.startsWith("AWS --UNDEFINED--:"));
 
-    credentials.accessKeyId = "AKIAOTHERKEY00000001";
+    credentials.AWS_Access_Key_ID = "AKIAOTHERKEY00000001";
     platform::HttpRequest later{.headers = {{"Date", date}}};
     photo_upload::sign(later, "dirizuziz", "", credentials);
     EXPECT_TRUE(later.headers.back().second.startsWith("AWS AKIAOTHERKEY00000001:"));
