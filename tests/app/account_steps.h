@@ -6,6 +6,7 @@
 #include "components/side_menu_controller.h"
 #include "components/sign_in_panel.h"
 #include "engine/button.h"
+#include "hub_steps.h"
 #include "platform/text_field.h"
 #include "race_hub/hub_menu.h"
 #include "race_hub/race_hub.h"
@@ -44,10 +45,7 @@ inline const QPointF resetField{160, 150};
 inline const QPointF resetButton{160, 185};
 inline const QPointF cancelResetButton{160, 222.5};
 
-inline race_hub::RaceHub& hub(AppHarness& harness)
-{
-    return *dynamic_cast<race_hub::RaceHub*>(harness.services().scenes.find("races"));
-}
+using hub_steps::hub;
 
 inline race_hub::HubMenu& menu(AppHarness& harness)
 {
