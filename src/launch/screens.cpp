@@ -106,6 +106,19 @@ void registerScreens(shell::Services& services)
         if (auto* leaderboard = dynamic_cast<DemoLeaderboard*>(page.top()))
             leaderboard->searched();
     });
+    // The leaderboard's form for a board without rows, which the prototype's board never is.
+    services.catalogue.add("races2-leaderboard-empty", [&services] {
+        DemoRacePage& page = openRaces2(services);
+        page.open(std::make_unique<DemoLeaderboard>(page, std::vector<DemoLeaderboard::Row>{}));
+    });
+    // The points confirmation over the result, as a control of that id would ask for it.
+    services.catalogue.add("races2-points", [&services] {
+        DemoRacePage& page = openRaces2(services);
+        page.control("results");
+        if (auto* leaderboard = dynamic_cast<DemoLeaderboard*>(page.top()))
+            leaderboard->searched();
+        page.backButtonListener("confirmResults");
+    });
     services.catalogue.add("races2-badge-popup",
                            [&services] { openRaces2(services).openBadgePopup(); });
     registerPanelScreens(services);
