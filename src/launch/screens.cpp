@@ -20,13 +20,16 @@
 namespace launch {
 namespace {
 
-/// Back on the launch screen, with the start hub built as `buildStartHub` builds it.
+/// Back on the launch screen, with the start hub built as `buildStartHub` builds it. The hub is
+/// one of the launch screen's own flows, so the launch screen's side menu serves it: the menu
+/// button slides the hub aside over the menu's rows, rather than the race hub's list that is
+/// not there.
 void openStartHub(shell::Services& services)
 {
     auto* launch = dynamic_cast<LaunchScreen*>(services.scenes.find(LaunchScreen::name));
     if (!launch)
         return;
-    services.scenes.go(LaunchScreen::name);
+    launch->showWithOwnMenu();
     launch->buildStartHub();
 }
 
