@@ -51,7 +51,6 @@ public:
     /// panel's new title once the result is in.
     void openProfileResult(engine::Group& page, const shell::RaceResult& result,
                            std::function<void(const QString&)> retitle);
-    components::ProfileResultPage* profileResult() const { return profileResult_.get(); }
     /// The result page's follow toggle, which the page itself never makes: two bare buttons at
     /// (255, 60) of its `profileResultsView`. Null without an open result page.
     FollowToggle* makeResultFollowToggle();

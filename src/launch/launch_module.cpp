@@ -27,17 +27,17 @@ class ProfileSlot : public LaunchPanel {
 public:
     explicit ProfileSlot(LaunchProfilePanel& profile)
         : profile_(profile),
-          group_(profile.panel()->profilePanelGroup()),
+          storeGroup_(profile.panel()->profilePanelGroup()),
           closedX_(profile.panel()->originalStoreX())
     {}
     ~ProfileSlot() override { profile_.close(); }
 
-    engine::Group& group() override { return group_; }
+    engine::Group& group() override { return storeGroup_; }
     double closedX() override { return closedX_; }
 
 private:
     LaunchProfilePanel& profile_;
-    engine::Group& group_;
+    engine::Group& storeGroup_;
     double closedX_;
 };
 
