@@ -95,8 +95,12 @@ void Hub::create(engine::Group& view, const std::any&)
         hideHubControls();
         if (id == "results")
             infoPages_->openInfoImage();
-        else if (id == "maps")
+        else if (id == "maps") {
+            // A results view that the swipe left open would float its field over the maps.
+            if (results_->hasField())
+                results_->close();
             courseMaps_->open();
+        }
         else
             gallery_->open();
     });

@@ -177,6 +177,19 @@ TEST_F(HubNavigation, ALeftwardSwipeOfSeventyPointsOpensTheResultsViewAndLeavesT
     harness.pass(1000);
     EXPECT_FALSE(hub().results().hasField());
     expectHubPanel();
+
+    // The maps, opened over it, take the results view away, and their way back leads home.
+    harness.drag({250, 300}, {170, 300}, 6);
+    harness.pass(1000);
+    harness.tap(mainCircle);
+    harness.pass(700);
+    harness.tap({255, 290});
+    harness.pass(500);
+    EXPECT_FALSE(hub().results().hasField());
+    EXPECT_EQ(hub().resultsScrollView().alpha(), 0);
+    harness.tap({40, 40});
+    harness.pass(1000);
+    expectHubPanel();
 }
 
 TEST_F(HubNavigation, APageOpenedWhileThePanelDropsInFindsThePanelInPlaceOnTheWayBack)
