@@ -100,8 +100,7 @@ void Hub::create(engine::Group& view, const std::any&)
             if (results_->hasField())
                 results_->close();
             courseMaps_->open();
-        }
-        else
+        } else
             gallery_->open();
     });
     results_ = std::make_unique<ResultsView>(*this);
