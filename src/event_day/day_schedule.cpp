@@ -42,7 +42,6 @@ DaySchedule::~DaySchedule()
 void DaySchedule::open()
 {
     hub_.hideHubControls();
-    hub_.services().stage.animator().cancelAll(hub_.hubScrollView());
     list_.show("Schedule");
 }
 

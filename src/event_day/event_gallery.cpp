@@ -7,6 +7,7 @@
 #include "engine/text.h"
 #include "event_day/back_button.h"
 #include "event_day/hub.h"
+#include "event_day/hub_panel.h"
 #include "event_day/module.h"
 #include "event_day/photo_detail.h"
 #include "event_day/photo_grid.h"
@@ -39,7 +40,7 @@ void EventGallery::open()
 {
     engine::Stage& stage = hub_.services().stage;
     hub_.results().slideFieldAway();
-    hub_.fadeOut(hub_.hubScrollView(), 500);
+    hub_.panel().fade(0, 500);
     hub_.fadeOut(hub_.resultsScrollView(), 500);
     stage.animator().cancelAll(*backButton_);
     stage.animate(*backButton_, {.x = 40.0, .alpha = 1.0, .time = 700});
@@ -112,9 +113,7 @@ void EventGallery::toHub()
         grid_->view().setAlpha(0);
     if (notice_)
         notice_->setAlpha(0);
-    engine::ScrollView& panel = hub_.hubScrollView();
-    hub_.services().stage.animator().cancelAll(panel);
-    panel.setAlpha(1);
+    hub_.panel().fadeBack(0);
     hub_.services().stage.animate(*backButton_, {.x = hiddenX, .alpha = 0.0, .time = 900});
     hub_.showHubControls();
 }

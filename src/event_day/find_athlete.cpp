@@ -10,6 +10,7 @@
 #include "event_day/athlete_gallery.h"
 #include "event_day/back_button.h"
 #include "event_day/hub.h"
+#include "event_day/hub_panel.h"
 #include "event_day/module.h"
 #include "event_day/palette.h"
 #include "event_day/performance_card.h"
@@ -40,7 +41,7 @@ void FindAthlete::open()
     shell::Services& services = hub_.services();
     const shell::Fonts& fonts = services.fonts;
     const engine::Font bold{fonts.system, 28, 700};
-    hub_.fadeOut(hub_.hubScrollView(), 100);
+    hub_.panel().fade(0, 100);
     hub_.hideHubControls();
 
     close();
@@ -113,7 +114,7 @@ void FindAthlete::back()
 {
     hub_.photoDetail().close();
     close();
-    hub_.fadeIn(hub_.hubScrollView(), 500);
+    hub_.panel().fadeBack(500);
     hub_.showHubControls();
 }
 
@@ -167,8 +168,11 @@ void FindAthlete::nameReply(const ResultsReply& reply)
         cannotConnect(hub_.services().alerts);
         return;
     }
+    // Whatever came back is stored, an empty reply as the empty file that it was.
     if (reply.found())
         hub_.module().store.saveTable(*reply.table, Module::handOverFile);
+    else if (reply.isEmpty)
+        hub_.module().store.saveFile({}, Module::handOverFile);
     const bool isList = reply.found() && reply.table->typeId() == QMetaType::QVariantList;
     const std::vector<LegacyBibResult> runners =
         isList ? resultsIn(*reply.table) : std::vector<LegacyBibResult>{};

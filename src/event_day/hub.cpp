@@ -20,7 +20,9 @@
 #include "event_day/photo_detail.h"
 #include "event_day/results_view.h"
 #include "event_day/tag_upload.h"
+#include "platform/browser.h"
 #include "shell/hand_over.h"
+#include "shell/settings.h"
 #include "shell/side_menu.h"
 
 namespace event_day {
@@ -93,9 +95,12 @@ void Hub::create(engine::Group& view, const std::any&)
         hideHubControls();
         if (id == "results")
             infoPages_->openInfoImage();
-        else if (id == "maps")
+        else if (id == "maps") {
+            // A results view that the swipe left open would float its field over the maps.
+            if (results_->hasField())
+                results_->close();
             courseMaps_->open();
-        else
+        } else
             gallery_->open();
     });
     results_ = std::make_unique<ResultsView>(*this);
@@ -163,6 +168,26 @@ void Hub::setTitle(const QString& title)
 void Hub::openCard(const std::any& entry)
 {
     module_.services.scenes.go("view2", entry);
+}
+
+void Hub::hubButtonListener(const QString& id)
+{
+    if (id == "sponsorButton2")
+        schedule_->open();
+    else if (id == "sponsorButton")
+        findAthlete_->open();
+    else if (id == "ppuButton")
+        infoPages_->openSponsorWall();
+    else if (id == "regButton")
+        infoPages_->openProgramme();
+    else if (id == "webButton")
+        services().browser.open(QUrl(services().settings.eventWebsiteURL));
+    else if (id == "choosePhoto")
+        tagUpload_->choosePhoto();
+    else if (id == "takePhoto")
+        tagUpload_->takePhoto();
+    else if (id == "instaText3")
+        photoDetail_->report();
 }
 
 void Hub::putBack()

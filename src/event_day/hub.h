@@ -85,6 +85,10 @@ public:
     /// Closes whatever page is open and shows the hub panel, usable, as at the start.
     void putBack();
 
+    /// What the release of a hub control does, by its id: the panel's five buttons, and three
+    /// that no control carries. Any other id does nothing.
+    void hubButtonListener(const QString& id);
+
 private:
     Module& module_;
     engine::Group* view_ = nullptr;

@@ -6,16 +6,12 @@
 #include "engine/shapes.h"
 #include "engine/stage.h"
 #include "engine/text.h"
-#include "event_day/day_schedule.h"
-#include "event_day/find_athlete.h"
 #include "event_day/hub.h"
 #include "event_day/info_pages.h"
 #include "event_day/palette.h"
 #include "event_day/results_view.h"
-#include "platform/browser.h"
 #include "shell/fonts.h"
 #include "shell/services.h"
-#include "shell/settings.h"
 
 namespace event_day {
 namespace {
@@ -61,21 +57,15 @@ HubPanel::HubPanel(Hub& hub) : hub_(hub)
                   .anchor = engine::topLeft,
                   .box = QSizeF(290, 100)});
 
-    const std::function<void()> actions[] = {
-        [this] { hub_.schedule().open(); },
-        [this] { hub_.findAthlete().open(); },
-        [this] { hub_.infoPages().openSponsorWall(); },
-        [this] { hub_.infoPages().openProgramme(); },
-        [this] { hub_.services().browser.open(QUrl(hub_.services().settings.eventWebsiteURL)); },
-    };
     for (int index = 0; index < 5; ++index) {
+        const QString id = buttons[index].id;
         content.button({.id = buttons[index].id,
                         .at = {160, 180.0 + 40 * index},
                         .size = {278, 50},
                         .anchor = {0.5, 0},
                         .image = buttons[index].image,
                         .imagePressed = buttons[index].pressed,
-                        .onRelease = actions[index]});
+                        .onRelease = [this, id] { hub_.hubButtonListener(id); }});
     }
     content.rect({.at = {160, 500}, .size = {248, 38}, .anchor = {0.5, 0}, .alpha = 0});
 
@@ -94,12 +84,12 @@ HubPanel::HubPanel(Hub& hub) : hub_(hub)
 bool HubPanel::listen(const engine::Touch& touch)
 {
     if (touch.moved() && !swipeOpened_ && touch.start.x() - touch.at.x() >= swipe) {
+        // No back button, and the circle menu and the menu button stay as they are: the way
+        // back is through the circle menu.
         swipeOpened_ = true;
-        engine::ScrollView& scroll = hub_.hubScrollView();
-        hub_.services().stage.animate(scroll, {.x = -200.0, .alpha = 0.0, .time = 700});
-        hub_.hideHubControls();
+        slide_ = hub_.services().stage.animate(hub_.hubScrollView(), {.x = -200.0, .time = 700});
+        fade(0, 700);
         hub_.results().open();
-        hub_.results().showBackButton();
     } else if (touch.finished()) {
         swipeOpened_ = false;
     }
@@ -113,7 +103,20 @@ void HubPanel::showAtRest()
     stage.animator().cancelAll(scroll);
     scroll.setPos(0, restingTop);
     scroll.setAlpha(0);
-    stage.animate(scroll, {.alpha = 1.0, .time = 500});
+    fade(1, 500);
+}
+
+void HubPanel::fade(double alpha, qint64 time)
+{
+    fade_.cancel();
+    fade_ = hub_.services().stage.animate(hub_.hubScrollView(), {.alpha = alpha, .time = time});
+}
+
+void HubPanel::fadeBack(qint64 time)
+{
+    slide_.cancel();
+    hub_.hubScrollView().setX(0);
+    fade(1, time);
 }
 
 } // namespace event_day

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/animator.h"
+
 namespace engine {
 struct Touch;
 }
@@ -21,12 +23,19 @@ public:
 
     /// Shown at once where it rests after the drop-in, faded in.
     void showAtRest();
+    /// Fades the panel in place of any fade under way. A move goes on: a page opened while the
+    /// panel drops in finds it in place on the way back.
+    void fade(double alpha, qint64 time);
+    /// A way back to the panel: the swipe's slide undone, faded in.
+    void fadeBack(qint64 time);
     /// Every touch that reaches the panel's scroll view.
     bool listen(const engine::Touch& touch);
 
 private:
     Hub& hub_;
     bool swipeOpened_ = false;
+    engine::Animation fade_;
+    engine::Animation slide_;
 };
 
 } // namespace event_day

@@ -8,6 +8,7 @@
 #include "engine/tap_rule.h"
 #include "event_day/back_button.h"
 #include "event_day/hub.h"
+#include "event_day/hub_panel.h"
 
 namespace event_day {
 namespace {
@@ -41,7 +42,7 @@ void ImageList::show(const QString& title)
     hub_.setTitle(title);
     hub_.eventListImagesMain().setAlpha(0);
     hub_.eventListTextMain().setAlpha(0);
-    hub_.hubScrollView().setAlpha(0);
+    hub_.panel().fade(0, 0);
     stage.animator().cancelAll(list_);
     stage.animate(list_, {.y = 60.0, .alpha = 1.0, .time = 200});
     hub_.fadeIn(*backButton_, 300);
@@ -59,7 +60,7 @@ void ImageList::returnToHub()
     hub_.fadeOut(list_, 100);
     hub_.services().stage.animator().cancelAll(*backButton_);
     backButton_->setAlpha(0);
-    hub_.fadeIn(hub_.hubScrollView(), 300);
+    hub_.panel().fadeBack(300);
     hub_.eventListImagesMain().setAlpha(1);
     hub_.eventListTextMain().setAlpha(1);
     hub_.setTitle({});

@@ -73,7 +73,7 @@ void InfoPages::showResultsView()
     engine::ScrollView& view = hub_.resultsScrollView();
     hub_.results().showBackButton();
     view.scrollToTop(300);
-    hub_.fadeOut(hub_.hubScrollView(), 100);
+    hub_.panel().fade(0, 100);
     if (engine::ScrollView* grid = hub_.gallery().grid())
         hub_.fadeOut(*grid, 100);
     hub_.fadeIn(view, 300);
@@ -100,7 +100,7 @@ void InfoPages::openSponsorWall()
 {
     engine::Stage& stage = hub_.services().stage;
     hub_.uploadButton().setAlpha(0);
-    hub_.fadeOut(hub_.hubScrollView(), 100);
+    hub_.panel().fade(0, 100);
     hub_.hideHubControls();
     engine::ScrollView& wall = hub_.scrollViewMap();
     stage.animator().cancelAll(wall);
@@ -122,9 +122,11 @@ void InfoPages::sponsorWallBack()
     engine::Stage& stage = hub_.services().stage;
     hub_.fadeOut(hub_.scrollViewMap(), 100);
     hub_.fadeOut(*ppuBackButton_, 300);
+    // In place of the drop-in, should it still be under way: 20 points below its resting place.
     engine::ScrollView& panel = hub_.hubScrollView();
     stage.animator().cancelAll(panel);
-    stage.animate(panel, {.y = HubPanel::restingTop + 20, .alpha = 1.0, .time = 300});
+    stage.animate(panel, {.y = HubPanel::restingTop + 20, .time = 300});
+    hub_.panel().fadeBack(300);
     hub_.showHubControls();
 }
 

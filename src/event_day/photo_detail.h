@@ -38,6 +38,9 @@ public:
     const QString& selectedPhotoFile() const { return file_; }
     engine::Text* status() const { return status_; }
 
+    /// "Report Picture": a mail to the app's makers about an inappropriate photo.
+    void report();
+
 private:
     struct Toggles;
 
@@ -45,7 +48,6 @@ private:
     void show(bool facebook, bool on);
     void post();
     void finishedOne(int round);
-    void report();
     void done();
 
     Hub& hub_;

@@ -43,7 +43,7 @@ void ResultsView::open()
     infoLayer_->setAlpha(0);
     boardLayer_->setAlpha(1);
     hub_.fadeIn(results, 700);
-    hub_.fadeOut(hub_.hubScrollView(), 500);
+    hub_.panel().fade(0, 500);
     if (engine::ScrollView* grid = hub_.gallery().grid())
         hub_.fadeOut(*grid, 500);
     results.scrollToTop(1000);
@@ -64,8 +64,10 @@ void ResultsView::open()
     field_ = new platform::TextField(scene, {.at = {175, 120},
                                              .size = {200, 30},
                                              .placeholder = "Search by bib # or name",
-                                             // Smaller than the field's 16: the placeholder fits.
-                                             .fontSize = 14});
+                                             .fontSize = 16});
+    // The placeholder takes the field's whole width at 16 points: the line edit's own inner
+    // margins, which a field without a frame or background does not need, would cut it short.
+    field_->edit().setTextMargins(-2, 0, -2, 0);
     field_->setAlpha(0);
     field_->onEvent([this](platform::TextField::Phase phase) {
         if (phase == platform::TextField::Phase::Submitted && field_)
@@ -120,10 +122,7 @@ void ResultsView::close()
 void ResultsView::back()
 {
     close();
-    engine::ScrollView& panel = hub_.hubScrollView();
-    hub_.services().stage.animator().cancelAll(panel);
-    panel.setX(0);
-    hub_.fadeIn(panel, 500);
+    hub_.panel().fadeBack(500);
     hub_.showHubControls();
 }
 

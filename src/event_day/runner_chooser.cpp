@@ -27,13 +27,14 @@ engine::Group& RunnerChooser::show(shell::Services& services,
         {.size = {320, 480}, .anchor = engine::topLeft, .fill = engine::rgb(36, 47, 58, 0.9)});
     backdrop.onTouch([](const engine::Touch&) { return true; });
     auto& list = chooser.scrollView({.at = {0, 60}, .size = {320, 580}, .scrollSize = {600, 600}});
-    // Wrapped: on one line at 16 points it runs off both sides of the screen.
-    chooser.text({.text = "Multiple Runners Found - Choose One",
-                  .at = {160, 40},
-                  .font = {fonts.system, 16, 700},
-                  .colour = Qt::white,
-                  .box = QSizeF(280, 44),
-                  .align = Qt::AlignHCenter});
+    auto& title = chooser.text({.text = "Multiple Runners Found - Choose One",
+                                .at = {160, 40},
+                                .font = {fonts.system, 16, 700},
+                                .colour = Qt::white});
+    // A phone's system font sets this line within the screen; a wider one is narrowed to fit.
+    constexpr double widest = 310;
+    if (title.width() > widest)
+        title.setScale(widest / title.width(), 1);
     for (int position = 1; position <= int(runners.size()); ++position) {
         list.content().button({.id = QString::number(position),
                                .at = {160, 40.0 * position},

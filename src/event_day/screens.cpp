@@ -120,6 +120,7 @@ std::unique_ptr<Module> registerScreens(shell::Services& services, const Outside
         hub.gallery().open();
     });
     addPage(services, "home-find-athlete", [](Hub& hub) { hub.findAthlete().open(); });
+    addPage(services, "home-choose-photo", [](Hub& hub) { hub.hubButtonListener("choosePhoto"); });
     addPage(services, "home-tag-page", [&shared](Hub& hub) {
         putSamplePhoto(shared);
         hub.tagUpload().openPage();

@@ -2,6 +2,7 @@
 
 #include "engine/button.h"
 #include "engine/image.h"
+#include "engine/scenes.h"
 #include "engine/shapes.h"
 #include "engine/stage.h"
 #include "engine/text.h"
@@ -104,6 +105,26 @@ void TagUpload::take(Source source)
         services.camera.take(destination, *page_, std::move(delivered));
     else
         services.photoPicker.pick(destination, *page_, std::move(delivered));
+}
+
+void TagUpload::choosePhoto()
+{
+    shell::Services& services = hub_.services();
+    services.photoPicker.pick(hub_.module().temporary(photoFile), lifetime_, [this](bool came) {
+        if (came)
+            hub_.services().scenes.go(uploadScene);
+    });
+}
+
+void TagUpload::takePhoto()
+{
+    shell::Services& services = hub_.services();
+    if (!services.camera.hasCamera())
+        return;
+    services.camera.take(hub_.module().temporary(photoFile), lifetime_, [this](bool came) {
+        if (came)
+            hub_.services().scenes.go(uploadScene);
+    });
 }
 
 void TagUpload::openPage()

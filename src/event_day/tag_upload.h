@@ -48,6 +48,13 @@ public:
     /// Builds the page on a photo in the temporary folder's "image.jpg".
     void openPage();
 
+    /// The scene that a photo taken or picked by the hub's listener goes to.
+    static constexpr const char* uploadScene = "upload";
+    /// A photo from the library, unasked whether there is one, into "image.jpg".
+    void choosePhoto();
+    /// A photo from the camera, when there is one, into "image.jpg".
+    void takePhoto();
+
     const QStringList& tags() const { return tags_; }
     const std::vector<engine::Button*>& chips() const { return chips_; }
     platform::TextField* field() const { return field_; }

@@ -31,6 +31,16 @@ QString startFolder()
     return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
+/// Takes the chooser off the screen now and frees it on a later turn: it may be in the middle of
+/// its own accept() or reject(), which go on using it after the signal that called us.
+void dismiss(QGraphicsProxyWidget* proxy)
+{
+    if (!proxy)
+        return;
+    proxy->hide();
+    proxy->deleteLater();
+}
+
 } // namespace
 
 SystemPhotoPicker::~SystemPhotoPicker()
@@ -41,7 +51,7 @@ SystemPhotoPicker::~SystemPhotoPicker()
 void SystemPhotoPicker::pick(const QString& destination, engine::Lifetime& owner,
                              std::function<void(bool delivered)> done)
 {
-    delete shown_.data();
+    dismiss(shown_);
     auto* dialog = new QFileDialog(nullptr, QStringLiteral("Photos"), startFolder(), imageFilter());
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setFileMode(QFileDialog::ExistingFile);
@@ -61,14 +71,16 @@ void SystemPhotoPicker::pick(const QString& destination, engine::Lifetime& owner
                      [proxy, destination, told](const QString& chosen) mutable {
                          const auto photo = readBytes(chosen);
                          const bool delivered = photo && writeBytes(destination, *photo);
-                         proxy->deleteLater();
+                         dismiss(proxy);
                          told(delivered);
                      });
     QObject::connect(dialog, &QDialog::rejected, dialog, [proxy, told]() mutable {
-        proxy->deleteLater();
+        dismiss(proxy);
         told(false);
     });
-    owner.onEnd([shown = QPointer(proxy)] { delete shown.data(); });
+    // The owner may end from inside the chooser's own signals, as when the delivered photo opens
+    // a page that replaces it.
+    owner.onEnd([shown = QPointer(proxy)] { dismiss(shown); });
     dialog->open();
 }
 

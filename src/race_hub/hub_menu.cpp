@@ -5,6 +5,7 @@
 #include "components/profile_result_page.h"
 #include "components/side_menu_controller.h"
 #include "components/sign_in_panel.h"
+#include "engine/scenes.h"
 #include "engine/stage.h"
 #include "engine/text.h"
 #include "race_hub/event_list.h"
@@ -78,12 +79,21 @@ HubMenu::~HubMenu()
     controller_.reset();
 }
 
+bool HubMenu::hubShowing() const
+{
+    return services_.scenes.current() == RaceHub::name;
+}
+
 void HubMenu::restack(engine::Node& middle)
 {
+    // The side menu and the title bar stay in the view of the scene that shows them: the menu's
+    // flows also run over other scenes, such as the event-day hub.
     engine::Group& view = hub_.view();
-    view.insert(services_.sideMenu.globalIconsGroup);
+    if (hubShowing())
+        view.insert(services_.sideMenu.globalIconsGroup);
     view.insert(middle);
-    view.insert(services_.titleBar.menuGroup);
+    if (hubShowing())
+        view.insert(services_.titleBar.menuGroup);
 }
 
 void HubMenu::cancelLedTimer()
@@ -106,7 +116,8 @@ void HubMenu::switchList()
     list.setY(0);
     list.setAlpha(1);
     hub_.view().insert(list);
-    hub_.view().insert(services_.titleBar.menuGroup);
+    if (hubShowing())
+        hub_.view().insert(services_.titleBar.menuGroup);
 }
 
 void HubMenu::storeRow()

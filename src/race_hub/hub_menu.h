@@ -54,8 +54,11 @@ private:
     void cancelSignIn();
     /// The slot machine's lights stop: the row actions leave the machine for something else.
     void cancelLedTimer();
-    /// Puts the side menu, `middle` and the title bar on top of the hub's view, in that order.
+    /// Puts the side menu, `middle` and the title bar on top of the hub's view, in that order;
+    /// the side menu and the title bar only while the hub is on screen.
     void restack(engine::Node& middle);
+    /// Whether the race hub is the scene on screen, not one that its menu serves meanwhile.
+    bool hubShowing() const;
 
     RaceHub& hub_;
     shell::Services& services_;

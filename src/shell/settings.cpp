@@ -9,7 +9,7 @@
 namespace shell {
 namespace {
 
-enum class Kind { Text, Address, Backend, Brand, Host };
+enum class Kind { Text, Address, Backend, Legacy, Brand, Host };
 
 struct Entry {
     const char* name;
@@ -22,7 +22,7 @@ struct Entry {
 // clang-format off
 const auto table = std::to_array<Entry>({
     {"marvoAPI",                &Settings::marvoAPI,                "https://api.raceapp.example/marvo-server/", Kind::Backend},
-    {"legacyMarvoAPI",          &Settings::legacyMarvoAPI,          "https://legacy.raceapp.example/marvo-server/", Kind::Backend},
+    {"legacyMarvoAPI",          &Settings::legacyMarvoAPI,          "http://legacy.raceapp.example:8080/marvo-server/", Kind::Legacy},
     {"appCompany",              &Settings::appCompany,              "ondrel", Kind::Brand},
     {"websiteURL",              &Settings::websiteURL,              "", Kind::Address},
     {"privacyPolicyURL",        &Settings::privacyPolicyURL,        "https://raceapp.example/privacy", Kind::Address},
@@ -91,6 +91,12 @@ QString problemWith(Kind kind, const QString& value)
         if (url.scheme() == "https" || (url.scheme() == "http" && isLoopback(url.host())))
             return {};
         return QStringLiteral("must be an https address (http only on loopback)");
+    case Kind::Legacy:
+        // The older event server speaks plain http, on a port of its own.
+        if (url.isValid() && (url.scheme() == "https" || url.scheme() == "http") &&
+            !url.host().isEmpty() && value.endsWith('/'))
+            return {};
+        return QStringLiteral("must be an http or https address that ends in \"/\"");
     case Kind::Brand:
         if (value == "ondrel" || value == "KRC" || value == "vesper" || value == "Q9")
             return {};

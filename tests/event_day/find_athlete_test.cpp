@@ -114,6 +114,14 @@ TEST_F(FindAthleteTest, SeveralRunnersOfOneNameAreChosenFromAListThatHidesTheWay
     EXPECT_EQ(legacyRequests("raceimages").front().target,
               "/marvo-server/raceimages/search?eventId=2&bib=Sam%20Lee%20Jr");
     ASSERT_TRUE(shows("Multiple Runners Found - Choose One"));
+    const engine::Text* title = harness.visibleText("Multiple Runners Found - Choose One");
+    ASSERT_TRUE(title);
+    const QRectF line = title->sceneBoundingRect();
+    EXPECT_NEAR(line.center().x(), 160, 0.5);
+    EXPECT_NEAR(line.center().y(), 40, 0.5);
+    EXPECT_LT(line.height(), 30) << "one line";
+    EXPECT_GE(line.left(), 0) << "within the screen";
+    EXPECT_LE(line.right(), 320) << "within the screen";
     EXPECT_TRUE(shows("Sam  Lee   Bib #:  12"));
     harness.tap({40, 40});
     EXPECT_TRUE(panel().isOpen()) << "the back button cannot be reached";
@@ -160,6 +168,13 @@ TEST_F(FindAthleteTest, NothingFoundSaysSoAndKeepsTheStoredResult)
     search("Nobody Here", "No Athlete Info Yet!");
     EXPECT_EQ(harness.alerts().current()->buttons, QStringList{"Ok"});
     EXPECT_EQ(bibdata(), "[]");
+    choose();
+
+    writeBibdata(R"({"bib": "5"})");
+    legacy().answer("byname", demo::Reply{.body = ""});
+    search("Nobody Else", "No Athlete Info Yet!");
+    EXPECT_EQ(harness.alerts().current()->buttons, QStringList{"Ok"});
+    EXPECT_EQ(bibdata(), "") << "the empty reply is stored as it came";
 }
 
 } // namespace

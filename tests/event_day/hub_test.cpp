@@ -150,7 +150,7 @@ TEST_F(HubNavigation, TheProgrammeOpensInAWebViewBelowTheTitleBarUntilTheBackBut
     expectHubPanel();
 }
 
-TEST_F(HubNavigation, ALeftwardSwipeOfSeventyPointsOpensTheResultsViewWithAWayBack)
+TEST_F(HubNavigation, ALeftwardSwipeOfSeventyPointsOpensTheResultsViewAndLeavesTheMenusAsTheyAre)
 {
     harness.drag({250, 300}, {185, 300}, 6);
     harness.pass(1000);
@@ -161,13 +161,59 @@ TEST_F(HubNavigation, ALeftwardSwipeOfSeventyPointsOpensTheResultsViewWithAWayBa
     ASSERT_TRUE(hub().results().hasField());
     EXPECT_EQ(hub().resultsScrollView().alpha(), 1);
     EXPECT_EQ(hub().hubScrollView().alpha(), 0);
+    EXPECT_EQ(hub().hubScrollView().x(), -200);
     EXPECT_TRUE(shows("Leaderboard"));
-    EXPECT_TRUE(reachable(hub().results().backButton()));
+    EXPECT_FALSE(reachable(hub().results().backButton())) << "the swipe opens no back button";
+    EXPECT_TRUE(reachable(services().titleBar.menuButton));
+    EXPECT_TRUE(reachable(menu().main()));
 
+    // The way back goes through the circle menu, whose "results" circle shows the back button.
+    harness.tap(mainCircle);
+    harness.pass(700);
+    harness.tap({255, 225});
+    harness.pass(700);
+    ASSERT_TRUE(reachable(hub().results().backButton()));
     harness.tap({40, 40});
     harness.pass(1000);
     EXPECT_FALSE(hub().results().hasField());
     expectHubPanel();
+
+    // The maps, opened over it, take the results view away, and their way back leads home.
+    harness.drag({250, 300}, {170, 300}, 6);
+    harness.pass(1000);
+    harness.tap(mainCircle);
+    harness.pass(700);
+    harness.tap({255, 290});
+    harness.pass(500);
+    EXPECT_FALSE(hub().results().hasField());
+    EXPECT_EQ(hub().resultsScrollView().alpha(), 0);
+    harness.tap({40, 40});
+    harness.pass(1000);
+    expectHubPanel();
+}
+
+TEST_F(HubNavigation, APageOpenedWhileThePanelDropsInFindsThePanelInPlaceOnTheWayBack)
+{
+    struct Row {
+        const char* screen;
+        double restsAt;
+        qint64 backButtonIn; ///< how long its back button takes to come to (40, 40)
+    };
+    const Row rows[] = {
+        {"home-schedule", 165, 300}, {"home-maps", 165, 300},     {"home-gallery", 165, 700},
+        {"home-results", 165, 100},  {"home-sponsors", 185, 300}, {"home-find-athlete", 165, 100},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.screen);
+        services().scenes.go("races");
+        services().scenes.remove("home");
+        services().catalogue.open(row.screen);
+        harness.pass(row.backButtonIn); // the panel's drop-in takes 800 ms
+        harness.tap({40, 40});
+        harness.pass(2000);
+        expectHubPanel();
+        EXPECT_EQ(hub().hubScrollView().y(), row.restsAt);
+    }
 }
 
 TEST_F(HubNavigation, TheScheduleOpensADayAndTheBackButtonGoesOneLevelAtATime)

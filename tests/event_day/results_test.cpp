@@ -27,6 +27,21 @@ protected:
     platform::TextField* field() { return hub().results().field(); }
 };
 
+TEST_F(ResultsSearch, TheFieldIsSixteenPointsAndShowsItsPlaceholderWhole)
+{
+    QLineEdit& edit = field()->edit();
+    EXPECT_EQ(edit.placeholderText(), "Search by bib # or name");
+    EXPECT_EQ(edit.font().pixelSize(), 16);
+    EXPECT_EQ(field()->sceneBoundingRect(), QRectF(75, 105, 200, 30));
+    // Where the line edit draws its placeholder, and what it elides there.
+    const QFontMetrics metrics(edit.font());
+    const QMargins margins = edit.textMargins();
+    const int room = edit.contentsRect().width() - margins.left() - margins.right() - 2 * 2;
+    EXPECT_EQ(metrics.elidedText(edit.placeholderText(), Qt::ElideRight, room),
+              edit.placeholderText())
+        << metrics.horizontalAdvance(edit.placeholderText()) << " in " << room;
+}
+
 TEST_F(ResultsSearch, ABibAsTypedFindsItsResultKeepsItAndOpensTheCard)
 {
     submit(field(), "01042");

@@ -1,3 +1,4 @@
+#include "engine/scenes.h"
 #include "engine/text.h"
 #include "event_day/tag_upload.h"
 #include "hub_fixture.h"
@@ -6,6 +7,8 @@
 #include "standins/art/photo.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QUrlQuery>
 #include <QWidget>
 
 namespace {
@@ -164,6 +167,64 @@ TEST_F(TagUploadTest, AnUploadWaitsForTheCaptureStoresItAndIsAnnouncedToNobody)
     EXPECT_TRUE(harness.standIns.backend().requests("raceimages/api").isEmpty());
     EXPECT_FALSE(harness.alerts().isShowing());
     EXPECT_TRUE(page().hasPage()) << "the page stays as it was";
+}
+
+/// A screen for the photo that the hub's listener takes or picks, which the app leaves to others.
+class UploadScene : public engine::Scene {
+public:
+    void create(engine::Group&, const std::any&) override {}
+};
+
+TEST_F(TagUploadTest, TheListenersPhotoBranchesTakeAPhotoForTheUploadSceneAndItsReportOpensTheMail)
+{
+    services().scenes.add("upload", [] { return std::make_unique<UploadScene>(); });
+    const QString destination = services().folders.temporary("image.jpg");
+    struct Row {
+        const char* id;
+        bool camera;  ///< present on the device
+        bool library; ///< present on the device
+        bool deliver; ///< the user takes or picks one, else cancels
+        bool opens;   ///< the source opens
+        bool goes;    ///< on to the scene "upload"
+    };
+    const Row rows[] = {
+        {"choosePhoto", false, true, false, true, false},
+        {"choosePhoto", false, false, true, true, true}, // the library is not asked first
+        {"takePhoto", false, true, true, false, false},
+        {"takePhoto", true, true, false, true, false},
+        {"takePhoto", true, true, true, true, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.id) + (row.deliver ? " delivered" : " cancelled"));
+        services().scenes.go("home");
+        QFile::remove(destination);
+        harness.camera.present = row.camera;
+        harness.photos.present = row.library;
+        const bool camera = QString(row.id) == "takePhoto";
+        const int before = camera ? harness.camera.opened : harness.photos.opened;
+        hub().hubButtonListener(row.id);
+        EXPECT_EQ((camera ? harness.camera.opened : harness.photos.opened) - before,
+                  row.opens ? 1 : 0);
+        if (!row.opens)
+            continue;
+        if (row.deliver)
+            ASSERT_TRUE(camera ? harness.camera.shoot(photoFile)
+                               : harness.photos.choose(photoFile));
+        else
+            ASSERT_TRUE(camera ? harness.camera.cancel() : harness.photos.cancel());
+        EXPECT_EQ(scene(), row.goes ? "upload" : "home");
+        EXPECT_EQ(QFile::exists(destination), row.deliver);
+        EXPECT_FALSE(harness.alerts().isShowing());
+    }
+
+    services().scenes.go("home");
+    hub().hubButtonListener("instaText3");
+    ASSERT_EQ(harness.browser.opened.size(), 1);
+    const QUrl mail = harness.browser.opened.front();
+    EXPECT_EQ(mail.scheme(), "mailto");
+    EXPECT_EQ(QUrlQuery(mail).queryItemValue("subject", QUrl::FullyDecoded),
+              "Reporting Inappropriate Images");
+    EXPECT_FALSE(page().isOpen()) << "none of the three opens the hub's own page";
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 #include "platform/files.h"
 #include "platform/photo_picker.h"
 #include "stage_fixture.h"
+#include "support/wait.h"
 
+#include <QAbstractItemView>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGraphicsProxyWidget>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -105,6 +108,44 @@ TEST_F(SystemPhotoPickerTest, ANameTypedInTheChooserAndReturnDeliverThatFile)
     settle();
     EXPECT_EQ(results, std::vector<bool>{true});
     EXPECT_EQ(platform::readBytes(destination), "\xff\xd8\xff the race");
+}
+
+TEST_F(SystemPhotoPickerTest, ADoubleClickedPhotoArrivesEvenWhenItsOwnerEndsOnIt)
+{
+    // The owner's page is replaced by the page that shows the photo, so the owner ends inside
+    // the chooser's own accept(); the chooser must outlive that call.
+    const QString chosen = folder.filePath("race.jpg");
+    ASSERT_TRUE(platform::writeBytes(chosen, "\xff\xd8\xff the race"));
+    auto page = std::make_unique<engine::Lifetime>();
+    picker.pick(destination, *page, [&](bool delivered) {
+        results.push_back(delivered);
+        page = std::make_unique<engine::Lifetime>();
+    });
+    QFileDialog* dialog = shownDialog();
+    ASSERT_TRUE(dialog);
+    dialog->setDirectory(folder.path());
+    // The list of files that the chooser shows, in whichever of its two views it shows them.
+    QAbstractItemView* list = nullptr;
+    for (auto* view : dialog->findChildren<QAbstractItemView*>())
+        if (view->objectName() == "listView" || view->objectName() == "treeView")
+            if (view->isVisibleTo(dialog))
+                list = view;
+    ASSERT_TRUE(list);
+    QRect row;
+    ASSERT_TRUE(testing_support::waitFor([&] {
+        auto* files = qobject_cast<QFileSystemModel*>(list->model());
+        const QModelIndex entry = files ? files->index(chosen) : QModelIndex();
+        row = entry.isValid() ? list->visualRect(entry) : QRect();
+        return row.isValid();
+    }));
+    // What the window hands on of a double click: a click, then the double click and its release.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, row.center());
+    settle();
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(platform::readBytes(destination), "\xff\xd8\xff the race");
+    EXPECT_FALSE(shownDialog());
 }
 
 } // namespace
