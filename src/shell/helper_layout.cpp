@@ -44,12 +44,12 @@ engine::Group& CreateGUI(engine::Group& parent, const QString& title, bool showR
                   .font = {"Helvetica", 30},
                   .colour = Qt::white,
                   .anchor = engine::topLeft,
-                  .box = QSizeF(640, 36)});
+                  .box = QSizeF(_W, 36)});
         bar.text({.text = globalRaceInfo.name.toVariant().toString(),
                   .at = {200, 173 + y_DateTextOffset},
                   .font = {"Helvetica", 30, 700},
                   .anchor = engine::topLeft,
-                  .box = QSizeF(640, 36)});
+                  .box = QSizeF(_W, 36)});
     }
     bar.image({.image = "graphics/icon_back_01.png",
                .at = {620, 46},
