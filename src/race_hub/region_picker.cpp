@@ -97,11 +97,11 @@ void RegionPicker::regionPickerListener()
     // Above the picker, so that the user can close it without choosing.
     if (!raceSelectWidgetButton_) {
         raceSelectWidgetButton_ = &listGroup.button({.id = "raceSelect",
-                                                     .at = {160, 72.5},
-                                                     .size = {190, 30},
+                                                     // From the title band to the picker.
+                                                     .at = {160, 75},
+                                                     .size = {320, 40},
                                                      .fill = engine::rgb(247, 247, 247),
                                                      .fillPressed = engine::rgb(200, 200, 200),
-                                                     .radius = 2,
                                                      .label = "Choose A Region",
                                                      .font = services.fonts.fontR(14)});
         raceSelectWidgetButton_->onRelease([this] { regionPickerListener(); });

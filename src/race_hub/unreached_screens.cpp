@@ -4,7 +4,6 @@
 #include "engine/scenes.h"
 #include "race_hub/contact_panel.h"
 #include "race_hub/event_list.h"
-#include "race_hub/inspire_panel.h"
 #include "race_hub/photo_gallery.h"
 #include "race_hub/prize_panel.h"
 #include "race_hub/race_hub.h"
@@ -42,7 +41,6 @@ void registerUnreachedScreens(shell::Services& services)
     add(services, "prize-spin", [](RaceHub& hub) { hub.prizeSpinGate().run(); });
     add(services, "region-picker", [](RaceHub& hub) { hub.regionPicker().regionPickerListener(); });
     add(services, "contact-panel", [](RaceHub& hub) { ContactPanel::open(hub); });
-    add(services, "inspire-panel", [](RaceHub& hub) { InspirePanel::inspireUI(hub); });
     add(services, "badge-popup", [&services](RaceHub& hub) {
         if (openFirstPastRace(hub))
             components::BadgePopup::open(hub.view(), services, components::badgePopups::racePage);

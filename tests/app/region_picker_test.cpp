@@ -28,7 +28,7 @@ QPointF regionRow(int number)
     return {160, 90 + 20 + 30 + 80.0 * (number - 1)};
 }
 
-const QPointF selectButton{160, 72.5};
+const QPointF selectButton{160, 75};
 
 void openPicker(AppHarness& harness)
 {
