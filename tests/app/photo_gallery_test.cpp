@@ -296,26 +296,29 @@ TEST(BackArrow, ItsPointsRuleAlertsAndPutsTogglesOnTheOpenOverlayOnce)
 {
     AppHarness harness;
     PhotoPages pages{harness};
-    ASSERT_TRUE(pages.startInHubOnly());
-    // Over the list no overlay is open: only the alert.
-    pages.hub().backButtonListener("confirmResults");
-    ASSERT_TRUE(harness.alerts().isShowing());
-    EXPECT_EQ(harness.alerts().current()->title, "Congrats you earned 100 points!");
-    EXPECT_EQ(harness.alerts().current()->message, "Finish other race challenges to earn more!");
-    EXPECT_EQ(harness.alerts().current()->buttons, QStringList{"OK!"});
-    harness.tap(harness.alerts().buttonCentre(1));
-    EXPECT_EQ(pages.hub().listGroup().alpha(), 1) << "the choice changes nothing";
-
     ASSERT_TRUE(pages.openBigRace());
+    const auto confirm = [&] {
+        pages.hub().backButtonListener("confirmResults");
+        ASSERT_TRUE(harness.alerts().isShowing());
+        EXPECT_EQ(harness.alerts().current()->title, "Congrats you earned 100 points!");
+        EXPECT_EQ(harness.alerts().current()->message,
+                  "Finish other race challenges to earn more!");
+        EXPECT_EQ(harness.alerts().current()->buttons, QStringList{"OK!"});
+        harness.tap(harness.alerts().buttonCentre(1));
+    };
+    // Over the race page no overlay is open: only the alert, whose choice changes nothing.
+    confirm();
+    EXPECT_FALSE(pages.hub().top());
+    EXPECT_EQ(pages.hub().racePage()->racePageGroup().alpha(), 1);
+
     pages.tapViewAll();
     race_hub::PhotoGallery* gallery = pages.gallery();
-    pages.hub().backButtonListener("confirmResults");
-    harness.tap(harness.alerts().buttonCentre(1));
+    ASSERT_TRUE(gallery);
+    confirm();
     ASSERT_TRUE(gallery->pointsShareBar);
     components::ShareBar* bar = gallery->pointsShareBar.get();
     EXPECT_FALSE(bar->facebookIsOn());
-    pages.hub().backButtonListener("confirmResults");
-    harness.tap(harness.alerts().buttonCentre(1));
+    confirm();
     EXPECT_EQ(gallery->pointsShareBar.get(), bar) << "made once";
     EXPECT_FALSE(harness.visibleText("Share")) << "a bar without a send button";
     // It goes with the gallery.
@@ -328,7 +331,8 @@ TEST(BackArrow, FromTheListItsHiddenRuleLeavesForTheLaunchScreen)
 {
     AppHarness harness;
     PhotoPages pages{harness};
-    ASSERT_TRUE(pages.startInHubOnly());
+    ASSERT_TRUE(harness.startInHub());
+    harness.settle(7000);
     harness.tap(PhotoPages::backArrow);
     EXPECT_EQ(harness.services().scenes.current(), "races") << "the hidden arrow took a tap";
     pages.hub().backButtonListener();

@@ -24,21 +24,12 @@ struct PhotoPages {
     race_hub::PhotoGallery* gallery() { return dynamic_cast<race_hub::PhotoGallery*>(hub().top()); }
     race_hub::PhotoDetail* detail() { return dynamic_cast<race_hub::PhotoDetail*>(hub().top()); }
 
-    /// Starts on the hub, with its list at rest.
-    bool startInHubOnly()
+    /// Starts on the hub and opens the first past race, the big one, once its photos are in.
+    bool openBigRace()
     {
         if (!harness.startInHub())
             return false;
         harness.settle(7000);
-        return true;
-    }
-
-    /// Starts on the hub (unless it is there) and opens the first past race, the big one, once
-    /// its photos are in.
-    bool openBigRace()
-    {
-        if (!harness.app && !startInHubOnly())
-            return false;
         hub().eventList().switchList();
         harness.tap({160, 105});
         return hub().racePage() &&
