@@ -18,8 +18,6 @@ namespace shell::helper {
 /// Vertical offsets of the older top bar's title and of its race line.
 inline constexpr double y_TitleOffset = 13;
 inline constexpr double y_DateTextOffset = -3;
-/// The content width of the app's screens.
-inline constexpr double _W = 320;
 
 /// The geometry and faces of the older screens' rows.
 struct OlderLayout {
@@ -40,7 +38,7 @@ struct OlderScenes {
 };
 
 /// The older top bar, laid out for a content area 640 points wide: the bar, the race's date and
-/// name when `showRace` (each in a box as wide as the app's content, `_W`), the back and home icons
+/// name when `showRace` (each in a box as wide as the app's content), the back and home icons
 /// and the embossed titles. Its icons go home
 /// ("scr_Home") and back to `previousScreen`; any touch on it stops there.
 engine::Group& CreateGUI(engine::Group& parent, const QString& title, bool showRace,
