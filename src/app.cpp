@@ -174,6 +174,10 @@ void App::start()
     p.twitter.restore();
     p.sideMenu = std::make_unique<shell::SideMenu>(p.stage.scenes(), p.brand, p.fonts,
                                                    p.account.userName(), p.browser);
+    p.account.onRestored([&menu = *p.sideMenu](const QString& userName) {
+        if (!menu.isSignedIn())
+            menu.showSignedIn(userName);
+    });
     p.titleBar = std::make_unique<shell::TitleBar>(p.stage.scenes(), p.fonts);
     p.cover = std::make_unique<shell::LaunchCover>(p.stage.top());
     p.services = std::make_unique<shell::Services>(shell::Services{

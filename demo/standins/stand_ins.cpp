@@ -65,6 +65,7 @@ QMap<QString, QString> StandIns::environment() const
         {"RACEAPP_PRIVACY_POLICY_URL", web + "/privacy"},
         {"RACEAPP_TERMS_OF_SERVICE_URL", web + "/terms"},
         {"RACEAPP_LICENSES_URL", web + "/licenses"},
+        {"RACEAPP_REGISTRATION_FORM_URL", web + "/registration"},
         {"RACEAPP_PRIZE_RULES_URL", web + "/prize-rules"},
         {"RACEAPP_SPONSOR_SHOP_URL", web + "/shop"},
         {"RACEAPP_EVENT_DIRECTOR_SIGN_UP_URL", web + "/directors"},

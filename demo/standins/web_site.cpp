@@ -21,6 +21,7 @@ constexpr auto pages = std::to_array<Page>({
     {"/privacy",              "Privacy Policy",         "We keep your results, your photos and your e-mail address."},
     {"/terms",                "Terms of Service",       "Be kind at the finish line."},
     {"/licenses",             "Licenses",               "The app is built on free software."},
+    {"/registration",         "Registration",           "Sign up for a race of the series."},
     {"/prize-rules",          "Official Sweepstakes Rules", "One spin a day; no purchase necessary."},
     {"/shop",                 "Sponsor Shop",           "Shoes, shirts and gels."},
     {"/directors",            "Event Directors",        "Time your race with us."},

@@ -48,8 +48,9 @@ void DevicePhoto::delivered(const std::function<void(const QImage&)>& onPhoto,
     const QSize pixels(qRound(spec_.size.width() * perPoint),
                        qRound(spec_.size.height() * perPoint));
     decoder_.decode(file, pixels, Fit::Fill, taking_.token(),
-                    [file, onPhoto, onNone](const QImage& photo) {
-                        platform::removeFile(file);
+                    [file, keep = spec_.keepFile, onPhoto, onNone](const QImage& photo) {
+                        if (!keep)
+                            platform::removeFile(file);
                         if (!photo.isNull())
                             onPhoto(photo);
                         else if (onNone)

@@ -15,9 +15,9 @@ struct Services;
 namespace components {
 
 /// A photo from the device, shown and never kept: taken with the camera or picked from the
-/// library into a passing file, decoded at the size shown, and the file gone once read. A device
-/// without a camera or a library says so ("Nimbrel"). A new take ends the one before, and all
-/// of it ends with this object.
+/// library into a passing file, decoded at the size shown, and the file gone once read unless the
+/// screen keeps it. A device without a camera or a library says so ("Nimbrel"). A new take ends the
+/// one before, and all of it ends with this object.
 class DevicePhoto {
 public:
     enum class Source { Camera, Library };
@@ -26,6 +26,8 @@ public:
         QString passingFile{};
         /// In points; the photo fills it.
         QSizeF size{};
+        /// The file stays once read, for a screen that posts the photo itself.
+        bool keepFile = false;
     };
 
     DevicePhoto(shell::Services& services, PhotoDecoder& decoder, Spec spec);

@@ -76,24 +76,52 @@ void PhotoTiles::load(const shell::RaceImage& photo, const TilePlace& place)
         .generation = services_.downloads.generation(),
     };
     const qint64 delay = variant_.delayPerSlot * job.slot;
-    if (delay > 0)
+    if (delay > 0 && variant_.startsWhenClosed && services_.keeper) {
+        // The start belongs to the keeper: this loader may be gone by then.
+        services_.stage.clock().after(
+            delay,
+            [this, alive = lifetime_.token(), services = services_, variant = variant_, job] {
+                if (alive.expired())
+                    startUnattended(services, variant, job);
+                else
+                    start(job);
+            },
+            *services_.keeper);
+    } else if (delay > 0) {
         services_.stage.clock().after(
             delay, [this, job] { start(job); }, lifetime_);
-    else
+    } else {
         start(job);
+    }
 }
 
 void PhotoTiles::start(const Job& job)
 {
-    // Also after a delay: a screen closed meanwhile starts nothing more.
-    if (!isWanted(job, false))
+    // Also after a delay: a screen closed meanwhile starts nothing more, unless its variant
+    // still fills the cache.
+    const bool wanted = isWanted(job, false);
+    if (!wanted && !variant_.startsWhenClosed)
         return;
     if (variant_.files == TileVariant::Files::Cache && services_.cache.has(job.file)) {
+        if (!wanted)
+            return;
         if (const Spot spot = *spotOf(job); !spot.grid || !spot.grid->tile(job.slot))
             decode(job, false, services_.stage.clock().now());
         return;
     }
     fetch(job);
+}
+
+void PhotoTiles::startUnattended(const PhotoServices& services, const TileVariant& variant,
+                                 const Job& job)
+{
+    if (!job.address || !services.keeper || services.cache.has(job.file))
+        return;
+    platform::Download download = services.http.download(
+        *job.address, services.cache.path(job.file), *services.keeper,
+        [](const platform::DownloadResult&) {}, isPhoto);
+    if (variant.heldIn)
+        services.downloads.map(*variant.heldIn).hold(job.tileId, std::move(download));
 }
 
 void PhotoTiles::fetch(const Job& job)

@@ -34,6 +34,9 @@ struct PhotoServices {
     const PhotoCache& cache;
     PhotoDecoder& decoder;
     PhotoDownloads& downloads;
+    /// Owns what a variant lets outlive its screen (a grid's delayed download starts); it lives
+    /// as long as the other services.
+    const engine::Lifetime* keeper = nullptr;
 };
 
 /// A tile centred at a point of a container.
@@ -73,6 +76,9 @@ private:
     struct Spot;
 
     void start(const Job& job);
+    /// A delayed start that finds this loader gone: the photo still goes into the cache.
+    static void startUnattended(const PhotoServices& services, const TileVariant& variant,
+                                const Job& job);
     void fetch(const Job& job);
     void decode(const Job& job, bool downloaded, qint64 since);
     void make(const Job& job, const QImage& photo, bool downloaded, qint64 since);

@@ -29,6 +29,9 @@ struct TileVariant {
 
     /// A grid's slot n starts n times this late, so that a page of photos is spread over frames.
     qint64 delayPerSlot = 0;
+    /// A delayed download starts, and fills the cache, also once the screen has closed (given a
+    /// keeper in the photo services); its tile is made only while the screen is open.
+    bool startsWhenClosed = false;
     /// None: the tile shows at once.
     std::optional<Fade> cachedFade = Fade{.delay = 20, .time = 10};
     std::optional<Fade> downloadedFade = Fade{.time = 500};
@@ -66,6 +69,7 @@ inline const TileVariant racePageStrip{
 
 inline const TileVariant gallery{
     .delayPerSlot = 30,
+    .startsWhenClosed = true,
     .heldIn = PhotoDownloads::Map::Overlays,
 };
 

@@ -11,8 +11,8 @@
 namespace photo_upload {
 namespace {
 
-// Requests and replies, never a credential or a signature.
-Q_LOGGING_CATEGORY(storeTrace, "raceapp.store", QtWarningMsg)
+// Requests and replies, never a credential or a signature; `isDebug` switches it.
+Q_LOGGING_CATEGORY(storeTrace, "raceapp.store", QtInfoMsg)
 
 /// The caller's headers replace defaults of the same name.
 void merge(platform::Headers& headers, const platform::Headers& extra)
@@ -55,15 +55,42 @@ struct BucketHandle::Call {
 
 namespace {
 
-RequestResult complete(const BucketHandle::Call& call, const platform::ExchangeResult& exchange)
+QByteArray headerLine(const platform::Headers& headers)
 {
-    RequestResult result{exchange};
-    if (result.isError) {
-        qCDebug(storeTrace) << call.request.method << call.request.url << result.errorMessage;
-        return result;
+    QByteArrayList shown;
+    for (const auto& [name, value] : headers)
+        if (name.compare("Authorization", Qt::CaseInsensitive) != 0)
+            shown << name + ": " + value;
+    return shown.join("; ");
+}
+
+void trace(const BucketHandle::Call& call, const platform::ExchangeResult& exchange)
+{
+    const platform::HttpRequest& request = call.request;
+    qCInfo(storeTrace, "%s %s [%s] body %lld bytes", request.method.constData(),
+           request.url.constData(), headerLine(request.headers).constData(),
+           qlonglong(request.body.size()));
+    if (exchange.isError) {
+        qCInfo(storeTrace, "no reply: %s", qPrintable(exchange.errorMessage));
+        return;
     }
+    const platform::HelperReply& reply = *exchange.response;
+    QByteArrayList replyHeaders;
+    for (const auto& [name, value] : reply.headers)
+        replyHeaders << name + ": " + value;
+    qCInfo(storeTrace, "%s [%s] body %lld bytes", reply.status.constData(),
+           replyHeaders.join("; ").constData(), qlonglong(reply.body.size()));
+}
+
+RequestResult complete(const BucketHandle::Call& call, const platform::ExchangeResult& exchange,
+                       bool isDebug)
+{
+    if (isDebug)
+        trace(call, exchange);
+    RequestResult result{exchange};
+    if (result.isError)
+        return result;
     const platform::HelperReply& reply = *result.response;
-    qCDebug(storeTrace) << call.request.method << call.request.url << reply.code;
     if (call.listing) {
         result.bucket = listingOf(reply.body);
     } else if (call.filePath && reply.code == 200) {
@@ -148,17 +175,20 @@ BucketHandle::Call BucketHandle::putCall(const QString& key, const QString& file
 
 RequestResult BucketHandle::run(const Call& call) const
 {
+    const bool isDebug = store_->isDebug;
     if (call.refusal)
         return complete(call,
-                        {.isError = true, .errorMessage = *call.refusal, .request = call.request});
-    return complete(call, store_->http_.request(call.request));
+                        {.isError = true, .errorMessage = *call.refusal, .request = call.request},
+                        isDebug);
+    return complete(call, store_->http_.request(call.request), isDebug);
 }
 
 platform::PendingExchange BucketHandle::run(const Call& call, const engine::Lifetime& owner,
                                             StoreCallback callback) const
 {
-    auto completed = [call, callback = std::move(callback)](const platform::ExchangeResult& got) {
-        callback(complete(call, got));
+    auto completed = [call, callback = std::move(callback),
+                      isDebug = store_->isDebug](const platform::ExchangeResult& got) {
+        callback(complete(call, got, isDebug));
     };
     if (call.refusal)
         return store_->http_.refuse(call.request, *call.refusal, owner, std::move(completed));

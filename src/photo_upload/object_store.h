@@ -101,6 +101,10 @@ public:
 
     /// Read at the moment each request is signed.
     Credentials credentials;
+    /// Traces each request and its reply in the log: the method, the address, the headers
+    /// but "Authorization", the status and the sizes of the bodies. Never a credential or a
+    /// signature, nor a body, which the store's error documents fill with signing details.
+    bool isDebug = true;
 
     /// The bucket's host: its name, a dot and the endpoint domain.
     QString getHostNameFromBucketName(const QString& bucketName) const;

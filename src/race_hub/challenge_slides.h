@@ -20,6 +20,7 @@ class ChallengeSlides : public HubPage {
 public:
     explicit ChallengeSlides(RaceHub& hub);
     ~ChallengeSlides() override;
+    engine::Group* overlayGroup() override { return overlayGroup_; }
 
     components::SlideViewer& viewer() { return *viewer_; }
 

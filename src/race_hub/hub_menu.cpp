@@ -65,6 +65,8 @@ HubMenu::HubMenu(RaceHub& hub)
             .movers = std::move(movers),
             .rowActions = {{"menu box1", [this] { switchList(); }},
                            {"menu box2", [this] { storeRow(); }},
+                           // No opening answers row 4: its rule stands for whatever reaches it.
+                           {"menu box4", [this] { showListAlone(); }},
                            {"menu box5", [this] { logout(); }},
                            {"training99", spin},
                            {"menu box299", spin}},

@@ -48,7 +48,8 @@ public:
 private:
     void switchList();
     void storeRow();
-    /// The logout's "OK": the list alone shows again, before the user is forgotten.
+    /// The logout's "OK", and row 4's rule: the list alone shows again (before the user is
+    /// forgotten, on logout).
     void showListAlone();
     void signedIn(const QString& userName);
     void cancelSignIn();

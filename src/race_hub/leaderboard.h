@@ -29,6 +29,7 @@ public:
     /// `event`: the details of the open race page.
     Leaderboard(RaceHub& hub, const shell::EventDetails& event);
     ~Leaderboard() override;
+    engine::Group* overlayGroup() override { return overlay_; }
 
     /// Closes an open result page; otherwise the leaderboard itself goes.
     bool back() override;

@@ -11,6 +11,8 @@
 #include "race_hub/race_hub.h"
 #include "shell/fonts.h"
 
+#include <QFileInfo>
+
 namespace race_hub {
 namespace {
 
@@ -20,22 +22,34 @@ const QSizeF photoSize{engine::Stage::width, engine::Stage::width - 50};
 
 } // namespace
 
-PhotoDetail::PhotoDetail(RaceHub& hub, qint64 photoId) : group_(&hub.view().group())
+void PhotoDetail::frame(shell::Services& services)
 {
-    shell::Services& services = hub.services();
     const auto swallow = [](const engine::Touch&) { return true; };
     // The backdrop takes every touch, so that no tile of the gallery beneath opens through it.
     group_->rect({.at = {160, 240}, .size = {320, 480}}).onTouch(swallow);
     group_->rect({.at = {160, 0}, .size = {320, 140}, .fill = headerBlue}).onTouch(swallow);
     group_->text(
         {.text = "Photos", .at = {160, 40}, .font = services.fonts.fontR(20), .colour = Qt::white});
-
-    const components::PhotoServices photos = hub.photoServices();
-    sharePhotoFile_ = *components::PhotoCache::fileName({.id = photoId});
-    const QString path = photos.cache.path(sharePhotoFile_);
     // The mask of large photos is a plain rectangle of their own size: cutting the photo to
     // its area does the same without drawing one.
     detailPhoto_ = &group_->image({.at = {160, 230}, .size = photoSize});
+}
+
+PhotoDetail::PhotoDetail(RaceHub& hub, const QImage& photo, const QString& path)
+    : group_(&hub.view().group()), sharePhotoFile_(QFileInfo(path).fileName())
+{
+    frame(hub.services());
+    detailPhoto_->setPicture(std::make_shared<engine::RasterPicture>(photo));
+    shareBar_ = hub.photoShareBar(*group_, path);
+}
+
+PhotoDetail::PhotoDetail(RaceHub& hub, qint64 photoId) : group_(&hub.view().group())
+{
+    shell::Services& services = hub.services();
+    frame(services);
+    const components::PhotoServices photos = hub.photoServices();
+    sharePhotoFile_ = *components::PhotoCache::fileName({.id = photoId});
+    const QString path = photos.cache.path(sharePhotoFile_);
     const double perPoint = services.stage.pixelsPerPoint();
     const QSize pixels(qRound(photoSize.width() * perPoint), qRound(photoSize.height() * perPoint));
     photos.decoder.decode(

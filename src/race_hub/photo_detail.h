@@ -12,6 +12,12 @@ namespace components {
 class ShareBar;
 }
 
+class QImage;
+
+namespace shell {
+struct Services;
+}
+
 namespace engine {
 class Group;
 class Image;
@@ -27,7 +33,11 @@ class RaceHub;
 class PhotoDetail : public HubPage {
 public:
     PhotoDetail(RaceHub& hub, qint64 photoId);
+    /// A photo of the user's own, from the camera or the library, in the same place: `photo`
+    /// as decoded for it, `path` its file, which the share bar posts.
+    PhotoDetail(RaceHub& hub, const QImage& photo, const QString& path);
     ~PhotoDetail() override;
+    engine::Group* overlayGroup() override { return group_; }
 
     /// The photo of a tile's id; none for an id that names no photo.
     static std::optional<qint64> photoOf(const QString& tileId);
@@ -38,6 +48,9 @@ public:
     components::ShareBar& shareBar() { return *shareBar_; }
 
 private:
+    /// The backdrop, the band and the title; the photo's place.
+    void frame(shell::Services& services);
+
     engine::Group* group_;
     engine::Image* detailPhoto_ = nullptr;
     QString sharePhotoFile_;

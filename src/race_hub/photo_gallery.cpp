@@ -6,6 +6,7 @@
 #include "engine/scroll_view.h"
 #include "engine/shapes.h"
 #include "engine/text.h"
+#include "platform/files.h"
 #include "race_hub/photo_detail.h"
 #include "race_hub/race_hub.h"
 #include "race_hub/race_page.h"
@@ -30,7 +31,11 @@ QPointF slotCentre(int slot)
 
 } // namespace
 
-PhotoGallery::PhotoGallery(RaceHub& hub) : hub_(hub), overlayGroup_(&hub.view().group())
+PhotoGallery::PhotoGallery(RaceHub& hub)
+    : hub_(hub),
+      overlayGroup_(&hub.view().group()),
+      picked_(hub.services(), hub.photoServices().decoder,
+              {.passingFile = pickedFile, .size = {320, 270}, .keepFile = true})
 {
     shell::Services& services = hub.services();
     hub.photoDownloads().cancelAll(components::PhotoDownloads::Map::RacePage);
@@ -112,6 +117,19 @@ void PhotoGallery::nextPageAtTheEnd()
         return;
     ++pageNumThing_;
     GetPhotosByEvent2(pageNumThing_);
+}
+
+void PhotoGallery::pickerListener(const QString& id)
+{
+    if (id != "photo" && id != "gallery")
+        return;
+    using Source = components::DevicePhoto::Source;
+    picked_.take(id == "photo" ? Source::Camera : Source::Library, [this](const QImage& photo) {
+        if (hub_.top() != this)
+            return;
+        hub_.push(std::make_unique<PhotoDetail>(hub_, photo,
+                                                hub_.services().folders.temporary(pickedFile)));
+    });
 }
 
 void PhotoGallery::openPhoto(const QString& tileId)

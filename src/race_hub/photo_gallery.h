@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/device_photo.h"
 #include "engine/lifetime.h"
 #include "race_hub/hub_page.h"
 #include "shell/backend.h"
@@ -29,6 +30,7 @@ class PhotoGallery : public HubPage {
 public:
     explicit PhotoGallery(RaceHub& hub);
     ~PhotoGallery() override;
+    engine::Group* overlayGroup() override { return overlayGroup_; }
 
     static constexpr int pageSize = 20;
 
@@ -38,6 +40,14 @@ public:
     /// The last page asked for, from 1.
     int pageNumThing() const { return pageNumThing_; }
     const engine::Lifetime& lifetime() const { return lifetime_; }
+
+    /// The handler of the gallery's two picker buttons, which it does not make: "photo" takes a
+    /// photo with the camera, "gallery" picks one from the library, and the photo shows over
+    /// the gallery, full width, with a share bar of its own. The grid stays as it is until then,
+    /// and when nothing comes.
+    void pickerListener(const QString& id);
+    /// Where the photo from the device waits, in the temporary folder, while it shows.
+    static constexpr const char* pickedFile = "galleryPhoto.png";
 
 private:
     void GetPhotosByEvent2(int page);
@@ -55,6 +65,7 @@ private:
     std::unique_ptr<components::PhotoTiles> tiles_;
     int slotCount_ = 0;
     int pageNumThing_ = 1;
+    components::DevicePhoto picked_;
     engine::Lifetime lifetime_;
 };
 

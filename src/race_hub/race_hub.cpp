@@ -9,6 +9,7 @@
 #include "engine/scroll_view.h"
 #include "engine/shapes.h"
 #include "engine/stage.h"
+#include "platform/alerts.h"
 #include "platform/files.h"
 #include "race_hub/challenge_slides.h"
 #include "race_hub/event_list.h"
@@ -39,7 +40,8 @@ RaceHub::RaceHub(shell::Services& services)
 
 components::PhotoServices RaceHub::photoServices()
 {
-    return {services_.stage, services_.http, photoCache_, photoDecoder_, photoDownloads_};
+    return {services_.stage, services_.http,  photoCache_,
+            photoDecoder_,   photoDownloads_, &lifetime_};
 }
 
 std::unique_ptr<components::ShareBar>
@@ -135,6 +137,8 @@ void RaceHub::racePageControl(RacePage& page, const QString& id)
         webViews_->mapButton();
     else if (id == "register2")
         webViews_->registerButton();
+    else if (id == "register")
+        webViews_->registrationForm();
     else if (id == "badge")
         push(std::make_unique<ChallengeSlides>(*this));
     else if (id == "Photo Badge 1") {
@@ -246,11 +250,51 @@ HubPage& RaceHub::push(std::unique_ptr<HubPage> page)
     return *pages_.back();
 }
 
-void RaceHub::backButtonListener()
+void RaceHub::confirmResults()
 {
+    services_.alerts.show({.title = "Congrats you earned 100 points!",
+                           .message = "Finish other race challenges to earn more!",
+                           .buttons = {"OK!"}});
+    // The confirmation panel that this clears away is never built in the hub; the share bar
+    // goes only onto an overlay that is open, once.
+    HubPage* page = top();
+    engine::Group* overlay = page ? page->overlayGroup() : nullptr;
+    if (!overlay || page->pointsShareBar)
+        return;
+    components::ShareBarSpec spec =
+        components::shareBars::racePhoto(services_.fonts, services_.settings);
+    spec.send.reset();
+    page->pointsShareBar = std::make_unique<components::ShareBar>(
+        *overlay, components::ShareServices{services_, &twitterMarker_}, std::move(spec),
+        QString());
+}
+
+void RaceHub::inputListener(platform::TextField& textBox, platform::TextField::Phase phase)
+{
+    using Phase = platform::TextField::Phase;
+    if (phase == Phase::Editing) {
+        services_.handOver.textThing = textBox.text();
+        return;
+    }
+    services_.stage.animate(textBox, {.y = 100.0, .time = 150});
+    if (phase == Phase::Ended || phase == Phase::Submitted)
+        textBox.unfocus();
+}
+
+void RaceHub::backButtonListener(const QString& id)
+{
+    if (id == "confirmResults") {
+        confirmResults();
+        return;
+    }
+    if (id != "back")
+        return;
     eventList_->removeTitle();
-    if (listGroup_->alpha() != 0)
-        return; // The list shows: the arrow is hidden and leads nowhere.
+    if (listGroup_->alpha() != 0) {
+        // Only while the arrow is hidden, so no tap of the user's comes this way.
+        services_.scenes.go("view1");
+        return;
+    }
     if (!racePage_) {
         listGroup_->setAlpha(1);
         eventList_->makeTitle();

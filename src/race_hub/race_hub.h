@@ -8,6 +8,7 @@
 #include "components/sign_in_marker.h"
 #include "engine/lifetime.h"
 #include "engine/scenes.h"
+#include "platform/text_field.h"
 #include "race_hub/hub_page.h"
 #include "race_hub/hub_state.h"
 #include "race_hub/side_panel.h"
@@ -75,8 +76,15 @@ public:
     void racePageControl(RacePage& page, const QString& id);
     /// The race page's first photos, as tiles under its banner.
     void showPhotoStrip(RacePage& page, const std::vector<shell::RaceImage>& photos);
-    /// One level back: from the page on top to the one beneath it.
-    void backButtonListener();
+    /// The back arrow's handler, by the id of the control that ran it: "back" goes one level
+    /// back, from the page on top to the one beneath it, and from the list to the launch
+    /// screen; "confirmResults" confirms the points of a race challenge.
+    void backButtonListener(const QString& id = QStringLiteral("back"));
+    /// "Congrats you earned 100 points!", and a share bar of its own on the open overlay.
+    void confirmResults();
+    /// The listener of a share's caption field: it rises to y 100 as editing begins and ends,
+    /// the keyboard goes at the end, and every edit keeps the text as the share's message.
+    void inputListener(platform::TextField& textBox, platform::TextField::Phase phase);
     /// Lays `page` over the race page, which hides until the page goes.
     HubPage& push(std::unique_ptr<HubPage> page);
     /// The page on top, if any.

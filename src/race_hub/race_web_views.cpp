@@ -9,6 +9,7 @@
 #include "race_hub/race_hub.h"
 #include "race_hub/race_page.h"
 #include "shell/fonts.h"
+#include "shell/settings.h"
 
 namespace race_hub {
 namespace {
@@ -49,6 +50,12 @@ RaceWebViews::RaceWebViews(RaceHub& hub) : hub_(hub), services_(hub.services()) 
 bool RaceWebViews::isOpen() const
 {
     return dynamic_cast<WebPage*>(hub_.top()) != nullptr;
+}
+
+void RaceWebViews::registrationForm()
+{
+    if (hub_.racePage() && !hub_.top())
+        open(QUrl(services_.settings.registrationFormURL), false);
 }
 
 void RaceWebViews::mapButton()

@@ -30,6 +30,9 @@ public:
     /// The register button: does nothing until the open page's own details brought a web site.
     void registerButton();
 
+    /// The series' fixed registration form, at once, with the race page hidden.
+    void registrationForm();
+
     /// Whether a web page lies on top of the race page.
     bool isOpen() const;
 

@@ -35,6 +35,8 @@ RegionPicker::RegionPicker(RaceHub& hub) : hub_(hub) {}
 RegionPicker::~RegionPicker()
 {
     close();
+    if (raceSelectWidgetButton_)
+        raceSelectWidgetButton_->remove();
 }
 
 void RegionPicker::close()
@@ -57,6 +59,11 @@ void RegionPicker::regionPickerListener()
 {
     if (regionImage_ || !buttons_.empty()) {
         close();
+        // Closed without a pick, the list is as it was before.
+        if (!picked_ && raceSelectWidgetButton_) {
+            raceSelectWidgetButton_->remove();
+            raceSelectWidgetButton_ = nullptr;
+        }
         return;
     }
     engine::Group& listGroup = hub_.listGroup();
@@ -87,6 +94,19 @@ void RegionPicker::regionPickerListener()
     }
     regionImage_ =
         &listGroup.image({.image = "citiesImage2.png", .at = {160, 240}, .size = {320, 480}});
+    // Above the picker, so that the user can close it without choosing.
+    if (!raceSelectWidgetButton_) {
+        raceSelectWidgetButton_ = &listGroup.button({.id = "raceSelect",
+                                                     // From the title band to the picker.
+                                                     .at = {160, 75},
+                                                     .size = {320, 40},
+                                                     .fill = engine::rgb(247, 247, 247),
+                                                     .fillPressed = engine::rgb(200, 200, 200),
+                                                     .label = "Choose A Region",
+                                                     .font = services.fonts.fontR(14)});
+        raceSelectWidgetButton_->onRelease([this] { regionPickerListener(); });
+    }
+    raceSelectWidgetButton_->toFront();
 }
 
 void RegionPicker::pick(int number)
@@ -100,6 +120,9 @@ void RegionPicker::pick(int number)
         region.id, lifetime_, [this](const auto& reply) { processEventsByID(reply); });
     hub_.eventList().regionRectangle().setFill(region.colour);
     buttonColorThing_ = region.colour;
+    picked_ = true;
+    if (raceSelectWidgetButton_)
+        raceSelectWidgetButton_->setLabel(region.label);
 }
 
 void RegionPicker::processEventsByID(const shell::Reply<std::vector<shell::EventSummary>>& reply)

@@ -37,6 +37,9 @@ public:
 
     /// The region-select button's end of touch: opens the picker, or closes it.
     void regionPickerListener();
+    /// The button that opens and closes the picker, made with its first opening: it names the
+    /// region on show. Null until then, and again once closed without a pick.
+    engine::Button* raceSelectWidgetButton() const { return raceSelectWidgetButton_; }
     /// A tap on region button `number` (from 1).
     void pick(int number);
 
@@ -54,6 +57,8 @@ private:
     engine::Image* regionImage_ = nullptr;
     std::vector<engine::Button*> buttons_;
     std::vector<engine::Line*> lines_;
+    engine::Button* raceSelectWidgetButton_ = nullptr;
+    bool picked_ = false;
     QColor buttonColorThing_;
     engine::Lifetime lifetime_;
 };

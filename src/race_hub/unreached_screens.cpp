@@ -4,6 +4,7 @@
 #include "engine/scenes.h"
 #include "race_hub/contact_panel.h"
 #include "race_hub/event_list.h"
+#include "race_hub/photo_gallery.h"
 #include "race_hub/prize_panel.h"
 #include "race_hub/race_hub.h"
 #include "race_hub/region_picker.h"
@@ -47,6 +48,23 @@ void registerUnreachedScreens(shell::Services& services)
     add(services, "challenge-slides", [](RaceHub& hub) {
         if (RacePage* page = openFirstPastRace(hub))
             hub.racePageControl(*page, "badge");
+    });
+    add(services, "registration-form", [](RaceHub& hub) {
+        if (RacePage* page = openFirstPastRace(hub))
+            hub.racePageControl(*page, "register");
+    });
+    // The gallery's library button, which the gallery does not make, and the points alert over
+    // the gallery with its own share bar.
+    add(services, "gallery-library", [](RaceHub& hub) {
+        if (RacePage* page = openFirstPastRace(hub))
+            hub.racePageControl(*page, "photos");
+        if (auto* gallery = dynamic_cast<PhotoGallery*>(hub.top()))
+            gallery->pickerListener("gallery");
+    });
+    add(services, "points-confirmation", [](RaceHub& hub) {
+        if (RacePage* page = openFirstPastRace(hub))
+            hub.racePageControl(*page, "photos");
+        hub.backButtonListener("confirmResults");
     });
     add(services, "legal-info", [&services](RaceHub&) {
         shell::legalInfoListener(services.alerts, services.browser, services.settings);

@@ -12,33 +12,48 @@ Account::~Account() = default;
 
 void Account::restore()
 {
-    name_ = platform::readText(folders_.documents(nameFile));
+    // The name waits for its token: shown alone, it would offer pages that the backend refuses.
+    const std::optional<QString> storedName = platform::readText(folders_.documents(nameFile));
     const int asked = *generation_;
     std::weak_ptr<int> generation = generation_;
-    keychain_.read(tokenEntry, [this, generation, asked](const platform::Keychain::Read& read) {
+    keychain_.read(tokenEntry, [this, generation, asked,
+                                storedName](const platform::Keychain::Read& read) {
         auto current = generation.lock();
         if (!current || *current != asked)
             return; // Gone, or a newer token has been set meanwhile.
         if (read.ok && read.value) {
-            token_ = read.value;
             // The storage holds a token: a plain copy left over has no reason to stay.
             platform::removeFile(folders_.documents(tokenEntry));
+            restored(*read.value, storedName);
             return;
         }
         if (!read.ok)
             qInfo("The secure storage is not available (%s): a sign-in lasts for this run only.",
                   qPrintable(read.failure));
-        adoptPlainFile();
+        adoptPlainFile(storedName);
     });
 }
 
-void Account::adoptPlainFile()
+void Account::onRestored(std::function<void(const QString& userName)> restored)
+{
+    onRestored_ = std::move(restored);
+}
+
+void Account::restored(const QString& token, const std::optional<QString>& storedName)
+{
+    token_ = token;
+    name_ = storedName;
+    if (name_ && onRestored_)
+        onRestored_(*name_);
+}
+
+void Account::adoptPlainFile(const std::optional<QString>& storedName)
 {
     const QString plain = folders_.documents(tokenEntry);
     const auto token = platform::readText(plain);
     if (!token)
         return;
-    token_ = token;
+    restored(*token, storedName);
     std::weak_ptr<int> generation = generation_;
     keychain_.write(tokenEntry, *token, [generation, plain](bool stored) {
         if (!generation.lock())

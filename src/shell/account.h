@@ -5,13 +5,15 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace shell {
 
 /// The signed-in user: the token in the secure storage under "user.txt", the name in the plain
-/// file "name.txt". The run counts as signed in when a name was found, whatever the token.
+/// file "name.txt". A name is taken up only together with a token: where the storage has lost
+/// or never kept the token, the run starts signed out, whatever "name.txt" holds.
 class Account {
 public:
     static constexpr const char* tokenEntry = "user.txt";
@@ -24,6 +26,9 @@ public:
     /// secure storage. A plain "user.txt" left in the documents moves into the storage, and the
     /// file goes only once the storage has confirmed that it holds the token.
     void restore();
+    /// Told when the token is found, and the name taken up with it, after this was given: the
+    /// secure storage may answer late, when the side menu already reads "Login".
+    void onRestored(std::function<void(const QString& userName)> restored);
 
     const std::optional<QString>& userToken() const { return token_; }
     const std::optional<QString>& userName() const { return name_; }
@@ -39,12 +44,14 @@ public:
     void signOut();
 
 private:
-    void adoptPlainFile();
+    void adoptPlainFile(const std::optional<QString>& storedName);
+    void restored(const QString& token, const std::optional<QString>& storedName);
 
     const platform::Folders& folders_;
     platform::Keychain& keychain_;
     std::optional<QString> token_;
     std::optional<QString> name_;
+    std::function<void(const QString&)> onRestored_;
     /// Rises with every change of the token, so that a late answer of the storage cannot
     /// overwrite a newer token.
     std::shared_ptr<int> generation_ = std::make_shared<int>(0);

@@ -4,6 +4,7 @@
 #include "engine/button.h"
 #include "engine/image.h"
 #include "engine/shapes.h"
+#include "engine/stage.h"
 #include "engine/text.h"
 
 #include <QDebug>
@@ -44,12 +45,12 @@ engine::Group& CreateGUI(engine::Group& parent, const QString& title, bool showR
                   .font = {"Helvetica", 30},
                   .colour = Qt::white,
                   .anchor = engine::topLeft,
-                  .box = QSizeF(640, 36)});
+                  .box = QSizeF(engine::Stage::width, 36)});
         bar.text({.text = globalRaceInfo.name.toVariant().toString(),
                   .at = {200, 173 + y_DateTextOffset},
                   .font = {"Helvetica", 30, 700},
                   .anchor = engine::topLeft,
-                  .box = QSizeF(640, 36)});
+                  .box = QSizeF(engine::Stage::width, 36)});
     }
     bar.image({.image = "graphics/icon_back_01.png",
                .at = {620, 46},

@@ -38,7 +38,8 @@ struct OlderScenes {
 };
 
 /// The older top bar, laid out for a content area 640 points wide: the bar, the race's date and
-/// name when `showRace`, the back and home icons and the embossed titles. Its icons go home
+/// name when `showRace` (each in a box as wide as the app's content), the back and home icons
+/// and the embossed titles. Its icons go home
 /// ("scr_Home") and back to `previousScreen`; any touch on it stops there.
 engine::Group& CreateGUI(engine::Group& parent, const QString& title, bool showRace,
                          const RaceInfo& globalRaceInfo, const QString& previousScreen,

@@ -30,8 +30,8 @@ std::optional<QJsonValue> GetRaceField3(const QString& field, const QJsonArray& 
 {
     std::optional<QJsonValue> found;
     for (const QJsonValue race : races)
-        if (race["name"] == selectedRaceName && race.toObject().contains(field))
-            found = race[field];
+        if (race["name"] == selectedRaceName)
+            found = race.toObject().contains(field) ? std::optional(race[field]) : std::nullopt;
     return found;
 }
 

@@ -28,6 +28,7 @@ const auto table = std::to_array<Entry>({
     {"privacyPolicyURL",        &Settings::privacyPolicyURL,        "https://raceapp.example/privacy", Kind::Address},
     {"termsOfServiceURL",       &Settings::termsOfServiceURL,       "https://raceapp.example/terms", Kind::Address},
     {"licensesURL",             &Settings::licensesURL,             "https://raceapp.example/licenses", Kind::Address},
+    {"registrationFormURL",     &Settings::registrationFormURL,     "https://raceapp.example/registration", Kind::Address},
     {"prizeRulesURL",           &Settings::prizeRulesURL,           "https://raceapp.example/prize-rules", Kind::Address},
     {"sponsorShopURL",          &Settings::sponsorShopURL,          "https://shop.raceapp.example/", Kind::Address},
     {"eventDirectorSignUpURL",  &Settings::eventDirectorSignUpURL,  "https://raceapp.example/directors", Kind::Address},

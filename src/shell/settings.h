@@ -17,6 +17,7 @@ struct Settings {
     QString privacyPolicyURL;
     QString termsOfServiceURL;
     QString licensesURL;
+    QString registrationFormURL; ///< The series' own registration form, for any race.
     QString prizeRulesURL;
     QString sponsorShopURL;
     QString eventDirectorSignUpURL;

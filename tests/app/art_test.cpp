@@ -13,7 +13,7 @@ namespace {
 /// Files the app writes or downloads itself, not art.
 const QSet<QString> ownFiles = {"savedImage.png",     "imageUpload.jpg", "image.jpg",
                                 "imageFinal.jpg",     "infoImage2.png",  "infoSponsor2.png",
-                                "prototypePhoto.png", "profilePick.png"};
+                                "prototypePhoto.png", "profilePick.png", "galleryPhoto.png"};
 
 TEST(Art, EveryImageTheCodeNamesIsDrawn)
 {

@@ -209,4 +209,138 @@ TEST(PhotoGallery, BackGoesFromAPhotoToWhereItWasOpenedAndOnToTheList)
     EXPECT_EQ(pages.hub().listGroup().alpha(), 1);
 }
 
+TEST(PhotoGallery, DownloadsDueAfterTheGalleryClosedStillFillTheCache)
+{
+    AppHarness harness;
+    PhotoPages pages{harness};
+    ASSERT_TRUE(pages.openBigRace());
+    pages.tapViewAll();
+    ASSERT_TRUE(harness.until([&] { return pages.gallery()->slotCount() == 21; }));
+    // Slot n starts 30 n ms after the reply: most are still due as the user leaves.
+    const auto started = [&] { return harness.standIns.photos().requests("/photos/").size(); };
+    const qsizetype before = started();
+    pages.back();
+    ASSERT_FALSE(pages.gallery());
+    ASSERT_LT(started(), before + 20) << "every download had started already";
+    const QString lastPhoto = harness.services().folders.temporary(
+        QString("image%1.png").arg(sample::bigRace.id * 1000 + 20));
+    ASSERT_FALSE(platform::fileExists(lastPhoto));
+
+    harness.pass(700);
+    EXPECT_TRUE(harness.until([&] { return platform::fileExists(lastPhoto); }));
+    EXPECT_GE(started(), before + 1);
+    // No tile anywhere: the race page shows as it was, and nothing new lies in the hub's view.
+    EXPECT_EQ(pages.hub().racePage()->racePageGroup().alpha(), 1);
+    EXPECT_FALSE(pages.hub().top());
+
+    // Opened again, the gallery shows that photo from the cache.
+    pages.tapViewAll();
+    ASSERT_TRUE(harness.until([&] { return pages.gallery()->grid().tile(20) != nullptr; }));
+    EXPECT_EQ(harness.standIns.photos()
+                  .requests(QByteArray::number(sample::bigRace.id * 1000 + 20) + "-")
+                  .size(),
+              1);
+}
+
+TEST(PhotoGallery, APhotoFromTheCameraOrLibraryShowsOverTheGridWithItsOwnShareBar)
+{
+    AppHarness harness;
+    PhotoPages pages{harness};
+    ASSERT_TRUE(pages.openBigRace());
+    pages.tapViewAll();
+    race_hub::PhotoGallery* gallery = pages.gallery();
+    ASSERT_TRUE(harness.until([&] { return gallery->grid().tile(20) != nullptr; }));
+
+    // No control offers these: the gallery's handler stands for buttons that would.
+    gallery->pickerListener("photo"); // A device without a camera says so.
+    ASSERT_TRUE(harness.alerts().isShowing());
+    EXPECT_EQ(harness.alerts().current()->message, "This device does not have a camera.");
+    harness.tap(harness.alerts().buttonCentre(1));
+    EXPECT_EQ(pages.gallery(), gallery);
+    EXPECT_TRUE(gallery->galleryScroll().isVisible()) << "the grid stays after the alert";
+    gallery->pickerListener("gallery");
+    ASSERT_TRUE(harness.photos.isOpen());
+    harness.photos.cancel();
+    EXPECT_EQ(pages.gallery(), gallery);
+    EXPECT_TRUE(gallery->galleryScroll().isVisible()) << "the grid stays after a cancel";
+
+    QImage taken(64, 48, QImage::Format_RGB32);
+    taken.fill(Qt::red);
+    const QString file = harness.data.filePath("shot.png");
+    ASSERT_TRUE(taken.save(file));
+    gallery->pickerListener("gallery");
+    ASSERT_TRUE(harness.photos.choose(file));
+    ASSERT_TRUE(harness.until([&] { return pages.detail() != nullptr; }));
+    race_hub::PhotoDetail* shown = pages.detail();
+    EXPECT_TRUE(shown->detailPhoto().isLoaded());
+    EXPECT_EQ(shown->detailPhoto().size().width(), 320) << "full width";
+    EXPECT_TRUE(harness.visibleText("Share"));
+    const QString kept = harness.services().folders.temporary(race_hub::PhotoGallery::pickedFile);
+    EXPECT_EQ(platform::readBytes(kept), platform::readBytes(file)) << "the share posts this";
+    EXPECT_EQ(shown->sharePhotoFile(), race_hub::PhotoGallery::pickedFile);
+
+    // Back shows the gallery as it was; the camera's photo then shows in the same way.
+    pages.back();
+    EXPECT_EQ(pages.gallery(), gallery);
+    harness.camera.present = true;
+    gallery->pickerListener("photo");
+    ASSERT_TRUE(harness.camera.shoot(file));
+    ASSERT_TRUE(harness.until([&] { return pages.detail() != nullptr; }));
+    pages.back();
+    pages.back();
+    EXPECT_FALSE(pages.hub().top());
+    EXPECT_EQ(pages.hub().racePage()->racePageGroup().alpha(), 1);
+}
+
+TEST(BackArrow, ItsPointsRuleAlertsAndPutsTogglesOnTheOpenOverlayOnce)
+{
+    AppHarness harness;
+    PhotoPages pages{harness};
+    ASSERT_TRUE(pages.openBigRace());
+    const auto confirm = [&] {
+        pages.hub().backButtonListener("confirmResults");
+        ASSERT_TRUE(harness.alerts().isShowing());
+        EXPECT_EQ(harness.alerts().current()->title, "Congrats you earned 100 points!");
+        EXPECT_EQ(harness.alerts().current()->message,
+                  "Finish other race challenges to earn more!");
+        EXPECT_EQ(harness.alerts().current()->buttons, QStringList{"OK!"});
+        harness.tap(harness.alerts().buttonCentre(1));
+    };
+    // Over the race page no overlay is open: only the alert, whose choice changes nothing.
+    confirm();
+    EXPECT_FALSE(pages.hub().top());
+    EXPECT_EQ(pages.hub().racePage()->racePageGroup().alpha(), 1);
+
+    pages.tapViewAll();
+    race_hub::PhotoGallery* gallery = pages.gallery();
+    ASSERT_TRUE(gallery);
+    confirm();
+    ASSERT_TRUE(gallery->pointsShareBar);
+    components::ShareBar* bar = gallery->pointsShareBar.get();
+    EXPECT_FALSE(bar->facebookIsOn());
+    confirm();
+    EXPECT_EQ(gallery->pointsShareBar.get(), bar) << "made once";
+    EXPECT_FALSE(harness.visibleText("Share")) << "a bar without a send button";
+    // It goes with the gallery.
+    pages.back();
+    EXPECT_FALSE(pages.hub().top());
+    EXPECT_EQ(pages.hub().racePage()->racePageGroup().alpha(), 1);
+}
+
+TEST(BackArrow, FromTheListItsHiddenRuleLeavesForTheLaunchScreen)
+{
+    AppHarness harness;
+    PhotoPages pages{harness};
+    ASSERT_TRUE(harness.startInHub());
+    harness.settle(7000);
+    harness.tap(PhotoPages::backArrow);
+    EXPECT_EQ(harness.services().scenes.current(), "races") << "the hidden arrow took a tap";
+    pages.hub().backButtonListener();
+    EXPECT_EQ(harness.services().scenes.current(), "view1");
+    // A control of another id leads nowhere.
+    harness.services().scenes.go("races");
+    pages.hub().backButtonListener("elsewhere");
+    EXPECT_EQ(harness.services().scenes.current(), "races");
+}
+
 } // namespace

@@ -213,4 +213,22 @@ TEST(RacePage, RegistrationOpensThisEventsSiteUnderItsBand)
     EXPECT_FALSE(harness.visibleText("Registration"));
 }
 
+TEST(RacePage, TheFixedRegistrationFormOpensAtOnceWithoutABand)
+{
+    AppHarness harness;
+    openRace(harness, false, 3);
+    race_hub::RacePage* page = hub(harness).racePage();
+    // No button of the page carries this id; the rule stands for one that would.
+    hub(harness).racePageControl(*page, "register");
+    EXPECT_FALSE(harness.alerts().isShowing());
+    ASSERT_TRUE(hub(harness).webViews().isOpen());
+    EXPECT_TRUE(
+        harness.until([&] { return !harness.standIns.web().requests("/registration").isEmpty(); }));
+    EXPECT_EQ(page->racePageGroup().alpha(), 0);
+    EXPECT_FALSE(harness.visibleText("Registration")) << "the event's band is not this page's";
+    harness.tap(backArrow);
+    EXPECT_FALSE(hub(harness).webViews().isOpen());
+    EXPECT_EQ(page->racePageGroup().alpha(), 1);
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/button.h"
 #include "engine/shapes.h"
 #include "race_hub/event_list.h"
 #include "race_hub/race_hub.h"
@@ -26,6 +27,8 @@ QPointF regionRow(int number)
 {
     return {160, 90 + 20 + 30 + 80.0 * (number - 1)};
 }
+
+const QPointF selectButton{160, 75};
 
 void openPicker(AppHarness& harness)
 {
@@ -103,12 +106,33 @@ TEST(RegionPicker, TheSelectButtonOpensAndClosesIt)
     for (const char* name : {"Atlanta", "Austin", "Boston", "Charlotte", "New York", "Portland",
                              "San Francisco", "Seattle"})
         EXPECT_TRUE(harness.visibleText(name)) << name;
-    picker.regionPickerListener();
+    // Its own button lies above it: a tap there closes it without a choice.
+    ASSERT_TRUE(harness.visibleText("Choose A Region"));
+    harness.tap(selectButton);
     EXPECT_FALSE(picker.isOpen());
     EXPECT_FALSE(harness.visibleText("Atlanta"));
+    EXPECT_FALSE(harness.visibleText("Choose A Region")) << "the list is as it was";
+    EXPECT_EQ(harness.standIns.backend().requests("region/").size(), 0);
     // The list takes touches again.
     harness.tap({160, 55 + 20 + 30});
     EXPECT_TRUE(hub(harness).racePage());
+}
+
+TEST(RegionPicker, ItsButtonNamesThePickedRegionAndOpensThePickerAgain)
+{
+    AppHarness harness;
+    openPicker(harness);
+    race_hub::RegionPicker& picker = hub(harness).regionPicker();
+    harness.tap(regionButton(3));
+    ASSERT_TRUE(harness.until([&] { return !picker.isOpen(); }));
+    ASSERT_TRUE(picker.raceSelectWidgetButton());
+    EXPECT_EQ(picker.raceSelectWidgetButton()->label(), "Boston");
+    harness.tap(selectButton);
+    EXPECT_TRUE(picker.isOpen());
+    harness.tap(selectButton);
+    EXPECT_FALSE(picker.isOpen());
+    ASSERT_TRUE(picker.raceSelectWidgetButton()) << "the region on show keeps its button";
+    EXPECT_EQ(picker.raceSelectWidgetButton()->label(), "Boston");
 }
 
 } // namespace

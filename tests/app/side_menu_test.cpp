@@ -1,6 +1,7 @@
 #include "account_steps.h"
 #include "engine/shapes.h"
 #include "race_hub/event_list.h"
+#include "shell/account.h"
 #include "shell/screen_catalogue.h"
 
 namespace {
@@ -114,6 +115,33 @@ TEST(SideMenu, RowOneSwitchesTheListAndRowFiveWaitsForASignIn)
     EXPECT_FALSE(menu(harness).controller().isOpen());
     EXPECT_TRUE(hub(harness).eventList().showsPast());
     EXPECT_FALSE(panel(harness));
+}
+
+TEST(SideMenu, RowFourIsDeadButItsRuleShowsTheListAloneAndKeepsTheUser)
+{
+    AppHarness harness;
+    hub_steps::signedInBefore(harness);
+    ASSERT_TRUE(startInHub(harness));
+    tapRow(harness, 2);
+    ASSERT_TRUE(menu(harness).profilePanel());
+    openMenu(harness);
+    harness.tap(row(4));
+    harness.pass(600);
+    EXPECT_TRUE(menu(harness).controller().isOpen()) << "no opening listens to row 4";
+
+    menu(harness).controller().menuButtonFunction("menu box4");
+    harness.settle(1000);
+    EXPECT_FALSE(menu(harness).controller().isOpen());
+    EXPECT_FALSE(menu(harness).profilePanel());
+    EXPECT_EQ(hub(harness).listGroup().alpha(), 1);
+    EXPECT_EQ(hub(harness).listGroup().y(), 0);
+    EXPECT_FALSE(harness.alerts().isShowing()) << "it asks nothing";
+    EXPECT_EQ(harness.services().sideMenu.contactText->text(), "Logout");
+    EXPECT_TRUE(harness.services().account.userToken());
+    // The title bar ends on top: its menu button works.
+    harness.tap(menuButton);
+    harness.settle(1000);
+    EXPECT_TRUE(menu(harness).controller().isOpen());
 }
 
 TEST(SideMenuScreens, EachOpensItsState)

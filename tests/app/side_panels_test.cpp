@@ -1,10 +1,14 @@
 #include "account_steps.h"
 #include "engine/group.h"
+#include "engine/shapes.h"
 #include "hub_steps.h"
+#include "platform/text_field.h"
 #include "race_hub/contact_panel.h"
+#include "race_hub/inspire_panel.h"
 #include "race_hub/prize_panel.h"
 #include "race_hub/race_hub.h"
 #include "race_hub/race_web_views.h"
+#include "shell/hand_over.h"
 #include "shell/legal_info.h"
 #include "shell/settings.h"
 #include "shell/side_menu.h"
@@ -209,6 +213,51 @@ TEST(SideMenuPanels, LogoutAndSignInFromAMapCloseItWithItsRacePage)
         EXPECT_EQ(hub(harness).backButton().alpha(), 0);
         EXPECT_EQ(hub(harness).listGroup().alpha(), 1);
     }
+}
+
+TEST(InspirePanel, SlidesInWhiteOverTheHubUnderTheTitleBar)
+{
+    AppHarness harness;
+    ASSERT_TRUE(harness.startInHub());
+    harness.settle(7000);
+    race_hub::InspirePanel::inspireUI(hub(harness));
+    EXPECT_EQ(harness.services().scenes.current(), "races");
+    race_hub::SidePanel* panel = hub(harness).panel();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->name(), "inspire");
+    ASSERT_EQ(panel->group().nodes().size(), 1);
+    auto* backdrop = dynamic_cast<engine::Rect*>(panel->group().nodes().front());
+    ASSERT_TRUE(backdrop);
+    EXPECT_EQ(backdrop->fill(), QColor(Qt::white));
+    EXPECT_EQ(panel->group().x(), 200);
+    harness.pass(125);
+    EXPECT_GT(panel->group().x(), 0);
+    harness.pass(125);
+    EXPECT_EQ(backdrop->sceneBoundingRect(), QRectF(0, 0, 320, 680));
+    const QList<engine::Node*> layers = hub(harness).view().nodes();
+    EXPECT_EQ(layers.back(), &harness.services().titleBar.menuGroup);
+    // Another panel takes its place.
+    race_hub::ContactPanel::open(hub(harness));
+    EXPECT_EQ(hub(harness).panel()->name(), "contact");
+}
+
+TEST(CaptionField, TheHubsListenerRaisesTheFieldAndKeepsItsTextForTheShare)
+{
+    AppHarness harness;
+    ASSERT_TRUE(harness.startInHub());
+    harness.settle(7000);
+    platform::TextField field(hub(harness).view(), {.at = {160, 300}, .size = {200, 30}});
+    hub(harness).inputListener(field, platform::TextField::Phase::Began);
+    harness.pass(150);
+    EXPECT_EQ(field.y(), 100);
+    field.setY(300);
+    field.setText("Sunrise finish");
+    hub(harness).inputListener(field, platform::TextField::Phase::Editing);
+    EXPECT_EQ(harness.services().handOver.textThing, "Sunrise finish");
+    EXPECT_EQ(field.y(), 300) << "an edit moves nothing";
+    hub(harness).inputListener(field, platform::TextField::Phase::Ended);
+    harness.pass(150);
+    EXPECT_EQ(field.y(), 100);
 }
 
 TEST(LegalInfo, EachChoiceOpensItsPageAndCancelNone)

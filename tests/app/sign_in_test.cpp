@@ -224,6 +224,58 @@ TEST(SignIn, ATokenTheKeychainRefusesServesThisRun)
               demoAccount.token);
 }
 
+TEST(SignIn, WithoutASecureStoreTheNextRunStartsSignedOut)
+{
+    struct Row {
+        const char* what;
+        bool reachable;
+        bool refusesWrites;
+    };
+    for (const Row& row : {Row{"no secret service at all", false, false},
+                           Row{"a store that refuses the token", true, true}}) {
+        SCOPED_TRACE(row.what);
+        AppHarness harness;
+        harness.keychain.reachable = row.reachable;
+        harness.keychain.refusesWrites = row.refusesWrites;
+        ASSERT_TRUE(startInHub(harness));
+        ASSERT_TRUE(signIn(harness, demoAccount));
+
+        ASSERT_TRUE(restart(harness));
+        const shell::SideMenu& side = harness.services().sideMenu;
+        EXPECT_EQ(side.storeText->text(), "Login");
+        EXPECT_EQ(side.contactText->text(), "");
+        EXPECT_FALSE(harness.services().account.userToken());
+        EXPECT_FALSE(harness.services().account.userName());
+        const auto profiles = harness.standIns.backend().requests("app/user/me/short").size();
+        tapRow(harness, 2);
+        EXPECT_TRUE(panel(harness)) << "row 2 offers the sign-in, not a profile without a token";
+        EXPECT_FALSE(menu(harness).profilePanel());
+        EXPECT_EQ(harness.standIns.backend().requests("app/user/me/short").size(), profiles);
+    }
+}
+
+TEST(SignIn, ATokenTheStoreGivesLateBringsTheNameWithIt)
+{
+    AppHarness harness;
+    harness.make();
+    ASSERT_TRUE(platform::writeText(harness.data.path() + "/documents/name.txt", "Alex Rivera"));
+    harness.keychain.entries.insert("user.txt", demoAccount.token);
+    harness.keychain.holdsReads = true;
+    ASSERT_TRUE(startInHub(harness));
+    const shell::SideMenu& side = harness.services().sideMenu;
+    EXPECT_EQ(side.storeText->text(), "Login") << "no name before its token";
+    harness.keychain.answerHeldReads();
+    EXPECT_EQ(side.storeText->text(), "Alex Rivera");
+    EXPECT_EQ(side.contactText->text(), "Logout");
+    tapRow(harness, 2);
+    ASSERT_TRUE(menu(harness).profilePanel());
+    ASSERT_TRUE(harness.until(
+        [&] { return !harness.standIns.backend().requests("app/user/me/short").isEmpty(); }));
+    EXPECT_EQ(
+        harness.standIns.backend().requests("app/user/me/short").value(0).header("X-RazuRivod"),
+        demoAccount.token);
+}
+
 /// Registers through both steps and the terms, up to the reply's alert.
 QString registerAccount(AppHarness& harness, const QString& first, const QString& last,
                         const QString& email, const QString& password)

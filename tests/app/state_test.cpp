@@ -191,7 +191,7 @@ struct MenuCase {
 
 class MenuLabels : public ::testing::TestWithParam<MenuCase> {};
 
-TEST_P(MenuLabels, FollowTheNameFileAlone)
+TEST_P(MenuLabels, ShowTheNameOnlyWithItsToken)
 {
     const MenuCase& row = GetParam();
     AppHarness harness;
@@ -213,10 +213,11 @@ TEST_P(MenuLabels, FollowTheNameFileAlone)
 INSTANTIATE_TEST_SUITE_P(
     , MenuLabels,
     ::testing::Values(MenuCase{"Nothing", {}, {}, "Login", "", false},
-                      MenuCase{"NameOnly", "Alex Rivera", {}, "Alex Rivera", "Logout", true},
+                      MenuCase{"NameOnly", "Alex Rivera", {}, "Login", "", false},
+                      MenuCase{"NameAndToken", "Alex Rivera", "t-1", "Alex Rivera", "Logout", true},
                       MenuCase{"TokenOnly", {}, "t-1", "Login", "", false},
                       MenuCase{"EmptyName", "", "t-1", "", "Logout", true},
-                      MenuCase{"NameWithLineFeed", "Alex\n", {}, "Alex\n", "Logout", true}),
+                      MenuCase{"NameWithLineFeed", "Alex\n", "t-1", "Alex\n", "Logout", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SideMenu, TheHiddenWebSiteButtonTakesNoTap)

@@ -71,23 +71,44 @@ TEST_F(PhotoGridTest, GallerySlotsStartThirtyMillisecondsApart)
         EXPECT_EQ(grid.tile(slot)->pos(), slotCentre(slot)) << slot;
 }
 
-TEST_F(PhotoGridTest, AGalleryClosedBeforeASlotsTurnStartsNothingMore)
+TEST_F(PhotoGridTest, ASlotWhoseTurnComesAfterTheGalleryClosedStillFillsTheCache)
 {
-    addSquares(3);
-    serve("/photo.jpg", redPhoto());
-    server.hold("/photo.jpg");
-    PhotoTiles tiles(services, variants::gallery);
-    for (int slot = 1; slot <= 3; ++slot)
-        tiles.load(photo(slot), InSlot{grid, slot});
+    // The gallery closes at 45 ms, between slot 1's start and slot 2's; its loader stays, or
+    // goes with it and leaves the starts to a longer-lived keeper.
+    for (const bool loaderGoes : {false, true}) {
+        SCOPED_TRACE(loaderGoes ? "the loader goes" : "the loader stays");
+        engine::Group& shown = screen.group();
+        TileSlots squares{shown};
+        for (int slot = 1; slot <= 3; ++slot)
+            squares.add(slot, shown.rect({.at = slotCentre(slot), .size = {85, 85}}));
+        for (const QString& file : filesInFolder())
+            QFile::remove(cached(file));
+        serve("/photo.jpg", redPhoto());
+        server.hold("/photo.jpg");
+        engine::Lifetime keeper;
+        components::PhotoServices kept = services;
+        kept.keeper = &keeper;
+        auto tiles = std::make_unique<PhotoTiles>(kept, variants::gallery);
+        for (int slot = 1; slot <= 3; ++slot)
+            tiles->load(photo(slot), InSlot{squares, slot});
 
-    clock.advanceTo(45);
-    gallery.remove();
-    downloads.cancelAll(PhotoDownloads::Map::Overlays);
-    clock.advanceTo(1000);
+        clock.advanceTo(clock.now() + 45);
+        shown.remove();
+        downloads.cancelAll(PhotoDownloads::Map::Overlays);
+        if (loaderGoes)
+            tiles.reset();
+        clock.advanceTo(clock.now() + 1000);
 
-    EXPECT_TRUE(downloads.map(PhotoDownloads::Map::Overlays).handles().empty())
-        << "a download started after the gallery closed would escape its cancelling";
-    server.release("/photo.jpg");
+        EXPECT_EQ(downloads.map(PhotoDownloads::Map::Overlays).handles().size(), 2u)
+            << "slots 2 and 3 start, and the next cancelling reaches them";
+        server.release("/photo.jpg");
+        settle();
+        EXPECT_FALSE(platform::fileExists(cached("image1.png"))) << "stopped as it closed";
+        EXPECT_TRUE(platform::fileExists(cached("image2.png")));
+        EXPECT_TRUE(platform::fileExists(cached("image3.png")));
+        EXPECT_TRUE(tilesIn(screen).isEmpty()) << "no tile, anywhere";
+        downloads.cancelAll(PhotoDownloads::Map::Overlays);
+    }
 }
 
 TEST_F(PhotoGridTest, ASlotKeepsOneTileOnItsSquareAbovePhotosThatFailed)

@@ -1,6 +1,7 @@
 #include "engine/clock.h"
 #include "photo_upload/object_store.h"
 #include "s3rver.h"
+#include "support/log_capture.h"
 #include "support/unprivileged.h"
 #include "support/wait.h"
 
@@ -186,6 +187,26 @@ TEST_P(StoreRoundTrip, AFileThatCannotBeWrittenIsAnErrorAndTheOldOneStays)
     EXPECT_FALSE(result.bodyFilePath);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "old content");
+}
+
+TEST_P(StoreRoundTrip, TheTraceShowsEachExchangeAndNoSecret)
+{
+    {
+        const testing_support::LogCapture log;
+        EXPECT_EQ(code(put("trevaneImages/7.png", "seven")), 200);
+        const QString url = "http://" + bucket.host + "/trevaneImages/7.png";
+        EXPECT_TRUE(log.contains("PUT " + url)) << log.lines().join('\n').toStdString();
+        EXPECT_TRUE(log.contains("Content-MD5: "));
+        EXPECT_TRUE(log.contains("HTTP/1.1 200"));
+        EXPECT_EQ(code(head("trevaneImages/none.png")), 404);
+        EXPECT_TRUE(log.contains("HTTP/1.1 404"));
+        for (const char* secret : {"S3RVER", "Authorization", "AWS "})
+            EXPECT_FALSE(log.contains(secret)) << secret;
+    }
+    const testing_support::LogCapture log;
+    store.isDebug = false;
+    put("trevaneImages/9.png", "nine");
+    EXPECT_FALSE(log.contains("trevaneImages/9.png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, StoreRoundTrip, ::testing::Values(Form::Blocking, Form::Callback),

@@ -1,6 +1,11 @@
+#include "engine/art.h"
+#include "engine/clock.h"
 #include "engine/lifetime.h"
+#include "engine/stage.h"
+#include "engine/text.h"
 #include "platform/files.h"
 #include "shell/guids.h"
+#include "shell/helper_layout.h"
 #include "shell/helper_races.h"
 #include "shell/helper_text.h"
 #include "shell/helper_time.h"
@@ -162,7 +167,8 @@ TEST_F(RaceFields, EachListGivesTheLastMatchingRacesField)
     };
     const Row rows[] = {
         {"future", "map", "new", "new"},
-        {"future", "city", "San Francisco", "San Francisco"},
+        // The last race of the name decides, even where an earlier one has the field.
+        {"future", "city", "", std::nullopt},
         {"future", "website", "", std::nullopt},
         {"featured", "city", "", std::nullopt},
         // Searched races: the last result that has the field, whatever its name, against the
@@ -186,6 +192,26 @@ TEST_F(RaceFields, EachListGivesTheLastMatchingRacesField)
     EXPECT_EQ(info.city, "San Francisco");
     EXPECT_EQ(info.map, "old");
     EXPECT_TRUE(info.csv.isUndefined());
+}
+
+TEST(Helper, TheOlderBarsRaceLineIsAsWideAsTheAppsContent)
+{
+    QTemporaryDir artFolder;
+    engine::Clock clock{QDateTime(QDate(2026, 5, 2), QTime(9, 0))};
+    engine::Art art{artFolder.path()};
+    engine::Stage stage{clock, art, Qt::white};
+    RaceInfo race;
+    race.date = QString("05/02/26");
+    race.name = QString("Fog Line 10K");
+    engine::Group& bar = CreateGUI(stage.scenes().group(), "Results", true, race, {}, {});
+    QStringList lines;
+    for (engine::Node* node : bar.nodes())
+        if (auto* text = dynamic_cast<engine::Text*>(node);
+            text && (text->text() == "05/02/26" || text->text() == "Fog Line 10K")) {
+            lines << text->text();
+            EXPECT_EQ(text->size(), QSizeF(320, 36)) << qPrintable(text->text());
+        }
+    EXPECT_EQ(lines.size(), 2);
 }
 
 TEST(Helper, ReachabilityTriesTheHostsPort)
