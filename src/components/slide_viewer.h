@@ -57,7 +57,7 @@ public:
     /// began.
     using OnTap = std::function<void(int slide)>;
 
-    static SlideViewer& make(engine::Group& parent, engine::Stage& stage, const QStringList& slides,
+    static SlideViewer& new2(engine::Group& parent, engine::Stage& stage, const QStringList& slides,
                              const SlideViewerVariant& variant, OnTap onTap = {});
 
     static constexpr double gap = 20;
@@ -94,11 +94,11 @@ private:
     OnTap onTap_;
     int current_ = 1;
     bool tracking_ = false;
-    double startPos_ = 0;
-    double prevPos_ = 0;
+    double startPos = 0;
+    double prevPos = 0;
     /// The move started last; a drag stops it where it is.
-    engine::Animation tween_;
-    engine::Animation prevTween_;
+    engine::Animation tween;
+    engine::Animation prevTween;
 };
 
 } // namespace components

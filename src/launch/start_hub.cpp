@@ -177,7 +177,7 @@ void StartHub::buildTexts(const TileRow& row)
 
 components::SlideViewer& StartHub::buildViewer(const QStringList& slides, double rowY)
 {
-    return components::SlideViewer::make(*group_, services_.stage, slides,
+    return components::SlideViewer::new2(*group_, services_.stage, slides,
                                          components::slideViewers::startHubRow(rowY),
                                          [this](int slide) { openSlide(slide); });
 }
