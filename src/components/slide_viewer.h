@@ -75,7 +75,6 @@ public:
 
     int current() const { return current_; }
     const std::vector<engine::Image*>& slides() const { return slides_; }
-    engine::Rect& surface() { return *surface_; }
 
 private:
     SlideViewer(engine::Group& parent, engine::Stage& stage, const QStringList& slides,
