@@ -16,7 +16,7 @@ SlideViewer& challengeStrip(engine::Group& overlay, shell::Services& services)
                   .colour = Qt::white,
                   .alpha = 0.4,
                   .box = QSizeF(270, 240)});
-    return SlideViewer::make(
+    return SlideViewer::new2(
         overlay, services.stage,
         {"images/popup/photastic.png", "images/popup/champ.png", "images/popup/spectator.png"},
         slideViewers::challenges);

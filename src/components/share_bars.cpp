@@ -78,7 +78,7 @@ ShareBarSpec launchProfilePhotoIcon(const shell::Fonts& fonts)
     return spec;
 }
 
-ShareBarSpec prototype()
+ShareBarSpec DemoShareBar()
 {
     return {
         .facebook = {.id = "shareFB",

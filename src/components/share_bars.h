@@ -21,7 +21,7 @@ ShareBarSpec racePhoto(const shell::Fonts& fonts, const shell::Settings& setting
 
 /// Under a sample photo of the race-page prototype: the toggles only ask, and the send button
 /// is the screen's, which pretends to upload.
-ShareBarSpec prototype();
+ShareBarSpec DemoShareBar();
 /// Under one of the athlete's own photos in the launch screen's profile: "Post", a tweet that
 /// names the sponsor's race series, and "Success" whichever network finished last.
 ShareBarSpec launchProfilePhoto(const shell::Fonts& fonts, const shell::Settings& settings);

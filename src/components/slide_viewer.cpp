@@ -13,7 +13,7 @@ constexpr qint64 moveTime = 400;
 
 } // namespace
 
-SlideViewer& SlideViewer::make(engine::Group& parent, engine::Stage& stage,
+SlideViewer& SlideViewer::new2(engine::Group& parent, engine::Stage& stage,
                                const QStringList& slides, const SlideViewerVariant& variant,
                                OnTap onTap)
 {
@@ -60,23 +60,23 @@ bool SlideViewer::slideTouchListener(const engine::Touch& touch)
     if (touch.began()) {
         stage_.setFocus(surface_, touch.finger);
         tracking_ = true;
-        startPos_ = prevPos_ = touch.at.x();
+        startPos = prevPos = touch.at.x();
         return true;
     }
     // A touch that began elsewhere and crosses the surface is not the viewer's.
     if (!tracking_)
         return true;
     if (touch.moved()) {
-        tween_.cancel();
-        const double step = touch.at.x() - prevPos_;
+        tween.cancel();
+        const double step = touch.at.x() - prevPos;
         for (int number : {current_ - 1, current_, current_ + 1})
             if (engine::Image* image = slide(number))
                 image->setX(image->x() + step);
-        prevPos_ = touch.at.x();
+        prevPos = touch.at.x();
         return true;
     }
     tracking_ = false;
-    const double dragDistance = touch.at.x() - startPos_;
+    const double dragDistance = touch.at.x() - startPos;
     const int tapped = current_;
     if (dragDistance < -swipe && current_ < int(slides_.size()))
         showNextSlide();
@@ -95,7 +95,7 @@ bool SlideViewer::slideTouchListener(const engine::Touch& touch)
 void SlideViewer::showNextSlide()
 {
     slideTo(current_, leftParking);
-    tween_ = slideTo(current_ + 1, centreX);
+    tween = slideTo(current_ + 1, centreX);
     ++current_;
     parkNeighbours();
 }
@@ -103,7 +103,7 @@ void SlideViewer::showNextSlide()
 void SlideViewer::showPreviousSlide()
 {
     slideTo(current_, rightParking);
-    tween_ = slideTo(current_ - 1, centreX);
+    tween = slideTo(current_ - 1, centreX);
     --current_;
     parkNeighbours();
 }
@@ -113,7 +113,7 @@ void SlideViewer::snapBack()
     slideTo(current_, centreX);
     if (slide(current_ - 1))
         slideTo(current_ - 1, leftParking);
-    tween_ = slide(current_ + 1) ? slideTo(current_ + 1, rightParking) : engine::Animation{};
+    tween = slide(current_ + 1) ? slideTo(current_ + 1, rightParking) : engine::Animation{};
 }
 
 void SlideViewer::jumpToImage(int number)
@@ -136,8 +136,8 @@ void SlideViewer::cleanUp()
 
 void SlideViewer::cancelTween()
 {
-    prevTween_.cancel();
-    prevTween_ = tween_;
+    prevTween.cancel();
+    prevTween = tween;
 }
 
 void SlideViewer::parkNeighbours()

@@ -57,7 +57,7 @@ public:
     /// began.
     using OnTap = std::function<void(int slide)>;
 
-    static SlideViewer& make(engine::Group& parent, engine::Stage& stage, const QStringList& slides,
+    static SlideViewer& new2(engine::Group& parent, engine::Stage& stage, const QStringList& slides,
                              const SlideViewerVariant& variant, OnTap onTap = {});
 
     static constexpr double gap = 20;
@@ -75,7 +75,6 @@ public:
 
     int current() const { return current_; }
     const std::vector<engine::Image*>& slides() const { return slides_; }
-    engine::Rect& surface() { return *surface_; }
 
 private:
     SlideViewer(engine::Group& parent, engine::Stage& stage, const QStringList& slides,
@@ -94,11 +93,11 @@ private:
     OnTap onTap_;
     int current_ = 1;
     bool tracking_ = false;
-    double startPos_ = 0;
-    double prevPos_ = 0;
+    double startPos = 0;
+    double prevPos = 0;
     /// The move started last; a drag stops it where it is.
-    engine::Animation tween_;
-    engine::Animation prevTween_;
+    engine::Animation tween;
+    engine::Animation prevTween;
 };
 
 } // namespace components

@@ -27,15 +27,15 @@ AthleteSearchOverlay::AthleteSearchOverlay(shell::Services& services,
     : services_(services), overlay_(&services.stage.top().group())
 {
     const shell::Fonts& fonts = services.fonts;
-    tempSearchRectangle_ = &overlay_->rect({.at = {160, 240}, .size = {320, 480}});
-    tempSearchRectangle_->onTouch(swallow);
+    engine::Rect& tempSearchRectangle = overlay_->rect({.at = {160, 240}, .size = {320, 480}});
+    tempSearchRectangle.onTouch(swallow);
     // Its lower half shows, under the field.
-    tempSearchRectangle3_ = &overlay_->rect({.at = {160, 0}, .size = {320, 120}, .fill = barBlue});
-    tempSearchRectangle3_->onTouch(swallow);
+    engine::Rect& tempSearchRectangle3 =
+        overlay_->rect({.at = {160, 0}, .size = {320, 120}, .fill = barBlue});
+    tempSearchRectangle3.onTouch(swallow);
     for (int row = 1; row <= rows; ++row)
         makeRow(row, onTrack);
-    defaultInputFieldRectangle_ =
-        &overlay_->rect({.at = {180, 38}, .size = {256, 30}, .fill = fieldBlue});
+    overlay_->rect({.at = {180, 38}, .size = {256, 30}, .fill = fieldBlue});
     placeholder_ = &overlay_->text({.text = "Search first and last name",
                                     .at = {65, 38},
                                     .font = fonts.fontR(12),
@@ -48,11 +48,11 @@ AthleteSearchOverlay::AthleteSearchOverlay(shell::Services& services,
                                                         .colour = Qt::white});
     defaultField_->onEvent(
         [this](platform::TextField::Phase phase) { athleteSearchFieldListener(phase); });
-    cancelInputButton_ = &overlay_->button({.id = "cancelInput",
-                                            .at = {25, 40},
-                                            .size = {25, 25},
-                                            .image = "searchCancel.png",
-                                            .onRelease = std::move(onCancel)});
+    overlay_->button({.id = "cancelInput",
+                      .at = {25, 40},
+                      .size = {25, 25},
+                      .image = "searchCancel.png",
+                      .onRelease = std::move(onCancel)});
 }
 
 AthleteSearchOverlay::~AthleteSearchOverlay()

@@ -13,7 +13,6 @@ namespace engine {
 class Button;
 class Group;
 class Line;
-class Rect;
 class Text;
 } // namespace engine
 
@@ -35,11 +34,7 @@ public:
     AthleteSearchOverlay(const AthleteSearchOverlay&) = delete;
     AthleteSearchOverlay& operator=(const AthleteSearchOverlay&) = delete;
 
-    engine::Rect& tempSearchRectangle() const { return *tempSearchRectangle_; }
-    engine::Rect& tempSearchRectangle3() const { return *tempSearchRectangle3_; }
-    engine::Rect& defaultInputFieldRectangle() const { return *defaultInputFieldRectangle_; }
     platform::TextField& defaultField() const { return *defaultField_; }
-    engine::Button& cancelInputButton() const { return *cancelInputButton_; }
     /// Row `row`'s name, details (where the not-found line also goes) and event, from 1.
     engine::Text& searchNameText(int row) const { return *row_(row).name; }
     engine::Text& searchNameText2(int row) const { return *row_(row).detail; }
@@ -69,12 +64,8 @@ private:
     shell::Services& services_;
     engine::Group* overlay_;
     std::array<Row, rows> rows_{};
-    engine::Rect* tempSearchRectangle_ = nullptr;
-    engine::Rect* tempSearchRectangle3_ = nullptr;
-    engine::Rect* defaultInputFieldRectangle_ = nullptr;
     engine::Text* placeholder_ = nullptr;
     platform::TextField* defaultField_ = nullptr;
-    engine::Button* cancelInputButton_ = nullptr;
     QString submitted_;
     engine::Lifetime lifetime_;
 };

@@ -11,7 +11,7 @@ DemoPhotoView::DemoPhotoView(DemoRacePage& page) : group_(&page.overlayLayer().g
 {
     shareBar_ = std::make_unique<components::ShareBar>(
         *group_, components::ShareServices{.services = page.services()},
-        components::shareBars::prototype(), QString());
+        components::shareBars::DemoShareBar(), QString());
     shareBar_->onSend([&page] { page.simulateShare(); });
 }
 

@@ -25,7 +25,6 @@ public:
     ~DemoPhotoView() override;
 
     engine::Image& individualImage() { return *individualImage_; }
-    components::ShareBar& shareBar() { return *shareBar_; }
 
 private:
     explicit DemoPhotoView(DemoRacePage& page);

@@ -88,7 +88,6 @@ public:
     /// What lies on top of the overlay layer, if anything.
     DemoOverlay* top() const { return overlay_.empty() ? nullptr : overlay_.back().get(); }
     bool webViewIsOpen() const { return webView_ != nullptr; }
-    const SimulatedShare& share() const { return share_; }
 
 private:
     void buildBottomButtons(engine::ScrollView& strip);

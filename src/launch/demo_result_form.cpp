@@ -33,11 +33,12 @@ DemoResultForm::DemoResultForm(engine::Group& parent, shell::Services& services)
     line("age rank", 16, {160, 310});  line("12th",    32, {160, 340});
     // clang-format on
     group_->image({.image = "images/sampleImages/1.png", .at = {50, 200}, .size = {65, 65}});
-    resultBadge_ = &group_->button({.id = "Photo Badge 1",
-                                    .at = {160, 410},
-                                    .size = {83.1, 86.85},
-                                    .image = "images/badge/champ.png",
-                                    .imagePressed = "images/badge/badge_lock_over.png"});
+    // The champion badge, which does nothing.
+    group_->button({.id = "Photo Badge 1",
+                    .at = {160, 410},
+                    .size = {83.1, 86.85},
+                    .image = "images/badge/champ.png",
+                    .imagePressed = "images/badge/badge_lock_over.png"});
     group_->text({.text = "Brag Badge Available  >",
                   .at = {160, 460},
                   .font = fonts.fontR(18),

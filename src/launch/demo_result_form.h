@@ -23,11 +23,9 @@ public:
     ~DemoResultForm();
 
     FollowToggle& followToggle() { return *followToggle_; }
-    engine::Button& resultBadge() { return *resultBadge_; }
 
 private:
     engine::Group* group_;
-    engine::Button* resultBadge_;
     std::unique_ptr<FollowToggle> followToggle_;
 };
 

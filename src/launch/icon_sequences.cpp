@@ -23,11 +23,11 @@ constexpr std::array<qint64, 4> dotDelays{300, 700, 1000, 1300};
 
 /// The glow pulse: the halo swells in, the icon breathes in and out once with it, and both
 /// come to rest.
-struct PulseStep {
+struct Pulse {
     double glowAlpha, glowScale, iconScale;
     qint64 time, delay;
 };
-constexpr std::array<PulseStep, 4> pulse{{
+constexpr std::array<Pulse, 4> pulse{{
     {1, 1, 1, 1500, 0},
     {0, 0.9, 0.95, 700, 0},
     {1, 1.05, 1.05, 1000, 200},
@@ -64,7 +64,7 @@ void IconSequences::clockSequence(double y)
     clock_.every(
         frameStep,
         [this, y](int frame) {
-            hoursCreate2_.push_back(&grow(numbered("clockCreate", frame), y, frame));
+            hoursCreate2.push_back(&grow(numbered("clockCreate", frame), y, frame));
             if (frame == 6)
                 hours(y);
         },
@@ -76,7 +76,7 @@ void IconSequences::hours(double y)
     clock_.every(
         frameStep,
         [this, y](int hour) {
-            hoursCreate_.push_back(&place(numbered("hours", hour), y));
+            hoursCreate.push_back(&place(numbered("hours", hour), y));
             if (hour == 8)
                 spinClock(y);
         },
@@ -87,15 +87,15 @@ void IconSequences::spinClock(double y)
 {
     // The face, the hour hand and the minute hand: the hands wind round once each.
     for (int frame = 1; frame <= 3; ++frame)
-        clockSpin_.push_back(&place(numbered("clock", frame), y));
-    stage_.animate(*clockSpin_[1], {.rotation = -360, .time = 1300});
-    stage_.animate(*clockSpin_[2], {.rotation = 360, .time = 2000, .onComplete = [this, y] {
-                                        for (engine::Image* frame : clockSpin_)
-                                            frame->remove();
-                                        clockSpin_.clear();
-                                        finish("clock", y);
-                                    }});
-    for (auto* frames : {&hoursCreate2_, &hoursCreate_}) {
+        clockSpin.push_back(&place(numbered("clock", frame), y));
+    stage_.animate(*clockSpin[1], {.rotation = -360, .time = 1300});
+    stage_.animate(*clockSpin[2], {.rotation = 360, .time = 2000, .onComplete = [this, y] {
+                                       for (engine::Image* frame : clockSpin)
+                                           frame->remove();
+                                       clockSpin.clear();
+                                       finish("clock", y, &IconSequences::listener2GlowClock);
+                                   }});
+    for (auto* frames : {&hoursCreate2, &hoursCreate}) {
         for (engine::Image* frame : *frames)
             frame->remove();
         frames->clear();
@@ -113,8 +113,9 @@ void IconSequences::badgeSequence(double y)
             clock_.after(
                 1,
                 [this, y] {
-                    BuildUp::spinStar(stage_, place("star.png", y),
-                                      [this, y] { finish("badge", y); });
+                    BuildUp::spinStar(stage_, place("star.png", y), [this, y] {
+                        finish("badge", y, &IconSequences::listener2GlowBadge);
+                    });
                 },
                 owner_);
         },
@@ -130,7 +131,7 @@ void IconSequences::courseSequence(double y)
             engine::Image& dot = place(numbered("dot", frame), y, frameSize, 0);
             std::function<void()> lastLit;
             if (frame == 4)
-                lastLit = [this, y] { finish("course", y); };
+                lastLit = [this, y] { finish("course", y, &IconSequences::listener2GlowCourse); };
             stage_.animate(dot, {.alpha = 1.0,
                                  .time = BuildUp::dotFrameTime(frame),
                                  .delay = dotDelays[std::size_t(frame - 1)],
@@ -139,33 +140,90 @@ void IconSequences::courseSequence(double y)
         owner_, 4);
 }
 
-void IconSequences::finish(const QString& icon, double y)
+void IconSequences::finish(const QString& icon, double y, PulseStep pulse)
 {
     engine::Image& glow = place(icon + "Glow.png", y, glowSize, 0);
     engine::Image& finished = place(icon + ".png", y);
-    if (icon == "clock") {
+    if (icon == "clock")
         glowingClock_ = &glow;
-        clockIcon_ = &finished;
-    }
-    glowPulse(glow, finished);
+    (this->*pulse)(glow, finished);
 }
 
-void IconSequences::glowPulse(engine::Image& glow, engine::Image& icon, int step)
+void IconSequences::glowStep(engine::Image& glow, engine::Image& icon, int step, PulseStep next)
 {
-    if (step >= int(pulse.size()))
-        return;
-    const PulseStep& next = pulse[std::size_t(step)];
-    stage_.animate(icon, {.xScale = next.iconScale,
-                          .yScale = next.iconScale,
-                          .time = next.time,
-                          .delay = next.delay});
-    stage_.animate(glow,
-                   {.alpha = next.glowAlpha,
-                    .xScale = next.glowScale,
-                    .yScale = next.glowScale,
-                    .time = next.time,
-                    .delay = next.delay,
-                    .onComplete = [this, &glow, &icon, step] { glowPulse(glow, icon, step + 1); }});
+    const Pulse& now = pulse[std::size_t(step)];
+    stage_.animate(
+        icon,
+        {.xScale = now.iconScale, .yScale = now.iconScale, .time = now.time, .delay = now.delay});
+    std::function<void()> then;
+    if (next)
+        then = [this, &glow, &icon, next] { (this->*next)(glow, icon); };
+    stage_.animate(glow, {.alpha = now.glowAlpha,
+                          .xScale = now.glowScale,
+                          .yScale = now.glowScale,
+                          .time = now.time,
+                          .delay = now.delay,
+                          .onComplete = std::move(then)});
+}
+
+void IconSequences::listener2GlowClock(engine::Image& glow, engine::Image& icon)
+{
+    glowStep(glow, icon, 0, &IconSequences::listener2);
+}
+
+void IconSequences::listener2(engine::Image& glow, engine::Image& icon)
+{
+    glowStep(glow, icon, 1, &IconSequences::listener1);
+}
+
+void IconSequences::listener1(engine::Image& glow, engine::Image& icon)
+{
+    glowStep(glow, icon, 2, &IconSequences::listenerClockGlowStop);
+}
+
+void IconSequences::listenerClockGlowStop(engine::Image& glow, engine::Image& icon)
+{
+    glowStep(glow, icon, 3, nullptr);
+}
+
+void IconSequences::listener2GlowBadge(engine::Image& glow, engine::Image& icon)
+{
+    glowStep(glow, icon, 0, &IconSequences::listener22);
+}
+
+void IconSequences::listener22(engine::Image& glow, engine::Image& icon)
+{
+    glowStep(glow, icon, 1, &IconSequences::listener12);
+}
+
+void IconSequences::listener12(engine::Image& glow, engine::Image& icon)
+{
+    glowStep(glow, icon, 2, &IconSequences::listenerBadgeGlowStop);
+}
+
+void IconSequences::listenerBadgeGlowStop(engine::Image& glow, engine::Image& icon)
+{
+    glowStep(glow, icon, 3, nullptr);
+}
+
+void IconSequences::listener2GlowCourse(engine::Image& glow, engine::Image& icon)
+{
+    glowStep(glow, icon, 0, &IconSequences::listener23);
+}
+
+void IconSequences::listener23(engine::Image& glow, engine::Image& icon)
+{
+    glowStep(glow, icon, 1, &IconSequences::listener13);
+}
+
+void IconSequences::listener13(engine::Image& glow, engine::Image& icon)
+{
+    glowStep(glow, icon, 2, &IconSequences::listenerCourseGlowStop);
+}
+
+void IconSequences::listenerCourseGlowStop(engine::Image& glow, engine::Image& icon)
+{
+    glowStep(glow, icon, 3, nullptr);
 }
 
 } // namespace launch

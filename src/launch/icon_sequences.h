@@ -35,27 +35,46 @@ public:
     void badgeSequence(double y);
     void courseSequence(double y);
 
-    /// The clock's finished glow and icon; null until they are placed.
+    /// The clock's finished glow; null until it is placed.
     engine::Image* glowingClock() const { return glowingClock_; }
-    engine::Image* clock() const { return clockIcon_; }
 
 private:
+    /// A step of a glow pulse, on the halo and the icon that it lies under.
+    using PulseStep = void (IconSequences::*)(engine::Image& glow, engine::Image& icon);
+
     engine::Image& place(const QString& name, double y, QSizeF size = frameSize, double alpha = 1);
     engine::Image& grow(const QString& name, double y, int frame);
     void hours(double y);
     void spinClock(double y);
-    void finish(const QString& icon, double y);
-    void glowPulse(engine::Image& glow, engine::Image& icon, int step = 0);
+    /// Places the finished icon over its halo and starts its pulse with `pulse`.
+    void finish(const QString& icon, double y, PulseStep pulse);
+    /// Runs step `step` (from 0) of a pulse, and `next` when the halo's part of it ends.
+    void glowStep(engine::Image& glow, engine::Image& icon, int step, PulseStep next);
+
+    // Each icon's glow pulse, step by step: the halo swells in, fades as the icon draws in,
+    // swells once more with it, and both come to rest.
+    void listener2GlowClock(engine::Image& glow, engine::Image& icon);
+    void listener2(engine::Image& glow, engine::Image& icon);
+    void listener1(engine::Image& glow, engine::Image& icon);
+    void listenerClockGlowStop(engine::Image& glow, engine::Image& icon);
+    void listener2GlowBadge(engine::Image& glow, engine::Image& icon);
+    void listener22(engine::Image& glow, engine::Image& icon);
+    void listener12(engine::Image& glow, engine::Image& icon);
+    void listenerBadgeGlowStop(engine::Image& glow, engine::Image& icon);
+    void listener2GlowCourse(engine::Image& glow, engine::Image& icon);
+    void listener23(engine::Image& glow, engine::Image& icon);
+    void listener13(engine::Image& glow, engine::Image& icon);
+    void listenerCourseGlowStop(engine::Image& glow, engine::Image& icon);
 
     engine::Stage& stage_;
     engine::Clock& clock_;
     engine::Group& group_;
     const engine::Lifetime& owner_;
-    std::vector<engine::Image*> hoursCreate2_;
-    std::vector<engine::Image*> hoursCreate_;
-    std::vector<engine::Image*> clockSpin_;
+    /// The clock's build-up frames, its hours and its face and hands, until each goes.
+    std::vector<engine::Image*> hoursCreate2;
+    std::vector<engine::Image*> hoursCreate;
+    std::vector<engine::Image*> clockSpin;
     engine::Image* glowingClock_ = nullptr;
-    engine::Image* clockIcon_ = nullptr;
 };
 
 } // namespace launch

@@ -37,6 +37,11 @@ LaunchProfilePanel::~LaunchProfilePanel()
     close();
 }
 
+engine::Group* LaunchProfilePanel::storeGroup() const
+{
+    return panel_ ? &panel_->profilePanelGroup() : nullptr;
+}
+
 components::ShareBar* LaunchProfilePanel::shareBar() const
 {
     return panel_ && panel_->detail() ? panel_->detail()->shareBar() : nullptr;
@@ -66,7 +71,7 @@ void LaunchProfilePanel::open()
                 .backdropTitle = QStringLiteral("Store Screen"),
             });
         view->insert(services_.sideMenu.globalIconsGroup);
-        view->insert(panel_->profilePanelGroup());
+        view->insert(*storeGroup());
         view->insert(services_.titleBar.menuGroup);
     }
     if (engine::Group* list = screen->eventListGroup()) {

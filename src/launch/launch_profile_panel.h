@@ -49,8 +49,10 @@ public:
     /// A photo from the camera ("photo") or the library ("gallery") in place of the results.
     void photoPicker(const QString& id);
 
-    /// The panel while it is open (`storeGroup`).
+    /// The panel while it is open.
     components::ProfilePanel* panel() const { return panel_.get(); }
+    /// The panel's group while it is open: the launch screen's name for the profile's group.
+    engine::Group* storeGroup() const;
     /// The group made for the result page of the last row tapped, above all else of the panel.
     engine::Group* profileResultsView() const { return resultsView_; }
     /// The share bar of the own photo on show, if any.

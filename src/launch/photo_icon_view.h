@@ -26,7 +26,6 @@ public:
     PhotoIconView(const PhotoIconView&) = delete;
     PhotoIconView& operator=(const PhotoIconView&) = delete;
 
-    components::OwnPhotoDetail& detail() { return *detail_; }
     components::ShareBar& bar() { return *bar_; }
 
 private:

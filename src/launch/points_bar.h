@@ -16,12 +16,8 @@ public:
     explicit PointsBar(DemoRacePage& page);
     ~PointsBar() override;
 
-    components::ShareBar& shareBar() { return *shareBar_; }
-    engine::Text& points() { return *points_; }
-
 private:
     engine::Group* group_;
-    engine::Text* points_;
     std::unique_ptr<components::ShareBar> shareBar_;
 };
 

@@ -30,11 +30,8 @@ SampleGallery::SampleGallery(DemoRacePage& page)
              .at = {number % 2 == 1 ? 240.0 : 80.0, 80 + 160.0 * row},
              .size = {tileSide, tileSide},
              .image = "images/sampleImages/" + id + ".png",
-             .onRelease = [this, id] {
-                 eventListScrollGroup_->hide();
-                 page_.openDemoPhotoView(id);
-             }});
-        placeHolderTable_.push_back(&tile);
+             .onRelease = [this, id] { photoIconEvent99(id); }});
+        placeHolderTable.push_back(&tile);
     }
     group_->button({.id = "photo",
                     .at = {230, 460},
@@ -51,6 +48,12 @@ SampleGallery::SampleGallery(DemoRacePage& page)
 SampleGallery::~SampleGallery()
 {
     group_->remove();
+}
+
+void SampleGallery::photoIconEvent99(const QString& sample)
+{
+    eventListScrollGroup_->hide();
+    page_.openDemoPhotoView(sample);
 }
 
 void SampleGallery::take(components::DevicePhoto::Source source)

@@ -16,17 +16,19 @@ public:
     explicit SampleGallery(DemoRacePage& page);
     ~SampleGallery() override;
 
-    engine::ScrollView& eventListScrollGroup() { return *eventListScrollGroup_; }
+    engine::ScrollView& EventListScrollGroup() { return *eventListScrollGroup_; }
     /// The tiles by number, 1 to 10.
-    engine::Button& placeHolder(int number) { return *placeHolderTable_[number - 1]; }
+    engine::Button& placeHolder(int number) { return *placeHolderTable[number - 1]; }
 
 private:
+    /// A released tile: the tiles hide under the sample's photo view.
+    void photoIconEvent99(const QString& sample);
     void take(components::DevicePhoto::Source source);
 
     DemoRacePage& page_;
     engine::Group* group_;
     engine::ScrollView* eventListScrollGroup_;
-    std::vector<engine::Button*> placeHolderTable_;
+    std::vector<engine::Button*> placeHolderTable;
     /// Shown large, never kept; one still being taken or picked ends with the gallery.
     components::DevicePhoto picked_;
 };

@@ -17,25 +17,25 @@ SimulatedShare::~SimulatedShare()
 {
     lifetime_.end();
     // A share cut short leaves neither its text nor a turning indicator behind.
-    if (!myText_)
+    if (!myText)
         return;
-    myText_->remove();
+    myText->remove();
     activity_.setOn(false);
 }
 
 void SimulatedShare::start(std::function<void()> done)
 {
-    if (myText_)
+    if (myText)
         return;
     activity_.setOn(true);
-    myText_ = &services_.stage.top().text({.text = "Uploading...",
-                                           .at = {160, 100},
-                                           .font = services_.fonts.fontR(48),
-                                           .colour = Qt::white});
+    myText = &services_.stage.top().text({.text = "Uploading...",
+                                          .at = {160, 100},
+                                          .font = services_.fonts.fontR(48),
+                                          .colour = Qt::white});
     services_.clock.after(
         uploadTime,
         [this, done = std::move(done)] {
-            myText_->setText("Uploaded!");
+            myText->setText("Uploaded!");
             services_.clock.after(
                 doneTime, [this, done] { finish(done); }, lifetime_);
         },
@@ -45,7 +45,7 @@ void SimulatedShare::start(std::function<void()> done)
 void SimulatedShare::finish(const std::function<void()>& done)
 {
     activity_.setOn(false);
-    std::exchange(myText_, nullptr)->remove();
+    std::exchange(myText, nullptr)->remove();
     if (done)
         done();
 }

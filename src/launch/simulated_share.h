@@ -36,8 +36,6 @@ public:
 
     /// `done` runs as the status text goes; it may destroy this share.
     void start(std::function<void()> done);
-    /// Between the press and "Uploaded!" gone.
-    bool isRunning() const { return myText_ != nullptr; }
 
 private:
     void finish(const std::function<void()>& done);
@@ -45,7 +43,8 @@ private:
     shell::Services& services_;
     /// Held apart: a share cut short may go after the services' table, never after the device.
     platform::ActivityIndicator& activity_;
-    engine::Text* myText_ = nullptr;
+    /// "Uploading...", then "Uploaded!", between the press and the end.
+    engine::Text* myText = nullptr;
     engine::Lifetime lifetime_;
 };
 

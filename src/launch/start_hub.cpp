@@ -21,46 +21,54 @@
 
 namespace launch {
 
-/// One of the three upper tiles, with its timeline in ms from the build.
+/// One of the three upper tiles, with its timeline in ms from the build, and where the hub
+/// keeps its texts and its divider.
 struct StartHub::TileRow {
     int id;
     double top, height;
     QColor fill;
-    const char* title;
+    const char* titleText;
     double titleY, titleSize;
     qint64 titleAt;
-    const char* subtitle;
+    const char* subtitleText;
     double subtitleY;
     qint64 subtitleAt;
     void (IconSequences::*icon)(double y);
     double iconY;
     qint64 iconAt;
-    DrawnDivider::Spec divider;
+    DrawnDivider::Spec dividerSpec;
+    engine::Text* StartHub::*title;
+    engine::Text* StartHub::*subtitle;
+    std::unique_ptr<DrawnDivider> StartHub::*divider;
 };
 
 namespace {
 
-using Row = StartHub::TileRow;
 constexpr double hb = StartHub::homeButtonVariable;
 constexpr qint64 fadeTime = 1000;
+const QColor sponsorBlue = engine::rgb(14, 49, 75);
+
+} // namespace
 
 // clang-format off
 // id, top, height, fill;  title, its y, size, fade-in;  subtitle, its y, fade-in;  icon, its y, start;
 // divider {y, colour, width, start, step}. Times in ms from the build.
-const Row trackTile {1, 52.5, 125, engine::rgb(38, 71, 141), "Track An Athlete",         100,      15,  800,
-                     "Find race times and photos",       130,      2000, &IconSequences::clockSequence,  115, 1,
-                     {115, engine::rgb(42, 93, 168), 2, 500, 2}};
-const Row prizeTile {2, 170,  130, engine::rgb(229, 76, 36), "Play For A Chance To Win", 125 + hb, 15,  3500,
-                     "Spin to see if you've won prizes", 155 + hb, 4000, &IconSequences::badgeSequence,  240, 3000,
-                     {240, engine::rgb(212, 66, 0), 1, 2500, 2}};
-const Row courseTile{3, 300,  125, engine::rgb(100, 67, 154), "Find A Race",             355,      16,  5500,
-                     "Search for upcoming races",        385,      5000, &IconSequences::courseSequence, 370, 4500,
-                     {370, engine::rgb(52, 31, 103), 1, 3500, 1}};
+const StartHub::TileRow StartHub::trackTile {
+    1, 52.5, 125, engine::rgb(38, 71, 141), "Track An Athlete",         100,      15,  800,
+    "Find race times and photos",       130,      2000, &IconSequences::clockSequence,  115, 1,
+    {115, engine::rgb(42, 93, 168), 2, 500, 2},
+    &StartHub::homeButtonText1, &StartHub::homeButtonTrackText2, &StartHub::eventTrackLine};
+const StartHub::TileRow StartHub::prizeTile {
+    2, 170,  130, engine::rgb(229, 76, 36), "Play For A Chance To Win", 125 + hb, 15,  3500,
+    "Spin to see if you've won prizes", 155 + hb, 4000, &IconSequences::badgeSequence,  240, 3000,
+    {240, engine::rgb(212, 66, 0), 1, 2500, 2},
+    &StartHub::homeButtonText2, &StartHub::homeButtonBadgeText2, &StartHub::eventBadgeLine};
+const StartHub::TileRow StartHub::courseTile{
+    3, 300,  125, engine::rgb(100, 67, 154), "Find A Race",             355,      16,  5500,
+    "Search for upcoming races",        385,      5000, &IconSequences::courseSequence, 370, 4500,
+    {370, engine::rgb(52, 31, 103), 1, 3500, 1},
+    &StartHub::homeButtonText3, &StartHub::homeButtonCourseText2, &StartHub::eventCourseLine};
 // clang-format on
-
-const QColor sponsorBlue = engine::rgb(14, 49, 75);
-
-} // namespace
 
 StartHub::StartHub(shell::Services& services, LaunchModule& module, engine::Group& eventListGroup)
     : services_(services),
@@ -74,8 +82,7 @@ StartHub::StartHub(shell::Services& services, LaunchModule& module, engine::Grou
                          }})
 {
     const shell::Fonts& fonts = services.fonts;
-    homeRectangle_ =
-        &group_->rect({.at = {160, 240}, .size = {320, 480}, .fill = engine::rgb(247, 247, 247)});
+    group_->rect({.at = {160, 240}, .size = {320, 480}, .fill = engine::rgb(247, 247, 247)});
     makeTile(prizeTile.id, prizeTile.top, prizeTile.height, prizeTile.fill, prizeTile.fill);
     makeTile(4, 415, 100, sponsorBlue, Qt::black);
     services.clock.after(
@@ -85,8 +92,7 @@ StartHub::StartHub(shell::Services& services, LaunchModule& module, engine::Grou
                        .at = {160, 451},
                        .font = fonts.fontR(12),
                        .colour = Qt::white});
-    trevaneLogo_ =
-        &group_->image({.image = "trevaneLogo2.png", .at = {160, 30}, .size = {160, 40}});
+    group_->image({.image = "trevaneLogo2.png", .at = {160, 30}, .size = {160, 40}});
 
     const QStringList upper = FollowMarkers::upperSlides([this](int n) { return hasMarker(n); });
     if (upper.isEmpty())
@@ -159,18 +165,19 @@ void StartHub::buildTexts(const TileRow& row)
         return &made;
     };
     // The prize tile lays its divider between its two texts.
-    engine::Text* title = fadingText(row.title, 115, row.titleY, row.titleSize, row.titleAt);
+    this->*row.title = fadingText(row.titleText, 115, row.titleY, row.titleSize, row.titleAt);
     if (row.id == prizeTile.id)
-        dividers_[row.id] = std::make_unique<DrawnDivider>(*group_, services_.clock, row.divider);
-    engine::Text* subtitle = fadingText(row.subtitle, 117.5, row.subtitleY, 10, row.subtitleAt);
+        this->*row.divider =
+            std::make_unique<DrawnDivider>(*group_, services_.clock, row.dividerSpec);
+    this->*row.subtitle = fadingText(row.subtitleText, 117.5, row.subtitleY, 10, row.subtitleAt);
     if (row.id != prizeTile.id)
-        dividers_[row.id] = std::make_unique<DrawnDivider>(*group_, services_.clock, row.divider);
-    texts_[row.id] = {title, subtitle};
+        this->*row.divider =
+            std::make_unique<DrawnDivider>(*group_, services_.clock, row.dividerSpec);
 }
 
 components::SlideViewer& StartHub::buildViewer(const QStringList& slides, double rowY)
 {
-    return components::SlideViewer::make(*group_, services_.stage, slides,
+    return components::SlideViewer::new2(*group_, services_.stage, slides,
                                          components::slideViewers::startHubRow(rowY),
                                          [this](int slide) { openSlide(slide); });
 }
@@ -181,22 +188,30 @@ engine::Button* StartHub::tile(int id) const
     return found == tiles_.end() ? nullptr : found->second;
 }
 
+const StartHub::TileRow* StartHub::rowOf(int id)
+{
+    for (const TileRow* row : {&trackTile, &prizeTile, &courseTile})
+        if (row->id == id)
+            return row;
+    return nullptr;
+}
+
 engine::Text* StartHub::title(int id) const
 {
-    auto found = texts_.find(id);
-    return found == texts_.end() ? nullptr : found->second.first;
+    const TileRow* row = rowOf(id);
+    return row ? this->*row->title : nullptr;
 }
 
 engine::Text* StartHub::subtitle(int id) const
 {
-    auto found = texts_.find(id);
-    return found == texts_.end() ? nullptr : found->second.second;
+    const TileRow* row = rowOf(id);
+    return row ? this->*row->subtitle : nullptr;
 }
 
 const DrawnDivider* StartHub::divider(int id) const
 {
-    auto found = dividers_.find(id);
-    return found == dividers_.end() ? nullptr : found->second.get();
+    const TileRow* row = rowOf(id);
+    return row ? (this->*row->divider).get() : nullptr;
 }
 
 void StartHub::homeTileListener(int id)

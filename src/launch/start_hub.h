@@ -14,8 +14,6 @@
 namespace engine {
 class Button;
 class Group;
-class Image;
-class Rect;
 class Text;
 } // namespace engine
 
@@ -57,19 +55,7 @@ public:
     engine::Text* title(int id) const;
     engine::Text* subtitle(int id) const;
     const DrawnDivider* divider(int id) const;
-    engine::Text* homeButtonText1() const { return title(1); }
-    engine::Text* homeButtonTrackText2() const { return subtitle(1); }
-    engine::Text* homeButtonText2() const { return title(2); }
-    engine::Text* homeButtonBadgeText2() const { return subtitle(2); }
-    engine::Text* homeButtonText3() const { return title(3); }
-    engine::Text* homeButtonCourseText2() const { return subtitle(3); }
-    engine::Button* button3() const { return tile(3); }
-    const DrawnDivider* eventTrackLine() const { return divider(1); }
-    const DrawnDivider* eventBadgeLine() const { return divider(2); }
-    const DrawnDivider* eventCourseLine() const { return divider(3); }
     engine::Text& homeButton4() const { return *homeButton4_; }
-    engine::Rect& homeRectangle() const { return *homeRectangle_; }
-    engine::Image& trevaneLogo() const { return *trevaneLogo_; }
     /// The viewers in the first and the third tile's place, when built.
     components::SlideViewer* upperViewer() const { return upperViewer_; }
     components::SlideViewer* lowerViewer() const { return lowerViewer_; }
@@ -81,10 +67,14 @@ public:
     engine::Group* trainingGroup() const;
     components::PrizeSlotMachine* machine() const;
 
+private:
     /// One of the three upper tiles, with its part of the timeline.
     struct TileRow;
+    static const TileRow trackTile;
+    static const TileRow prizeTile;
+    static const TileRow courseTile;
+    static const TileRow* rowOf(int id);
 
-private:
     void buildTile(const TileRow& row);
     void buildTexts(const TileRow& row);
     components::SlideViewer& buildViewer(const QStringList& slides, double rowY);
@@ -105,11 +95,16 @@ private:
     engine::Lifetime lifetime_;
     IconSequences icons_;
     std::map<int, engine::Button*> tiles_;
-    std::map<int, std::pair<engine::Text*, engine::Text*>> texts_;
-    std::map<int, std::unique_ptr<DrawnDivider>> dividers_;
-    engine::Rect* homeRectangle_ = nullptr;
+    engine::Text* homeButtonText1 = nullptr;
+    engine::Text* homeButtonTrackText2 = nullptr;
+    engine::Text* homeButtonText2 = nullptr;
+    engine::Text* homeButtonBadgeText2 = nullptr;
+    engine::Text* homeButtonText3 = nullptr;
+    engine::Text* homeButtonCourseText2 = nullptr;
+    std::unique_ptr<DrawnDivider> eventTrackLine;
+    std::unique_ptr<DrawnDivider> eventBadgeLine;
+    std::unique_ptr<DrawnDivider> eventCourseLine;
     engine::Text* homeButton4_ = nullptr;
-    engine::Image* trevaneLogo_ = nullptr;
     components::SlideViewer* upperViewer_ = nullptr;
     components::SlideViewer* lowerViewer_ = nullptr;
     std::unique_ptr<AthleteSearchOverlay> overlay_;

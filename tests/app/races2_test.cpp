@@ -514,7 +514,7 @@ TEST_F(Races2, BackFromAGalleryPhotoShowsThePageAndTheGalleryOpensAnewAtItsTop)
     EXPECT_EQ(page().top(), gallery);
     harness.drag({240, 400}, {240, 200}, 6);
     harness.settle(2000);
-    EXPECT_GT(gallery->eventListScrollGroup().contentOffset().y(), 50);
+    EXPECT_GT(gallery->EventListScrollGroup().contentOffset().y(), 50);
     // A tile in view, wherever the scroll came to rest.
     std::optional<QPointF> inView;
     for (int tile = 1; tile <= launch::SampleGallery::samples && !inView; ++tile)
@@ -525,14 +525,14 @@ TEST_F(Races2, BackFromAGalleryPhotoShowsThePageAndTheGalleryOpensAnewAtItsTop)
     harness.tap(*inView);
     auto* photo = dynamic_cast<launch::DemoPhotoView*>(page().top());
     ASSERT_TRUE(photo);
-    EXPECT_FALSE(gallery->eventListScrollGroup().isVisible());
+    EXPECT_FALSE(gallery->EventListScrollGroup().isVisible());
     EXPECT_EQ(idAt({230, 460}), "photo"); // The picker buttons stay.
     harness.tap(backArrow);
     EXPECT_TRUE(page().isShown());
     harness.tap(viewAll);
     gallery = dynamic_cast<launch::SampleGallery*>(page().top());
     ASSERT_TRUE(gallery);
-    EXPECT_EQ(gallery->eventListScrollGroup().contentOffset().y(), 0);
+    EXPECT_EQ(gallery->EventListScrollGroup().contentOffset().y(), 0);
     EXPECT_EQ(idAt({240, 180}), "1");
     EXPECT_EQ(idAt({80, 180}), "2");
 }
@@ -546,7 +546,7 @@ TEST_F(Races2, APhotoFromTheCameraOrLibraryIsShownWithTheShareBarAndKeptNowhere)
     EXPECT_EQ(harness.alerts().current()->message, "This device does not have a camera.");
     answer("OK");
     EXPECT_FALSE(
-        dynamic_cast<launch::SampleGallery&>(*page().top()).eventListScrollGroup().isVisible());
+        dynamic_cast<launch::SampleGallery&>(*page().top()).EventListScrollGroup().isVisible());
     EXPECT_EQ(idAt({90, 460}), "gallery");
 
     QImage taken(40, 40, QImage::Format_RGB32);
