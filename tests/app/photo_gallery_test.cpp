@@ -4,6 +4,7 @@
 #include "photo_pages.h"
 #include "platform/files.h"
 #include "standins/samples.h"
+#include "support/tiles.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST(PhotoGallery, ViewAllShowsTheEventsPhotosAPageOfTwentyAtATimeAsTheUserScrol
     race_hub::PhotoGallery* gallery = pages.gallery();
     ASSERT_TRUE(gallery);
     EXPECT_TRUE(harness.visibleText("Photos"));
-    ASSERT_TRUE(harness.until([&] { return gallery->grid().tile(20) != nullptr; }));
+    ASSERT_TRUE(harness.until([&] { return testing_support::hasTiles(gallery->grid(), 1, 20); }));
     EXPECT_EQ(gallery->slotCount(), 21);
     EXPECT_FALSE(gallery->grid().tile(21)) << "a grey slot stays behind the last photo";
     EXPECT_EQ(gallery->grid().tile(4)->pos(), QPointF(57.5, 160));
@@ -179,7 +180,7 @@ TEST(PhotoGallery, BackGoesFromAPhotoToWhereItWasOpenedAndOnToTheList)
     // From the gallery, scrolled: the photo, the gallery as it was, the race page, the list.
     pages.tapViewAll();
     race_hub::PhotoGallery* gallery = pages.gallery();
-    ASSERT_TRUE(harness.until([&] { return gallery->grid().tile(20) != nullptr; }));
+    ASSERT_TRUE(harness.until([&] { return testing_support::hasTiles(gallery->grid(), 1, 20); }));
     harness.drag({160, 400}, {160, 250}, 20);
     harness.pass(2500);
     const QPointF offset = gallery->galleryScroll().contentOffset();

@@ -11,6 +11,7 @@
 #include "race_hub/event_list.h"
 #include "share_steps.h"
 #include "support/log_capture.h"
+#include "support/tiles.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST(Profile, ShowsTheResultsWithTheOwnPhotosBelowTheLastRow)
     const auto photos = photoRequests();
     ASSERT_EQ(photos.size(), 1);
     EXPECT_EQ(photos[0].header("X-RazuRivod"), demoAccount.token);
-    ASSERT_TRUE(harness.until([&] { return results.grid().tile(9) != nullptr; }));
+    ASSERT_TRUE(harness.until([&] { return testing_support::hasTiles(results.grid(), 1, 9); }));
     EXPECT_EQ(results.grid().tile(1)->pos(), QPointF(57.5, 315));
     EXPECT_EQ(results.grid().tile(4)->pos(), QPointF(57.5, 415));
     const QRectF lastRow = harness.visibleText(demo::sample::festival.name)->sceneBoundingRect();
