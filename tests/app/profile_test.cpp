@@ -206,6 +206,49 @@ TEST(Profile, AnOwnPhotoOpensLargeAndBackShowsTheGridAsItWas)
     EXPECT_TRUE(harness.visibleText(demo::sample::bigRace.name));
 }
 
+TEST(Profile, TheOwnPhotoDetailTakesEveryTouchOverThePanelAndOnlyItsArrowLeadsBack)
+{
+    AppHarness harness;
+    ASSERT_TRUE(openProfile(harness, demoAccount));
+    // A result page, then the panel built afresh over it: the page stays beneath.
+    ProfileResults* older = profile(harness).results();
+    harness.tap(onScreen(*older, {160, 70}));
+    ASSERT_TRUE(harness.until([&] { return harness.visibleText("Share Your Results to Win"); }));
+    tapRow(harness, 2);
+    ASSERT_TRUE(harness.until(
+        [&] { return profile(harness).results() && profile(harness).results() != older; }));
+    ProfileResults& results = *profile(harness).results();
+    ASSERT_TRUE(harness.until([&] { return results.grid().tile(1) != nullptr; }));
+    harness.settle(1000);
+    harness.tap(centreOf(*results.grid().tile(1)));
+    components::OwnPhotoDetail* detail = profile(harness).detail();
+    ASSERT_TRUE(detail);
+    harness.settle(1000);
+    const auto lookups = harness.standIns.backend().requests("bybib").size();
+
+    const struct {
+        const char* what;
+        QPointF at;
+    } taps[] = {
+        {"the photo", {160, 225}},
+        {"the result page's upload bar beneath", {40, 460}},
+        {"the white page under the photo", {160, 380}},
+        {"the title", {160, 40}},
+        {"the band's right end, over the title bar", {290, 35}},
+    };
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap.what);
+        harness.tap(tap.at);
+        harness.settle(600);
+        EXPECT_EQ(profile(harness).detail(), detail);
+        EXPECT_EQ(harness.services().scenes.current(), "races");
+        EXPECT_FALSE(menu(harness).controller().isOpen());
+        EXPECT_EQ(harness.standIns.backend().requests("bybib").size(), lookups);
+    }
+    harness.tap({25, 37});
+    EXPECT_FALSE(profile(harness).detail());
+}
+
 TEST(Profile, AnOwnPhotoIsPostedFromItsDetailAndEachOpeningStartsOff)
 {
     AppHarness harness;
