@@ -282,6 +282,30 @@ TEST(Leaderboard, ATappedRowOpensItsResultAndBackStepsOutALevelAtATime)
     EXPECT_FALSE(harness.visibleText("Leaderboard"));
 }
 
+TEST(Leaderboard, TheLastRowScrollsClearOfTheUploadBarAndOpensItsResult)
+{
+    AppHarness harness;
+    openLeaderboard(harness);
+    ASSERT_TRUE(rowsArrived(harness, sample::bigRaceFinishers));
+    race_hub::Leaderboard& shown = *board(harness);
+    shown.rows().athleteScrollView().scrollTo({0, 1e9});
+    harness.settle(1000);
+    const shell::RaceResult& last = shown.rows().results()[sample::bigRaceFinishers - 1];
+    const engine::Text* name = harness.visibleText(QString::number(sample::bigRaceFinishers) +
+                                                   "      " + last.firstname + ' ' + last.lastname);
+    ASSERT_TRUE(name);
+    // The bar's top edge: 62.5 high, centred at 452.5.
+    constexpr double barTop = 452.5 - 62.5 / 2;
+    const double rowY = name->sceneBoundingRect().center().y() + 2;
+    EXPECT_LE(rowY + 35 / 2.0, barTop) << "the row's button reaches under the bar";
+    EXPECT_GT(rowY + 39, barTop) << "the last row ends the board";
+
+    harness.tap({160, rowY + 12}); // The row's empty lower part.
+    ASSERT_TRUE(harness.until([&] { return shown.resultPage() != nullptr; }));
+    EXPECT_EQ(targets(harness, "byIdAndBib").last(),
+              "/marvo-server/raceresults/byIdAndBib/101/" + last.bib.toUtf8());
+}
+
 TEST(Leaderboard, EveryOpeningStartsOnTheFirstType)
 {
     AppHarness harness;
