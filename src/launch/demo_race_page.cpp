@@ -2,7 +2,6 @@
 
 #include "components/badge_popup.h"
 #include "engine/button.h"
-#include "engine/drag_hand_over.h"
 #include "engine/scenes.h"
 #include "engine/scroll_view.h"
 #include "engine/stage.h"
@@ -96,7 +95,7 @@ void DemoRacePage::buildBottomButtons(engine::ScrollView& strip)
         {"register", "images/registration/reg_sf.png", 60, {52.5, 76.35}},
     };
     const auto dragsToStrip = [&strip](engine::Button& button) {
-        engine::handDragsTo(button, strip, engine::DragAxes::Either, dragSlop);
+        button.handDragsTo(strip, engine::DragAxes::Either);
     };
     for (const auto& spec : buttons)
         dragsToStrip(page_->button({.id = spec.id,

@@ -49,9 +49,6 @@ public:
 /// opens above the page hides it until the back arrow, which always stays in reach.
 class DemoRacePage {
 public:
-    /// Further than this from where it came down, either way, a finger on a control is dragging.
-    static constexpr double dragSlop = 10;
-
     DemoRacePage(engine::Group& view, shell::Services& services);
     ~DemoRacePage();
 
