@@ -11,6 +11,7 @@
 #include "race_hub/event_list.h"
 #include "share_steps.h"
 #include "support/log_capture.h"
+#include "support/taps.h"
 #include "support/tiles.h"
 
 namespace {
@@ -204,6 +205,37 @@ TEST(Profile, AnOwnPhotoOpensLargeAndBackShowsTheGridAsItWas)
     EXPECT_EQ(profile(harness).profilePhotoGroup()->alpha(), 1);
     EXPECT_EQ(scroll.contentOffset().y(), offset);
     EXPECT_TRUE(harness.visibleText(demo::sample::bigRace.name));
+}
+
+TEST(Profile, AnOwnPhotoOpensOnATapAndNotOnADragOfMoreThanTenPointsEitherWay)
+{
+    AppHarness harness;
+    ASSERT_TRUE(openProfile(harness, demoAccount));
+    ProfileResults& results = *profile(harness).results();
+    ASSERT_TRUE(harness.until([&] { return testing_support::hasTiles(results.grid(), 1, 6); }));
+    harness.settle(1000);
+    engine::ScrollView& scroll = results.ProfileListScrollGroup();
+    // The second row of photos, in sight above the banner.
+    harness.drag({160, 400}, {160, 300}, 20);
+    harness.settle(3000);
+    components::PhotoTile* tile = results.grid().tile(5);
+    for (const testing_support::TileTouch& touch : testing_support::tileTouches) {
+        SCOPED_TRACE(touch.what);
+        const QPointF offset = scroll.contentOffset();
+        const QPointF centre = centreOf(*tile);
+        ASSERT_LT(centre.y() + 42.5, 425) << "behind the banner";
+        ASSERT_TRUE(testing_support::liesOn(harness.stage(), centre + touch.down,
+                                            testing_support::Spot::Icon));
+        testing_support::touchTile(harness, centre, touch);
+        if (touch.opens) {
+            ASSERT_TRUE(profile(harness).detail());
+            harness.settle(1000);
+            harness.tap({25, 37});
+        }
+        harness.settle(2000);
+        ASSERT_FALSE(profile(harness).detail());
+        scroll.scrollTo(offset);
+    }
 }
 
 TEST(Profile, TheOwnPhotoDetailTakesEveryTouchOverThePanelAndOnlyItsArrowLeadsBack)

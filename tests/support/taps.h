@@ -42,4 +42,34 @@ inline bool liesOn(engine::Stage& stage, QPointF at, Spot spot)
     return false;
 }
 
+/// A finger on a photo tile in a list that scrolls only up and down: where it comes down and
+/// where it lifts, from the tile's centre, and whether the tile opens. More than 10 points either
+/// way is a drag, which the list takes.
+struct TileTouch {
+    const char* what;
+    QPointF down;
+    QPointF up;
+    bool opens;
+};
+
+inline const TileTouch tileTouches[] = {
+    {"a tap on the photo's middle", {0, 0}, {0, 0}, true},
+    {"a tap near the photo's upper corner", {30, -30}, {30, -30}, true},
+    {"ten points sideways", {0, 0}, {10, 0}, true},
+    {"eleven points sideways", {0, 0}, {11, 0}, false},
+    {"eighteen points sideways", {0, 0}, {-18, 0}, false},
+    {"ten points down", {0, 0}, {0, 10}, true},
+    {"eleven points up", {0, 0}, {0, -11}, false},
+};
+
+/// The finger of `touch` on a tile whose centre is at `centre`: a tap, or a drag in four moves.
+template <class Harness>
+void touchTile(Harness& harness, QPointF centre, const TileTouch& touch)
+{
+    if (touch.down == touch.up)
+        harness.tap(centre + touch.down);
+    else
+        harness.drag(centre + touch.down, centre + touch.up, 4);
+}
+
 } // namespace testing_support
