@@ -12,7 +12,7 @@ namespace testing_support {
 enum class Spot {
     Label, ///< A text: a name, a city, a time, a button's label.
     Icon,  ///< An image: a disc, an arrow, a photo.
-    Empty, ///< Neither: the row's or button's own ground.
+    Empty, ///< No label: the row's or button's own ground, or a backdrop that shows through it.
 };
 
 /// The uppermost thing a person sees at `at`: the node that a finger put there lies on.
@@ -37,7 +37,7 @@ inline bool liesOn(engine::Stage& stage, QPointF at, Spot spot)
     case Spot::Icon:
         return image;
     case Spot::Empty:
-        return !text && !image;
+        return !text;
     }
     return false;
 }
