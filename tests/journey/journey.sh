@@ -212,9 +212,9 @@ not_blank
 shot "$work/list.png"
 cp "$work/list.png" "$out/event-list.png"
 
-begin "an upcoming race's page and back"
+begin "an upcoming race's page from its name, and back"
 mark
-tap 160 105
+tap 90 80
 expect "GET /marvo-server/events/details/201"
 expect "GET /marvo-server//eventmaps/search?event=201"
 settle
@@ -258,19 +258,32 @@ menu_row 1
 differs_from "$work/list.png" "the past events do not show"
 cp "$work/check.png" "$work/past.png"
 
-begin "a past race's page"
+begin "a past race's page from its city"
 mark
-tap 160 105
+tap 75 95
 expect "GET /marvo-server/events/details/101"
 expect "GET /marvo-server/raceimages/search?eventId=101"
 settle
 
-begin "its leaderboard, scrolled"
+begin "its leaderboard, from the results bar's label"
 mark
-tap 160 450
+tap 130 441
 expect "GET /marvo-server/raceresults/search?event=101&type=1011&gender="
 settle
 shot "$work/board.png"
+
+begin "a runner's result from the runner's name, and back"
+mark
+tap 70 153
+expect "GET /marvo-server/raceresults/byIdAndBib/101/"
+settle
+differs_from "$work/board.png" "the runner's result does not show"
+cp "$work/check.png" "$work/result.png"
+back
+# The leaderboard again; its search field may now hold the text cursor.
+differs_from "$work/result.png" "the back arrow does not leave the runner's result"
+
+begin "the leaderboard scrolled"
 drag 160 380 180
 settle
 differs_from "$work/board.png" "the leaderboard did not scroll"
