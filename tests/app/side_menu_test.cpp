@@ -136,7 +136,9 @@ TEST(SideMenu, ATapOnARowsLabelOrEmptyPartOrOnTheWebSitesLabelDoesWhatTheRowSays
         {"row 2's label", testing_support::Spot::Label, {55, 220}, Does::OpensTheSignIn},
         {"row 2's empty part", testing_support::Spot::Empty, {170, 220}, Does::OpensTheSignIn},
         {"the web site's label", testing_support::Spot::Label, {50, 460}, Does::OpensTheWebSite},
-        {"the web site's empty part", testing_support::Spot::Empty, {185, 460},
+        {"the web site's empty part",
+         testing_support::Spot::Empty,
+         {185, 460},
          Does::OpensTheWebSite},
     };
     for (const auto& tap : cases) {
