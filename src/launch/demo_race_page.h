@@ -59,8 +59,13 @@ public:
 
     /// What a control does, by its id: "register", "map", "results", "photos" and "badge".
     void control(const QString& id);
+    /// The back arrow's handler, by the id of the control released: "back" is `back`, and
+    /// "confirmResults", which no control carries, tells of the points earned.
+    void backButtonListener(const QString& id);
     /// Leaves for the launch screen while the page shows; otherwise closes what is open above it.
     void back();
+    /// "Congrats you earned 100 points!", and the points bar over what is open, if anything is.
+    void confirmResults();
     /// Removes everything above the page and shows the page.
     void closeEverything();
 
