@@ -273,6 +273,15 @@ settle
 shot "$work/board.png"
 
 begin "a runner's result from the runner's name, and back"
+# The rows follow the reply: row 1's blue rank circle shows at its left.
+bluish() {
+    local colour
+    colour=$(pixel "$1" "$2")
+    [ $((16#${colour:5:2} - 16#${colour:1:2})) -gt 20 ]
+}
+first_row_shown() { bluish 10.5 153 || bluish 11 153 || bluish 11.5 153 || bluish 12 153; }
+within 15 first_row_shown || fail "the leaderboard's rows do not show"
+settle
 mark
 tap 70 153
 expect "GET /marvo-server/raceresults/byIdAndBib/101/"
