@@ -22,10 +22,12 @@ OwnPhotoDetail::OwnPhotoDetail(engine::Group& parent, shell::Services& services,
                                PhotoServices photos, Spec spec)
     : spec_(std::move(spec)), group_(parent.group())
 {
-    group_.rect({.at = {160, 240}, .size = {320, 480}});
-    // The band takes every touch on it: the title bar beneath cannot be reached.
+    // The white page takes every touch over the panel, and the band every touch on the title
+    // bar: nothing beneath can be reached, and the back arrow is the only way back.
+    const auto swallow = [](const engine::Touch&) { return true; };
+    group_.rect({.at = {160, 240}, .size = {320, 480}}).onTouch(swallow);
     group_.rect({.at = {160, 0}, .size = {320, 140}, .fill = engine::rgb(42, 93, 168)})
-        .onTouch([](const engine::Touch&) { return true; });
+        .onTouch(swallow);
     group_.text({.text = spec_.title,
                  .at = {160, 40},
                  .font = services.fonts.fontR(20),

@@ -53,11 +53,15 @@ QPointF ScrollView::contentOffset() const
 
 QSizeF ScrollView::extent() const
 {
-    // What is hidden or transparent takes no room: a hidden list does not lengthen the shown one.
+    // A hidden child, or a group faded out, takes no room: lists that take turns in one view
+    // (shown at alpha 1, the other at 0) do not lengthen each other. A single node at alpha 0 is
+    // a spacer or an end marker, there only to lengthen the content, and counts.
     QRectF held;
-    for (const QGraphicsItem* child : content_->childItems())
-        if (child->isVisible() && child->opacity() > 0)
+    for (const QGraphicsItem* child : content_->childItems()) {
+        const bool fadedGroup = child->opacity() <= 0 && !child->childItems().isEmpty();
+        if (child->isVisible() && !fadedGroup)
             held |= child->mapRectToParent(child->boundingRect() | child->childrenBoundingRect());
+    }
     return {std::max(scrollSize_.width(), held.right()),
             std::max(scrollSize_.height(), held.bottom()) + topPadding_ + bottomPadding_};
 }

@@ -18,6 +18,13 @@ constexpr double centreY = 20;
 /// The content starts this far below the view's top: the first row's centre lies 40 + 22.5
 /// points down, the filter buttons above it.
 constexpr double topInset = 22.5 + 40 - centreY;
+/// The view runs from y 92.5 to 492.5, past the screen's foot, and the upload bar covers it from
+/// y 421.25 (62.5 high, centred at 452.5). Fifty points below the last row would leave that row
+/// half behind the bar, out of reach: the last row ends where the bar begins.
+constexpr double viewTop = 92.5;
+constexpr double viewHeight = 400;
+constexpr double barTop = 452.5 - 62.5 / 2;
+constexpr double bottomInset = viewTop + viewHeight - barTop;
 
 /// `text` cut short with an ellipsis to `width` points, so that a long name never runs into the
 /// time beside it.
@@ -35,11 +42,11 @@ LeaderboardRows::LeaderboardRows(engine::Group& parent, const shell::Fonts& font
 {
     list_ = std::make_unique<engine::RowList>(
         parent, engine::RowListSpec{
-                    .view = {.at = {0, 92.5},
-                             .size = {320, 400},
+                    .view = {.at = {0, viewTop},
+                             .size = {320, viewHeight},
                              .scrollSize = {600, 800},
                              .topPadding = topInset,
-                             .bottomPadding = 50,
+                             .bottomPadding = bottomInset,
                              // The view's own background: touches there only scroll.
                              .listener = [](const engine::Touch&) { return true; }},
                     .count = 0,

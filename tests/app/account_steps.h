@@ -134,7 +134,7 @@ inline QString alertShown(AppHarness& harness)
 /// Waits for an alert: they follow replies from the stand-ins.
 inline QString awaitAlert(AppHarness& harness)
 {
-    harness.until([&] { return harness.alerts().isShowing(); }, 5000);
+    harness.until([&] { return harness.alerts().isShowing(); });
     return alertShown(harness);
 }
 

@@ -2,9 +2,11 @@
 #include "engine/scroll_view.h"
 #include "race_hub/event_list.h"
 #include "race_hub/race_hub.h"
+#include "race_hub/race_page.h"
 #include "shell/side_menu.h"
 #include "standins/samples.h"
 #include "support/app_harness.h"
+#include "support/taps.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -12,6 +14,8 @@
 namespace {
 
 using testing_support::AppHarness;
+using testing_support::liesOn;
+using testing_support::Spot;
 
 race_hub::RaceHub& hub(AppHarness& harness)
 {
@@ -78,6 +82,64 @@ TEST(EventList, ATapOpensTheRaceAndADragOfElevenPointsScrollsInstead)
     harness.drag(rowAt(2), rowAt(2) + QPointF(3, -10), 4);
     EXPECT_EQ(races.listGroup().alpha(), 0);
     EXPECT_EQ(races.backButton().alpha(), 1);
+}
+
+TEST(EventList, ATapOnARowsNameCityDateDiscArrowOrEmptyPartOpensItsRace)
+{
+    AppHarness harness;
+    ASSERT_TRUE(harness.startInHub());
+    harness.settle(7000);
+    race_hub::RaceHub& races = hub(harness);
+    const auto& events = races.eventList().raceDataTableDL();
+    ASSERT_GE(events.size(), 2u);
+    // Row 1 sits 2.5 points higher in its band than row 2; the bands start at y 75 on screen.
+    const struct {
+        const char* what;
+        int row;
+        Spot spot;
+        QPointF at;
+        QPointF to; ///< Where the finger lifts, when it moves.
+        bool opens;
+    } cases[] = {
+        {"row 1's name", 1, Spot::Label, {90, 80}, {}, true},
+        {"row 1's city", 1, Spot::Label, {75, 95}, {}, true},
+        {"row 1's month", 1, Spot::Label, {35, 80}, {}, true},
+        {"row 1's day", 1, Spot::Label, {35, 92.5}, {}, true},
+        {"row 1's disc", 1, Spot::Icon, {16, 95}, {}, true},
+        {"row 1's arrow", 1, Spot::Icon, {302.5, 90}, {}, true},
+        {"row 1's empty part", 1, Spot::Empty, {220, 120}, {}, true},
+        {"row 2's name", 2, Spot::Label, {90, 162.5}, {}, true},
+        {"row 2's city", 2, Spot::Label, {75, 177.5}, {}, true},
+        {"row 2's month", 2, Spot::Label, {35, 162.5}, {}, true},
+        {"row 2's day", 2, Spot::Label, {35, 175}, {}, true},
+        {"row 2's disc", 2, Spot::Icon, {16, 178}, {}, true},
+        {"row 2's arrow", 2, Spot::Icon, {302.5, 170}, {}, true},
+        {"row 2's empty part", 2, Spot::Empty, {220, 200}, {}, true},
+        {"row 2's name, ten points sideways", 2, Spot::Label, {90, 162.5}, {100, 162.5}, true},
+        {"row 2's name, eleven points sideways", 2, Spot::Label, {90, 162.5}, {101, 162.5}, false},
+    };
+    for (const auto& tap : cases) {
+        SCOPED_TRACE(tap.what);
+        ASSERT_TRUE(liesOn(harness.stage(), tap.at, tap.spot));
+        if (tap.to.isNull())
+            harness.tap(tap.at);
+        else
+            harness.drag(tap.at, tap.to, 4);
+        if (!tap.opens) {
+            harness.settle(2000);
+            EXPECT_FALSE(races.racePage());
+            EXPECT_EQ(races.listGroup().alpha(), 1);
+            continue;
+        }
+        ASSERT_TRUE(races.racePage());
+        EXPECT_EQ(races.racePage()->event().id, events[std::size_t(tap.row - 1)].id);
+        harness.settle(1000);
+        harness.tap({25, 37}); // The back arrow.
+        harness.settle(1000);
+        ASSERT_FALSE(races.racePage());
+        ASSERT_EQ(races.listGroup().alpha(), 1);
+        ASSERT_EQ(races.eventList().eventListScroll().contentOffset().y(), 0);
+    }
 }
 
 TEST(EventList, ScrollsToItsLastRow)

@@ -41,7 +41,7 @@ inline QPointF boardRow(int rank)
     return {160, 155 + 39.0 * (rank - 1)};
 }
 
-inline bool shows(AppHarness& harness, const QString& text, int realMs = 5000)
+inline bool shows(AppHarness& harness, const QString& text, int realMs = testing_support::patience)
 {
     return harness.until([&] { return harness.visibleText(text) != nullptr; }, realMs);
 }

@@ -74,7 +74,8 @@ protected:
         return panel().detail() != nullptr;
     }
     components::ShareBar& bar() { return *launch.profile->shareBar(); }
-    static bool until(const std::function<bool()>& condition, int milliseconds = 10'000)
+    static bool until(const std::function<bool()>& condition,
+                      int milliseconds = testing_support::patience)
     {
         return testing_support::waitFor(condition, milliseconds);
     }

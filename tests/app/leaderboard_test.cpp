@@ -4,11 +4,14 @@
 #include "race_hub/result_page.h"
 #include "race_hub/search_text.h"
 #include "shell/hand_over.h"
+#include "support/taps.h"
 
 namespace {
 
 using namespace hub_steps;
 namespace sample = demo::sample;
+using testing_support::liesOn;
+using testing_support::Spot;
 
 /// The leaderboard queries of the big race, by type and gender.
 QByteArray boardQuery(int type, const char* gender = "")
@@ -280,6 +283,103 @@ TEST(Leaderboard, ATappedRowOpensItsResultAndBackStepsOutALevelAtATime)
     EXPECT_FALSE(board(harness));
     EXPECT_EQ(hub(harness).racePage()->racePageGroup().alpha(), 1);
     EXPECT_FALSE(harness.visibleText("Leaderboard"));
+}
+
+TEST(Leaderboard, ATapOnARowsNameAgeTimeCircleArrowOrEmptyPartOpensItsResult)
+{
+    AppHarness harness;
+    openLeaderboard(harness);
+    ASSERT_TRUE(rowsArrived(harness, sample::bigRaceFinishers));
+    harness.settle(1000);
+    race_hub::Leaderboard& shown = *board(harness);
+    const auto nameOf = [&](int rank) {
+        const shell::RaceResult& result = shown.rows().results()[rank - 1];
+        return harness.visibleText(QString::number(rank) + "      " + result.firstname + ' ' +
+                                   result.lastname);
+    };
+    ASSERT_TRUE(nameOf(1) && nameOf(2));
+    // The age follows the name 5 points on; the texts stand 2 points above the row's centre.
+    const auto ageAt = [&](int rank) {
+        return QPointF(nameOf(rank)->sceneBoundingRect().right() + 5 + 6, boardRow(rank).y() - 2);
+    };
+    const auto at = [](int rank, double x, double dy) {
+        return QPointF(x, boardRow(rank).y() + dy);
+    };
+    const struct {
+        const char* what;
+        int rank;
+        Spot spot;
+        QPointF from;
+        QPointF to; ///< Where the finger lifts, when it moves.
+        bool opens;
+    } cases[] = {
+        {"row 1's name", 1, Spot::Label, at(1, 70, -2), {}, true},
+        {"row 1's rank", 1, Spot::Label, at(1, 22, -2), {}, true},
+        {"row 1's age", 1, Spot::Label, ageAt(1), {}, true},
+        {"row 1's time", 1, Spot::Label, at(1, 285, -2), {}, true},
+        {"row 1's circle", 1, Spot::Icon, at(1, 14, 4), {}, true},
+        {"row 1's arrow", 1, Spot::Icon, at(1, 315, 6), {}, true},
+        {"row 1's empty part", 1, Spot::Empty, at(1, 160, 12), {}, true},
+        {"row 2's name", 2, Spot::Label, at(2, 70, -2), {}, true},
+        {"row 2's age", 2, Spot::Label, ageAt(2), {}, true},
+        {"row 2's time", 2, Spot::Label, at(2, 285, -2), {}, true},
+        {"row 2's circle", 2, Spot::Icon, at(2, 14, 4), {}, true},
+        {"row 2's arrow", 2, Spot::Icon, at(2, 315, 6), {}, true},
+        {"row 2's empty part", 2, Spot::Empty, at(2, 160, 12), {}, true},
+        {"row 2's name, ten points sideways", 2, Spot::Label, at(2, 70, -2), at(2, 80, -2), true},
+        {"row 2's name, eleven points sideways", 2, Spot::Label, at(2, 70, -2), at(2, 81, -2),
+         false},
+        {"row 2's empty part, eighteen points sideways", 2, Spot::Empty, at(2, 160, 12),
+         at(2, 142, 12), false},
+    };
+    for (const auto& tap : cases) {
+        SCOPED_TRACE(tap.what);
+        ASSERT_TRUE(liesOn(harness.stage(), tap.from, tap.spot));
+        const auto lookups = targets(harness, "byIdAndBib").size();
+        if (tap.to.isNull())
+            harness.tap(tap.from);
+        else
+            harness.drag(tap.from, tap.to, 4);
+        if (!tap.opens) {
+            harness.settle(1000);
+            EXPECT_EQ(targets(harness, "byIdAndBib").size(), lookups);
+            EXPECT_FALSE(shown.resultPage());
+            continue;
+        }
+        ASSERT_TRUE(harness.until([&] { return shown.resultPage() != nullptr; }));
+        EXPECT_EQ(targets(harness, "byIdAndBib").last(),
+                  "/marvo-server/raceresults/byIdAndBib/101/" +
+                      shown.rows().results()[tap.rank - 1].bib.toUtf8());
+        harness.settle(1000);
+        harness.tap(backArrow);
+        harness.settle(1000);
+        ASSERT_FALSE(shown.resultPage());
+        ASSERT_EQ(shown.rows().athleteScrollView().contentOffset().y(), 0);
+    }
+}
+
+TEST(Leaderboard, TheLastRowScrollsClearOfTheUploadBarAndOpensItsResult)
+{
+    AppHarness harness;
+    openLeaderboard(harness);
+    ASSERT_TRUE(rowsArrived(harness, sample::bigRaceFinishers));
+    race_hub::Leaderboard& shown = *board(harness);
+    shown.rows().athleteScrollView().scrollTo({0, 1e9});
+    harness.settle(1000);
+    const shell::RaceResult& last = shown.rows().results()[sample::bigRaceFinishers - 1];
+    const engine::Text* name = harness.visibleText(QString::number(sample::bigRaceFinishers) +
+                                                   "      " + last.firstname + ' ' + last.lastname);
+    ASSERT_TRUE(name);
+    // The bar's top edge: 62.5 high, centred at 452.5.
+    constexpr double barTop = 452.5 - 62.5 / 2;
+    const double rowY = name->sceneBoundingRect().center().y() + 2;
+    EXPECT_LE(rowY + 35 / 2.0, barTop) << "the row's button reaches under the bar";
+    EXPECT_GT(rowY + 39, barTop) << "the last row ends the board";
+
+    harness.tap({160, rowY + 12}); // The row's empty lower part.
+    ASSERT_TRUE(harness.until([&] { return shown.resultPage() != nullptr; }));
+    EXPECT_EQ(targets(harness, "byIdAndBib").last(),
+              "/marvo-server/raceresults/byIdAndBib/101/" + last.bib.toUtf8());
 }
 
 TEST(Leaderboard, EveryOpeningStartsOnTheFirstType)

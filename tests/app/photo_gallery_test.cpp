@@ -4,11 +4,14 @@
 #include "photo_pages.h"
 #include "platform/files.h"
 #include "standins/samples.h"
+#include "support/taps.h"
+#include "support/tiles.h"
 
 namespace {
 
 using components::PhotoDownloads;
 using testing_support::AppHarness;
+using testing_support::liesOn;
 using testing_support::PhotoPages;
 using testing_support::waitFor;
 namespace sample = demo::sample;
@@ -41,7 +44,7 @@ TEST(PhotoGallery, ViewAllShowsTheEventsPhotosAPageOfTwentyAtATimeAsTheUserScrol
     race_hub::PhotoGallery* gallery = pages.gallery();
     ASSERT_TRUE(gallery);
     EXPECT_TRUE(harness.visibleText("Photos"));
-    ASSERT_TRUE(harness.until([&] { return gallery->grid().tile(20) != nullptr; }));
+    ASSERT_TRUE(harness.until([&] { return testing_support::hasTiles(gallery->grid(), 1, 20); }));
     EXPECT_EQ(gallery->slotCount(), 21);
     EXPECT_FALSE(gallery->grid().tile(21)) << "a grey slot stays behind the last photo";
     EXPECT_EQ(gallery->grid().tile(4)->pos(), QPointF(57.5, 160));
@@ -74,6 +77,64 @@ TEST(PhotoGallery, ViewAllShowsTheEventsPhotosAPageOfTwentyAtATimeAsTheUserScrol
     const QRectF last = gallery->grid().tile(70)->sceneBoundingRect();
     EXPECT_LE(last.bottom(), 480 - 62.5);
     EXPECT_GE(last.top(), 60);
+}
+
+TEST(PhotoGallery, AGalleryTileOpensOnATapAndNotOnADragOfMoreThanTenPointsEitherWay)
+{
+    AppHarness harness;
+    PhotoPages pages{harness};
+    ASSERT_TRUE(pages.openBigRace());
+    pages.tapViewAll();
+    race_hub::PhotoGallery* gallery = pages.gallery();
+    ASSERT_TRUE(gallery);
+    ASSERT_TRUE(harness.until([&] { return testing_support::hasTiles(gallery->grid(), 1, 20); }));
+    harness.settle(1000);
+    components::PhotoTile* tile = gallery->grid().tile(5); // Mid-row, clear of the edges.
+    for (const testing_support::TileTouch& touch : testing_support::tileTouches) {
+        SCOPED_TRACE(touch.what);
+        const QPointF offset = gallery->galleryScroll().contentOffset();
+        const QPointF centre = PhotoPages::onScreen(*tile);
+        ASSERT_TRUE(liesOn(harness.stage(), centre + touch.down, testing_support::Spot::Icon));
+        testing_support::touchTile(harness, centre, touch);
+        if (touch.opens) {
+            ASSERT_TRUE(pages.detail());
+            EXPECT_EQ(pages.detail()->sharePhotoFile(), "image" + tile->id() + ".png");
+            harness.settle(1000);
+            pages.back();
+        }
+        harness.settle(2000);
+        ASSERT_EQ(pages.gallery(), gallery);
+        gallery->galleryScroll().scrollTo(offset);
+    }
+}
+
+TEST(PhotoGallery, AStripTileOpensOnATapAndNotOnADragOfMoreThanTenPointsEitherWay)
+{
+    AppHarness harness;
+    PhotoPages pages{harness};
+    ASSERT_TRUE(pages.openBigRace());
+    components::PhotoTile* tile = pages.stripTile();
+    ASSERT_TRUE(tile);
+    harness.settle(1000);
+    engine::ScrollView& page = pages.hub().racePage()->racePageScroll();
+    for (const testing_support::TileTouch& touch : testing_support::tileTouches) {
+        SCOPED_TRACE(touch.what);
+        const QPointF offset = page.contentOffset();
+        const QPointF centre = PhotoPages::onScreen(*tile);
+        ASSERT_TRUE(liesOn(harness.stage(), centre + touch.down, testing_support::Spot::Icon));
+        testing_support::touchTile(harness, centre, touch);
+        if (touch.opens) {
+            ASSERT_TRUE(pages.detail());
+            EXPECT_EQ(pages.detail()->sharePhotoFile(), "image" + tile->id() + ".png");
+            harness.settle(1000);
+            pages.back();
+        } else {
+            EXPECT_FALSE(pages.detail());
+        }
+        harness.settle(2000);
+        ASSERT_FALSE(pages.hub().top());
+        page.scrollTo(offset);
+    }
 }
 
 TEST(PhotoGallery, AShortOrUnreadablePageEndsTheGrid)
@@ -179,7 +240,7 @@ TEST(PhotoGallery, BackGoesFromAPhotoToWhereItWasOpenedAndOnToTheList)
     // From the gallery, scrolled: the photo, the gallery as it was, the race page, the list.
     pages.tapViewAll();
     race_hub::PhotoGallery* gallery = pages.gallery();
-    ASSERT_TRUE(harness.until([&] { return gallery->grid().tile(20) != nullptr; }));
+    ASSERT_TRUE(harness.until([&] { return testing_support::hasTiles(gallery->grid(), 1, 20); }));
     harness.drag({160, 400}, {160, 250}, 20);
     harness.pass(2500);
     const QPointF offset = gallery->galleryScroll().contentOffset();

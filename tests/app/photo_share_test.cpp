@@ -61,7 +61,8 @@ public:
     }
     /// Waits for answers from loopback. The app's clock stands still meanwhile: the sign-ins
     /// are stamped with its time, which the stand-ins check against their own.
-    static bool until(const std::function<bool()>& condition, int milliseconds = 10'000)
+    static bool until(const std::function<bool()>& condition,
+                      int milliseconds = testing_support::patience)
     {
         return testing_support::waitFor(condition, milliseconds);
     }

@@ -103,7 +103,7 @@ TEST_F(ProfileResult, CountsEveryPhotoAndShowsAtMostThree)
         harness.standIns.backend().answer("bib=1042", demo::jsonListReply(photos));
         components::ProfileResultPage& page = open();
         ASSERT_TRUE(shows(harness, row.line));
-        harness.until([&] { return tilesOf(page).size() == row.tiles; }, 3000);
+        harness.until([&] { return tilesOf(page).size() == row.tiles; });
         EXPECT_EQ(tilesOf(page).size(), row.tiles);
     }
 }

@@ -11,6 +11,8 @@
 #include "race_hub/event_list.h"
 #include "share_steps.h"
 #include "support/log_capture.h"
+#include "support/taps.h"
+#include "support/tiles.h"
 
 namespace {
 
@@ -74,7 +76,7 @@ TEST(Profile, ShowsTheResultsWithTheOwnPhotosBelowTheLastRow)
     const auto photos = photoRequests();
     ASSERT_EQ(photos.size(), 1);
     EXPECT_EQ(photos[0].header("X-RazuRivod"), demoAccount.token);
-    ASSERT_TRUE(harness.until([&] { return results.grid().tile(9) != nullptr; }));
+    ASSERT_TRUE(harness.until([&] { return testing_support::hasTiles(results.grid(), 1, 9); }));
     EXPECT_EQ(results.grid().tile(1)->pos(), QPointF(57.5, 315));
     EXPECT_EQ(results.grid().tile(4)->pos(), QPointF(57.5, 415));
     const QRectF lastRow = harness.visibleText(demo::sample::festival.name)->sceneBoundingRect();
@@ -203,6 +205,80 @@ TEST(Profile, AnOwnPhotoOpensLargeAndBackShowsTheGridAsItWas)
     EXPECT_EQ(profile(harness).profilePhotoGroup()->alpha(), 1);
     EXPECT_EQ(scroll.contentOffset().y(), offset);
     EXPECT_TRUE(harness.visibleText(demo::sample::bigRace.name));
+}
+
+TEST(Profile, AnOwnPhotoOpensOnATapAndNotOnADragOfMoreThanTenPointsEitherWay)
+{
+    AppHarness harness;
+    ASSERT_TRUE(openProfile(harness, demoAccount));
+    ProfileResults& results = *profile(harness).results();
+    ASSERT_TRUE(harness.until([&] { return testing_support::hasTiles(results.grid(), 1, 6); }));
+    harness.settle(1000);
+    engine::ScrollView& scroll = results.ProfileListScrollGroup();
+    // The second row of photos, in sight above the banner.
+    harness.drag({160, 400}, {160, 300}, 20);
+    harness.settle(3000);
+    components::PhotoTile* tile = results.grid().tile(5);
+    for (const testing_support::TileTouch& touch : testing_support::tileTouches) {
+        SCOPED_TRACE(touch.what);
+        const QPointF offset = scroll.contentOffset();
+        const QPointF centre = centreOf(*tile);
+        ASSERT_LT(centre.y() + 42.5, 425) << "behind the banner";
+        ASSERT_TRUE(testing_support::liesOn(harness.stage(), centre + touch.down,
+                                            testing_support::Spot::Icon));
+        testing_support::touchTile(harness, centre, touch);
+        if (touch.opens) {
+            ASSERT_TRUE(profile(harness).detail());
+            harness.settle(1000);
+            harness.tap({25, 37});
+        }
+        harness.settle(2000);
+        ASSERT_FALSE(profile(harness).detail());
+        scroll.scrollTo(offset);
+    }
+}
+
+TEST(Profile, TheOwnPhotoDetailTakesEveryTouchOverThePanelAndOnlyItsArrowLeadsBack)
+{
+    AppHarness harness;
+    ASSERT_TRUE(openProfile(harness, demoAccount));
+    // A result page, then the panel built afresh over it: the page stays beneath.
+    ProfileResults* older = profile(harness).results();
+    harness.tap(onScreen(*older, {160, 70}));
+    ASSERT_TRUE(harness.until([&] { return harness.visibleText("Share Your Results to Win"); }));
+    tapRow(harness, 2);
+    ASSERT_TRUE(harness.until(
+        [&] { return profile(harness).results() && profile(harness).results() != older; }));
+    ProfileResults& results = *profile(harness).results();
+    ASSERT_TRUE(harness.until([&] { return results.grid().tile(1) != nullptr; }));
+    harness.settle(1000);
+    harness.tap(centreOf(*results.grid().tile(1)));
+    components::OwnPhotoDetail* detail = profile(harness).detail();
+    ASSERT_TRUE(detail);
+    harness.settle(1000);
+    const auto lookups = harness.standIns.backend().requests("bybib").size();
+
+    const struct {
+        const char* what;
+        QPointF at;
+    } taps[] = {
+        {"the photo", {160, 225}},
+        {"the result page's upload bar beneath", {40, 460}},
+        {"the white page under the photo", {160, 380}},
+        {"the title", {160, 40}},
+        {"the band's right end, over the title bar", {290, 35}},
+    };
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap.what);
+        harness.tap(tap.at);
+        harness.settle(600);
+        EXPECT_EQ(profile(harness).detail(), detail);
+        EXPECT_EQ(harness.services().scenes.current(), "races");
+        EXPECT_FALSE(menu(harness).controller().isOpen());
+        EXPECT_EQ(harness.standIns.backend().requests("bybib").size(), lookups);
+    }
+    harness.tap({25, 37});
+    EXPECT_FALSE(profile(harness).detail());
 }
 
 TEST(Profile, AnOwnPhotoIsPostedFromItsDetailAndEachOpeningStartsOff)

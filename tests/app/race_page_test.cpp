@@ -43,7 +43,7 @@ void openRace(AppHarness& harness, bool past, int row)
 
 bool shows(AppHarness& harness, const QString& text)
 {
-    return harness.until([&] { return harness.visibleText(text) != nullptr; }, 5000);
+    return harness.until([&] { return harness.visibleText(text) != nullptr; });
 }
 
 TEST(RacePage, AFinishedRaceShowsItsResultsBarUploadButtonAndPhotoStrip)

@@ -9,6 +9,7 @@
 #include "race_hub/result_page.h"
 #include "share_steps.h"
 #include "shell/hand_over.h"
+#include "support/taps.h"
 
 namespace {
 
@@ -119,6 +120,39 @@ TEST(ResultPage, APhotoOpensInItsDetailWhoseArrowLeadsBackToThePage)
     EXPECT_TRUE(harness.visibleText("Imani Kestrel"));
     harness.tap(backArrow);
     EXPECT_FALSE(board(harness)->resultPage());
+}
+
+TEST(ResultPage, AResultTileOpensOnATapAndNotOnADragOfMoreThanTenPointsEitherWay)
+{
+    AppHarness harness;
+    race_hub::ResultPage* page = openResult(harness, sample::winner.bib);
+    ASSERT_TRUE(page);
+    engine::ScrollView& scroll = page->sheet().scroll();
+    ASSERT_TRUE(harness.until([&] { return tilesOn(scroll.content()).size() == 2; }));
+    harness.settle(1000);
+    components::PhotoTile* tile = nullptr;
+    for (components::PhotoTile* shown : tilesOn(scroll.content()))
+        if (shown->pos() == QPointF(160, 310))
+            tile = shown;
+    ASSERT_TRUE(tile);
+    for (const testing_support::TileTouch& touch : testing_support::tileTouches) {
+        SCOPED_TRACE(touch.what);
+        const QPointF offset = scroll.contentOffset();
+        const QPointF centre = tile->sceneBoundingRect().center();
+        ASSERT_TRUE(testing_support::liesOn(harness.stage(), centre + touch.down,
+                                            testing_support::Spot::Icon));
+        testing_support::touchTile(harness, centre, touch);
+        if (touch.opens) {
+            ASSERT_TRUE(page->photoDetail());
+            EXPECT_EQ(page->photoDetail()->sharePhotoFile(), tile->id() + ".png");
+            harness.settle(1000);
+            harness.tap(backArrow);
+        }
+        harness.settle(2000);
+        ASSERT_FALSE(page->photoDetail());
+        ASSERT_EQ(board(harness)->resultPage(), page);
+        scroll.scrollTo(offset);
+    }
 }
 
 TEST(ResultPage, TheAthletesPhotoIsSharedFromItsDetailAndEachOpeningStartsOff)

@@ -3,6 +3,7 @@
 #include "race_hub/event_list.h"
 #include "shell/account.h"
 #include "shell/screen_catalogue.h"
+#include "support/taps.h"
 
 namespace {
 
@@ -142,6 +143,62 @@ TEST(SideMenu, RowFourIsDeadButItsRuleShowsTheListAloneAndKeepsTheUser)
     harness.tap(menuButton);
     harness.settle(1000);
     EXPECT_TRUE(menu(harness).controller().isOpen());
+}
+
+TEST(SideMenu, ATapOnARowsLabelOrEmptyPartOrOnTheWebSitesLabelDoesWhatTheRowSays)
+{
+    AppHarness harness;
+    ASSERT_TRUE(startInHub(harness));
+    const shell::SideMenu& side = harness.services().sideMenu;
+    race_hub::EventList& list = hub(harness).eventList();
+    enum class Does { SwitchesTheList, OpensTheSignIn, OpensTheWebSite };
+    // The labels stand at x 40, each row 200 wide; the web site's button lies at the foot.
+    const struct {
+        const char* what;
+        testing_support::Spot spot;
+        QPointF at;
+        Does does;
+    } cases[] = {
+        {"row 1's label", testing_support::Spot::Label, {60, 180}, Does::SwitchesTheList},
+        {"row 1's empty part", testing_support::Spot::Empty, {170, 180}, Does::SwitchesTheList},
+        {"row 2's label", testing_support::Spot::Label, {55, 220}, Does::OpensTheSignIn},
+        {"row 2's empty part", testing_support::Spot::Empty, {170, 220}, Does::OpensTheSignIn},
+        {"the web site's label", testing_support::Spot::Label, {50, 460}, Does::OpensTheWebSite},
+        {"the web site's empty part",
+         testing_support::Spot::Empty,
+         {185, 460},
+         Does::OpensTheWebSite},
+    };
+    for (const auto& tap : cases) {
+        SCOPED_TRACE(tap.what);
+        openMenu(harness);
+        ASSERT_TRUE(menu(harness).controller().isOpen());
+        ASSERT_TRUE(testing_support::liesOn(harness.stage(), tap.at, tap.spot));
+        const bool past = list.showsPast();
+        const auto opened = harness.browser.opened.size();
+        harness.tap(tap.at);
+        harness.settle(1000);
+        switch (tap.does) {
+        case Does::SwitchesTheList:
+            EXPECT_EQ(list.showsPast(), !past);
+            EXPECT_FALSE(menu(harness).controller().isOpen());
+            break;
+        case Does::OpensTheSignIn:
+            ASSERT_TRUE(panel(harness));
+            harness.tap(cancelButton);
+            harness.settle(1000);
+            ASSERT_FALSE(panel(harness));
+            break;
+        case Does::OpensTheWebSite:
+            ASSERT_EQ(harness.browser.opened.size(), opened + 1);
+            EXPECT_EQ(harness.browser.opened.last(), QUrl(harness.services().brand.websiteURLVar));
+            harness.tap(besideTheMenu);
+            harness.settle(1000);
+            break;
+        }
+        ASSERT_FALSE(menu(harness).controller().isOpen());
+        EXPECT_EQ(side.inspireText->text(), list.showsPast() ? "Upcoming Events" : "Past Events");
+    }
 }
 
 TEST(SideMenuScreens, EachOpensItsState)

@@ -10,6 +10,7 @@
 #include "shell/spin_allowance.h"
 #include "standins/backend/operations.h"
 #include "start_hub_steps.h"
+#include "support/taps.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -120,6 +121,57 @@ TEST_F(StartHub, TheSponsorTileOpensTheShopInTheSystemBrowser)
     harness.tap(tileAt(4));
     EXPECT_EQ(harness.browser.opened, QList<QUrl>{QUrl("https://gear.trevane.example/shop")});
     EXPECT_EQ(harness.services().scenes.current(), "view1");
+}
+
+TEST(StartHubTaps, ATapOnATilesTitleSubtitleIconOrEmptyPartDoesWhatTheTileSays)
+{
+    using testing_support::Spot;
+    enum class Does { OpensTheSearch, AsksForASignIn, AsksForTheRegionsRaces, OpensTheShop };
+    const struct {
+        const char* what;
+        Spot spot;
+        QPointF at;
+        Does does;
+    } cases[] = {
+        {"the athlete tile's title", Spot::Label, {140, 100}, Does::OpensTheSearch},
+        {"the athlete tile's subtitle", Spot::Label, {140, 130}, Does::OpensTheSearch},
+        {"the athlete tile's icon", Spot::Icon, {70, 115}, Does::OpensTheSearch},
+        {"the athlete tile's empty part", Spot::Empty, {290, 160}, Does::OpensTheSearch},
+        {"the prize tile's title", Spot::Label, {140, 225}, Does::AsksForASignIn},
+        {"the prize tile's subtitle", Spot::Label, {140, 255}, Does::AsksForASignIn},
+        {"the prize tile's icon", Spot::Icon, {70, 240}, Does::AsksForASignIn},
+        {"the prize tile's empty part", Spot::Empty, {290, 285}, Does::AsksForASignIn},
+        {"the race tile's title", Spot::Label, {140, 355}, Does::AsksForTheRegionsRaces},
+        {"the race tile's subtitle", Spot::Label, {140, 385}, Does::AsksForTheRegionsRaces},
+        {"the race tile's icon", Spot::Icon, {70, 370}, Does::AsksForTheRegionsRaces},
+        {"the race tile's empty part", Spot::Empty, {290, 405}, Does::AsksForTheRegionsRaces},
+        {"the sponsor tile's label", Spot::Label, {160, 451}, Does::OpensTheShop},
+        {"the sponsor tile's empty part", Spot::Empty, {30, 475}, Does::OpensTheShop},
+    };
+    for (const auto& tap : cases) {
+        SCOPED_TRACE(tap.what);
+        StartHubHarness hub;
+        ASSERT_TRUE(hub.open());
+        hub.harness.settle(8000); // The titles fade in, the last 6.5 s after the build.
+        ASSERT_TRUE(testing_support::liesOn(hub.harness.stage(), tap.at, tap.spot));
+        hub.harness.tap(tap.at);
+        switch (tap.does) {
+        case Does::OpensTheSearch:
+            EXPECT_TRUE(hub.overlay());
+            break;
+        case Does::AsksForASignIn:
+            EXPECT_EQ(hub.alertTitle(), "Please Login To Spin");
+            break;
+        case Does::AsksForTheRegionsRaces:
+            EXPECT_TRUE(hub.harness.until([&] {
+                return !hub.harness.standIns.backend().requests("events/region/1").isEmpty();
+            }));
+            break;
+        case Does::OpensTheShop:
+            EXPECT_EQ(hub.harness.browser.opened.size(), 1);
+            break;
+        }
+    }
 }
 
 // The prize tile: the gate decides, the machine opens over the launch screen.

@@ -194,6 +194,31 @@ TEST_F(ScrollViewTest, TheExtentGrowsWithTheContentAndItsPadding)
     EXPECT_EQ(last->scenePos().y() + 40, 480 - 30);
 }
 
+TEST_F(ScrollViewTest, AnInvisibleSpacerLengthensTheContentAndAFadedListDoesNot)
+{
+    auto& view = page.scrollView({.size = {320, 480}, .scrollSize = {320, 500}});
+    engine::Group& shownList = view.content().group();
+    shownList.rect({.at = {0, 0}, .size = {20, 600}, .anchor = engine::topLeft});
+    EXPECT_EQ(view.extent().height(), 600);
+
+    // A list that takes its turn later, faded out, and one hidden: neither takes room.
+    engine::Group& otherList = view.content().group({.alpha = 0});
+    otherList.rect({.at = {0, 0}, .size = {20, 2000}, .anchor = engine::topLeft});
+    engine::Rect& hidden =
+        view.content().rect({.at = {0, 0}, .size = {20, 3000}, .anchor = engine::topLeft});
+    hidden.setVisible(false);
+    EXPECT_EQ(view.extent().height(), 600);
+
+    // A spacer or an end marker at alpha 0 is there to lengthen the content, and does.
+    view.content().rect({.at = {0, 800}, .size = {20, 38}, .anchor = engine::topLeft, .alpha = 0});
+    EXPECT_EQ(view.extent().height(), 838);
+    shownList.rect({.at = {0, 900}, .size = {20, 40}, .anchor = engine::topLeft, .alpha = 0});
+    EXPECT_EQ(view.extent().height(), 940);
+
+    otherList.setAlpha(1);
+    EXPECT_EQ(view.extent().height(), 2000);
+}
+
 TEST_F(ScrollViewTest, MovesOnlyAlongItsOwnDirections)
 {
     scroll.setVerticalLocked(true);

@@ -3,6 +3,7 @@
 #include "event_day/day_schedule.h"
 #include "event_day/info_pages.h"
 #include "event_day/results_view.h"
+#include "event_day/weekend_programme.h"
 #include "hub_fixture.h"
 #include "platform/web_view.h"
 
@@ -242,6 +243,41 @@ TEST_F(HubNavigation, TheScheduleOpensADayAndTheBackButtonGoesOneLevelAtATime)
     harness.tap({40, 40});
     harness.pass(500);
     expectHubPanel();
+}
+
+TEST_F(HubNavigation, EachDayScrollsToItsLastRowAndSundayNeedsNoScrolling)
+{
+    harness.tap(panelButton(1));
+    harness.pass(500);
+    // The day images, on the schedule list at y 60.
+    const QPointF days[] = {{160, 60 + 80}, {160, 60 + 165 + 80}, {160, 60 + 330 + 80}};
+    for (int day = 0; day < 3; ++day) {
+        const event_day::ProgrammeDay& programme = event_day::weekendProgramme()[day];
+        SCOPED_TRACE(programme.name.toStdString());
+        harness.tap(days[day]);
+        ASSERT_TRUE(hub().schedule().day());
+        ASSERT_EQ(services().titleBar.nameText.text(), programme.name);
+        for (int flick = 0; flick < 8; ++flick) {
+            harness.drag({160, 420}, {160, 120}, 5);
+            harness.settle(3000);
+        }
+        const engine::Text* last = harness.visibleText(programme.items.back().name);
+        ASSERT_TRUE(last);
+        const QRectF shown = last->sceneBoundingRect();
+        EXPECT_GE(shown.top(), 60) << "under the title bar";
+        EXPECT_LE(shown.bottom(), 480) << "below the screen";
+        const engine::Text* first = harness.visibleText(programme.items.front().name);
+        if (programme.endMarker > 0) {
+            // Past the last row, as far as the end marker.
+            EXPECT_LT(first->sceneBoundingRect().bottom(), 60);
+            EXPECT_NEAR(shown.bottom() - 60,
+                        480 - (programme.endMarker - 65 * int(programme.items.size())), 15);
+        } else {
+            EXPECT_EQ(first->sceneBoundingRect().bottom(), 60 + 65) << "Sunday's rows fit";
+        }
+        harness.tap({40, 40});
+        ASSERT_FALSE(hub().schedule().day());
+    }
 }
 
 TEST_F(HubNavigation, AMapOpensOnATapThatGoesTenPointsUpOrDownAndAnyWaySideways)

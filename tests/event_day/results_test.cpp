@@ -5,6 +5,7 @@
 #include "hub_fixture.h"
 #include "platform/activity.h"
 #include "standins/samples.h"
+#include "support/taps.h"
 
 namespace {
 
@@ -233,6 +234,35 @@ TEST_F(LeaderboardTest, ARowLooksUpItsBibAndARowWithoutOneDoesNothing)
     EXPECT_EQ(hub().sceneGroup().y(), 0);
     EXPECT_EQ(hub().sceneGroup().alpha(), 1);
     EXPECT_EQ(hub().resultsScrollView().alpha(), 0);
+}
+
+TEST_F(LeaderboardTest, ATapOnARowsPlaceBibTimeArrowOrEmptyPartLooksUpItsBib)
+{
+    leaderboard.next.fiveK = distance({"1001", "999999", "1042"});
+    harness.tap(reload);
+    leaderboard.deliver();
+    harness.pass(1100);
+    ASSERT_TRUE(board().isBuilt());
+    // Row 2: its texts stand 2 points above the row's middle, in columns from x 40, 100, 175.
+    const double y = row(2).y();
+    const struct {
+        const char* what;
+        testing_support::Spot spot;
+        QPointF at;
+    } cases[] = {
+        {"the place", testing_support::Spot::Label, {44, y - 2}},
+        {"the bib", testing_support::Spot::Label, {115, y - 2}},
+        {"the time", testing_support::Spot::Label, {190, y - 2}},
+        {"the arrow", testing_support::Spot::Icon, {267, y}},
+        {"the empty part", testing_support::Spot::Empty, {230, y + 12}},
+    };
+    for (const auto& tap : cases) {
+        SCOPED_TRACE(tap.what);
+        ASSERT_TRUE(testing_support::liesOn(harness.stage(), tap.at, tap.spot));
+        harness.tap(tap.at);
+        ASSERT_TRUE(untilAlert("We are waiting for more stats on bib # 999999!"));
+        choose();
+    }
 }
 
 TEST_F(LeaderboardTest, TheMedalsChangeTheDistanceOrSayThatItHasNoResultsYet)

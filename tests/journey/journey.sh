@@ -4,11 +4,14 @@
 # the side menu, a leaderboard scrolled and searched, a result claimed, a photo chosen in the
 # system's file chooser and uploaded, and signing out. Each step is checked on the wire (the
 # stand-ins' request log), and where it is cheap on screen and on disk. On a failure it prints
-# the step, the app's log and the requests, and keeps a screenshot in OUTPUT-FOLDER.
-# usage: journey.sh BUILD-FOLDER OUTPUT-FOLDER
+# the step, the app's log and the requests, and keeps a screenshot in OUTPUT-FOLDER. SIZE is the
+# window: a scale (1 by default, 2 for a window of 640 x 960) or "fitted", a resizable window of
+# another shape, into which the content is fitted and centred.
+# usage: journey.sh BUILD-FOLDER OUTPUT-FOLDER [SIZE]
 set -euo pipefail
 build=$(cd "$1" && pwd)
 out=$2
+size=${3:-1}
 mkdir -p "$out"
 rm -f "$out"/*.png
 work=$(mktemp -d)
@@ -48,7 +51,7 @@ within() {
 
 # --- The display, the stand-ins, a home of its own with a photo in its pictures, and the app.
 # Xvfb picks a free display and writes its number once it serves it.
-Xvfb -displayfd 3 -screen 0 800x700x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1000x1000x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || { echo "journey: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=:$(cat "$work/display")
@@ -63,18 +66,36 @@ mkdir -p "$HOME/Pictures"
 photo=$HOME/Pictures/finish.jpg
 convert -size 900x600 gradient:orange-navy -fill white -draw "circle 450,300 450,180" "$photo"
 
-QT_QPA_PLATFORM=xcb "$build/raceapp" --scale 1 --data-dir "$work/data" >"$work/app.log" 2>&1 &
+scale_option=(--scale "$size")
+[ "$size" = fitted ] && scale_option=()
+QT_QPA_PLATFORM=xcb "$build/raceapp" "${scale_option[@]}" --data-dir "$work/data" >"$work/app.log" 2>&1 &
 app=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Raceapp$' | head -1 || true)
 [ -n "$window" ] || fail "no window"
 xdotool windowmove --sync "$window" 0 0
+# Wider than the phone's shape: the content stands in the middle, with a margin at each side.
+[ "$size" = fitted ] && xdotool windowsize --sync "$window" 520 620
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# Content point to window pixel: the content, 320 x 480 points, scaled to fit and centred.
+scale=$(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN { s = w / 320; if (h / 480 < s) s = h / 480; print s }')
+left=$(awk -v w="$WIDTH" -v s="$scale" 'BEGIN { print w / 2 - 160 * s }')
+top=$(awk -v h="$HEIGHT" -v s="$scale" 'BEGIN { print h / 2 - 240 * s }')
+echo "journey: a window of ${WIDTH} x ${HEIGHT}, $scale pixels a point"
+px() { awk -v v="$1" -v s="$scale" -v o="$left" 'BEGIN { printf "%d", o + v * s + 0.5 }'; }
+py() { awk -v v="$1" -v s="$scale" -v o="$top" 'BEGIN { printf "%d", o + v * s + 0.5 }'; }
+# A length of $1 points in pixels.
+pl() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s + 0.5 }'; }
 documents=$work/data/documents
 temporary=$work/data/temporary
 
 # --- What is seen.
 shot() { import -window "$window" "$1"; }
 # The colour of content point ($1, $2), as "#RRGGBB".
-pixel() { import -window "$window" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1; }
+pixel() {
+    import -window "$window" -crop "1x1+$(px "$1")+$(py "$2")" -depth 8 txt:- |
+        grep -o '#[0-9A-F]\{6\}' | head -1
+}
 is_pixel() { [ "$(pixel "$1" "$2")" = "$3" ]; }
 fingerprint() { import -window "$window" -depth 8 rgb:- | md5sum; }
 # True when the screen stays the same for half a second: longer than any pause between the
@@ -126,16 +147,16 @@ token_stored() {
 }
 token_gone() { ! token_stored; }
 
-# --- What a finger does: content points are window pixels at scale 1.
+# --- What a finger does, at content points.
 tap() {
-    xdotool mousemove --window "$window" "$1" "$2" click 1
+    xdotool mousemove --window "$window" "$(px "$1")" "$(py "$2")" click 1
 }
 drag() {
-    xdotool mousemove --window "$window" "$1" "$2" mousedown 1
+    xdotool mousemove --window "$window" "$(px "$1")" "$(py "$2")" mousedown 1
     local y=$2
     while [ "$y" -gt "$3" ]; do
         y=$((y - 20))
-        xdotool mousemove --window "$window" "$1" "$y"
+        xdotool mousemove --window "$window" "$(px "$1")" "$(py "$y")"
         sleep 0.02
     done
     xdotool mouseup 1
@@ -151,10 +172,11 @@ type_in() {
 # with their buttons in a row 44 points high at its foot.
 alert_shown() { is_pixel 60 240 "#FFFFFF" && is_still; }
 await_alert() { within 10 alert_shown || fail "no alert"; }
-# The foot of the alert's box: the lowest white point of a column that no label crosses.
+# The foot of the alert's box, in points: the lowest white point of a column that no label
+# crosses.
 alert_foot() {
-    import -window "$window" -crop 1x240+60+240 -depth 8 txt:- |
-        awk -F'[,:]' '/#FFFFFF/ { foot = $2 } END { print foot + 240 }'
+    import -window "$window" -crop "1x$(pl 240)+$(px 60)+$(py 240)" -depth 8 txt:- |
+        awk -F'[,:]' -v s="$scale" '/#FFFFFF/ { foot = $2 } END { printf "%d", foot / s + 240 }'
 }
 # Taps button $1 of the alert's row of $2 buttons.
 choose() {
@@ -190,9 +212,9 @@ not_blank
 shot "$work/list.png"
 cp "$work/list.png" "$out/event-list.png"
 
-begin "an upcoming race's page and back"
+begin "an upcoming race's page from its name, and back"
 mark
-tap 160 105
+tap 90 80
 expect "GET /marvo-server/events/details/201"
 expect "GET /marvo-server//eventmaps/search?event=201"
 settle
@@ -236,19 +258,41 @@ menu_row 1
 differs_from "$work/list.png" "the past events do not show"
 cp "$work/check.png" "$work/past.png"
 
-begin "a past race's page"
+begin "a past race's page from its city"
 mark
-tap 160 105
+tap 75 95
 expect "GET /marvo-server/events/details/101"
 expect "GET /marvo-server/raceimages/search?eventId=101"
 settle
 
-begin "its leaderboard, scrolled"
+begin "its leaderboard, from the results bar's label"
 mark
-tap 160 450
+tap 130 441
 expect "GET /marvo-server/raceresults/search?event=101&type=1011&gender="
 settle
 shot "$work/board.png"
+
+begin "a runner's result from the runner's name, and back"
+# The rows follow the reply: row 1's blue rank circle shows at its left.
+bluish() {
+    local colour
+    colour=$(pixel "$1" "$2")
+    [ $((16#${colour:5:2} - 16#${colour:1:2})) -gt 20 ]
+}
+first_row_shown() { bluish 10.5 153 || bluish 11 153 || bluish 11.5 153 || bluish 12 153; }
+within 15 first_row_shown || fail "the leaderboard's rows do not show"
+settle
+mark
+tap 70 153
+expect "GET /marvo-server/raceresults/byIdAndBib/101/"
+settle
+differs_from "$work/board.png" "the runner's result does not show"
+cp "$work/check.png" "$work/result.png"
+back
+# The leaderboard again; its search field may now hold the text cursor.
+differs_from "$work/result.png" "the back arrow does not leave the runner's result"
+
+begin "the leaderboard scrolled"
 drag 160 380 180
 settle
 differs_from "$work/board.png" "the leaderboard did not scroll"
@@ -329,7 +373,8 @@ fi
 open_menu
 # The rows of the account, "Login" and none beside it, as they were before signing in.
 for picture in menu menu-signed-out; do
-    convert "$work/$picture.png" -crop 195x160+0+200 +repage "$work/$picture-rows.png"
+    convert "$work/$picture.png" -crop "$(pl 195)x$(pl 160)+$(px 0)+$(py 200)" +repage \
+        "$work/$picture-rows.png"
 done
 [ "$(compare -metric AE "$work/menu-rows.png" "$work/menu-signed-out-rows.png" null: 2>&1)" = 0 ] ||
     fail "the menu does not show the signed-out rows again"

@@ -97,7 +97,7 @@ public:
     /// Runs the app's time and the event loop until `condition` holds; false after `realMs`.
     /// The app's time moves only while something of the app's is due: waiting on a reply
     /// does not run it on, so that it stays near the stand-ins' own clocks.
-    bool until(const std::function<bool()>& condition, int realMs = 10'000)
+    bool until(const std::function<bool()>& condition, int realMs = patience)
     {
         QDeadlineTimer deadline(realMs);
         while (!condition()) {
