@@ -69,7 +69,7 @@ QMap<QString, QString> StandIns::environment() const
         {"RACEAPP_SPONSOR_SHOP_URL", web + "/shop"},
         {"RACEAPP_EVENT_DIRECTOR_SIGN_UP_URL", web + "/directors"},
         {"RACEAPP_DEMO_REGISTRATION_PAGE_URL", web + "/events/203"},
-        {"RACEAPP_DEMO_COURSE_MAP_URL", web + "/events/203/maps/1"},
+        {"RACEAPP_DEMO_COURSE_MAP_URL", web + "/demo/course-map.pdf"},
 
         {"RACEAPP_INFO_IMAGE_URL", web + "/triathlon/info.png"},
         {"RACEAPP_SPONSOR_IMAGE_URL", web + "/triathlon/sponsors.png"},

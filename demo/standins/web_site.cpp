@@ -1,5 +1,6 @@
 #include "standins/web_site.h"
 
+#include "standins/course_map_pdf.h"
 #include "standins/page.h"
 #include "standins/server.h"
 
@@ -43,6 +44,10 @@ void serveWebSite(Server& server)
     server.route("GET", R"(/events/([0-9]+))", [](const Request& request) {
         return htmlReply(pageOf("Event " + request.captures[0], {"Register for the race here."}));
     });
+    // The prototype race page's course map is a document, as an event's printed map would be.
+    const Reply courseMap{.body = courseMapPdf("Demo Race Course"),
+                          .contentType = "application/pdf"};
+    server.route("GET", "/demo/course-map.pdf", [courseMap](const Request&) { return courseMap; });
     server.route("GET", R"((/events/[0-9]+|/triathlon)/maps/([0-9]+))", [](const Request& request) {
         return htmlReply(pageOf("Course map " + request.captures[1], {"Start, turn, finish."}));
     });

@@ -115,6 +115,7 @@ void AccountFlows::forgotPWListener(const shell::Reply<shell::StatusReply>& repl
     switch (resetOutcome(reply)) {
     case ResetOutcome::Requested:
         tell("Reset Succesful", "Please Check Your Email Inbox", [this] {
+            overlays_.closeReset();
             if (events_.resetConfirmed)
                 events_.resetConfirmed();
         });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/sign_in_overlays.h"
 #include "engine/lifetime.h"
 #include "shell/backend.h"
 #include "shell/services.h"
@@ -17,7 +18,7 @@ public:
     struct Events {
         /// "OK" on the "Success" of a sign-in or of a new account: the user counts as signed in.
         std::function<void(const QString& userName)> signedIn;
-        /// "OK" on "Reset Succesful".
+        /// "OK" on "Reset Succesful", once the reset overlay, if still open, has gone.
         std::function<void()> resetConfirmed;
     };
 
@@ -30,6 +31,9 @@ public:
                              const QString& firstname, const QString& lastname);
     void forgotPW(const QString& email);
 
+    /// The overlays of the sign-in panel, which stay when it goes.
+    SignInOverlays& overlays() { return overlays_; }
+
 private:
     void loginUserReturn(const shell::Reply<shell::StatusReply>& reply);
     void GetUserDetailsShort();
@@ -40,6 +44,7 @@ private:
 
     shell::Services& services_;
     Events events_;
+    SignInOverlays overlays_;
     engine::Lifetime lifetime_;
 };
 

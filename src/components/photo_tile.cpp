@@ -6,8 +6,11 @@
 namespace components {
 
 PhotoTile::PhotoTile(engine::Group* parent, const PhotoTileSpec& spec)
-    : Button(parent,
-             {.id = spec.id, .at = spec.at, .size = spec.size, .onRelease = spec.onRelease}),
+    : Button(parent, {.id = spec.id,
+                      .at = spec.at,
+                      .size = spec.size,
+                      .onRelease = spec.onRelease,
+                      .dragAxes = spec.dragAxes}),
       photo_(spec.photo)
 {
     engine::Image& shown = image({.size = spec.size});

@@ -16,6 +16,7 @@ struct PhotoTileSpec {
     QString mask{};
     QSizeF maskSize{};
     std::function<void()> onRelease{};
+    engine::DragAxes dragAxes = engine::DragAxes::Either;
 };
 
 /// A tappable photo: a button, centred on its place, that shows a decoded photo.

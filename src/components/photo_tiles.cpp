@@ -143,7 +143,8 @@ void PhotoTiles::make(const Job& job, const QImage& photo, bool downloaded, qint
                                                 .photo = photo,
                                                 .mask = variant_.mask,
                                                 .maskSize = variant_.maskSize,
-                                                .onRelease = std::move(onRelease)});
+                                                .onRelease = std::move(onRelease),
+                                                .dragAxes = variant_.dragAxes});
     if (spot.grid)
         spot.grid->setTile(job.slot, *tile);
     if (const auto& fade = downloaded ? variant_.downloadedFade : variant_.cachedFade) {

@@ -32,10 +32,15 @@ ProfilePanel::ProfilePanel(engine::Group& parent, shell::Services& services, Pro
       originalStoreX_(group_.x())
 {
     // The backdrop, and the slide in with the closing side menu.
-    group_.rect({.at = {160, 100},
-                 .size = {320, 680},
-                 .anchor = {0.5, 0},
-                 .fill = engine::rgb(23, 38, 48)});
+    if (!spec_.backdropTitle.isEmpty())
+        group_.text({.text = spec_.backdropTitle,
+                     .at = {160, 200},
+                     .font = services_.fonts.fontR(16),
+                     .colour = Qt::white});
+    bgStore_ = &group_.rect({.at = {160, 100},
+                             .size = {320, 680},
+                             .anchor = {0.5, 0},
+                             .fill = engine::rgb(23, 38, 48)});
     group_.setX(slideFrom);
     services_.stage.animate(
         group_, {.x = originalStoreX_, .time = slideTime, .easing = engine::Easing::InOutSine});

@@ -39,6 +39,8 @@ struct ProfilePanelSpec {
     std::function<void(engine::Group& page, const ProfileRow& row)> openResult{};
     /// Makes the share bar of an own photo shown large.
     ShareBarMaker shareBar{};
+    /// A title laid under the backdrop, which hides it; none when empty.
+    QString backdropTitle{};
 };
 
 /// The signed-in athlete's page, a side-menu panel: a blue header with the user's name, a row
@@ -66,6 +68,8 @@ public:
     /// The newest content's white page and header band.
     engine::Rect* pageBackground() const { return background_; }
     engine::Rect* headerBand() const { return band_; }
+    /// The backdrop, the first thing of the panel but for the title beneath it.
+    engine::Rect& bgStore() { return *bgStore_; }
     /// The newest header's title.
     engine::Text* profileNameText() const { return nameText_; }
     /// The newest results view, if any reply brought results.
@@ -92,6 +96,7 @@ private:
     ProfilePanelSpec spec_;
     engine::Group& group_;
     double originalStoreX_;
+    engine::Rect* bgStore_ = nullptr;
     engine::Group* content_ = nullptr;
     engine::Rect* background_ = nullptr;
     engine::Rect* band_ = nullptr;

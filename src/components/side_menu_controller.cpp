@@ -94,13 +94,17 @@ void SideMenuController::attachRows(bool attach)
     std::vector<int> rows(std::begin(alwaysAnswering), std::end(alwaysAnswering));
     if (menu_.contactText->text() == "Logout")
         rows.push_back(logoutRow);
-    for (int number : rows) {
-        engine::Button& row = menu_.row(number);
-        row.onEvent([this, &row](const engine::Touch& touch) {
-            if (touch.finished())
-                menuButtonFunction(row.id());
-        });
-    }
+    for (int number : rows)
+        attachRow(number);
+}
+
+void SideMenuController::attachRow(int number)
+{
+    engine::Button& row = menu_.row(number);
+    row.onEvent([this, &row](const engine::Touch& touch) {
+        if (touch.finished())
+            menuButtonFunction(row.id());
+    });
 }
 
 void SideMenuController::menuButtonFunction(const QString& targetId)

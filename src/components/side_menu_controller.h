@@ -70,6 +70,8 @@ public:
     bool isOpen() const;
     /// Puts this handler on the menu button again, in place of another screen's.
     void takeMenuButton();
+    /// Gives row `number` this handler now, as "OK" after a sign-in does for the logout row.
+    void attachRow(int number);
     /// The full-screen blocker goes now rather than when its time is up.
     void removeShade();
 

@@ -107,13 +107,32 @@ SignInPanel::SignInPanel(engine::Group& parent, shell::Services& services, Accou
     createLoginButton_ = button("Create Account", look.createLabel, 380, blue, 12, 150);
     button("cancel login", "Cancel", 420, std::nullopt, 12, 150);
     button("forgot", "Forgot your password?", 450, std::nullopt, 14, 150);
+
+    flows_.overlays().attach({
+        .fieldsBack = [this] { putFieldsAside(false); },
+        .entries =
+            [this] {
+                return SignInOverlays::Entries{emailField_->text(), pwField_->text(), firstName_,
+                                               lastName_};
+            },
+    });
 }
 
 SignInPanel::~SignInPanel()
 {
-    reset_.reset();
-    terms_.reset();
+    // An overlay that is open stays until its own buttons or alert close it.
+    flows_.overlays().detach();
     group_.remove();
+}
+
+TermsOverlay* SignInPanel::termsOverlay() const
+{
+    return flows_.overlays().terms.get();
+}
+
+PasswordResetOverlay* SignInPanel::resetOverlay() const
+{
+    return flows_.overlays().reset.get();
 }
 
 SignInMode SignInPanel::mode() const
@@ -182,11 +201,13 @@ void SignInPanel::openResetOverlay()
     putFieldsAside(true);
     emailField_->unfocus();
     pwField_->unfocus();
-    reset_ = std::make_unique<PasswordResetOverlay>(
+    // What the overlays do does not need the panel, which may go first.
+    AccountFlows& flows = flows_;
+    flows.overlays().reset = std::make_unique<PasswordResetOverlay>(
         parent_, services_,
         PasswordResetOverlay::Spec{
-            .onReset = [this](const QString& email) { flows_.forgotPW(email); },
-            .onCancel = [this] { closeResetOverlay(); },
+            .onReset = [&flows](const QString& email) { flows.forgotPW(email); },
+            .onCancel = [&flows] { flows.overlays().closeReset(); },
         });
 }
 
@@ -195,16 +216,18 @@ void SignInPanel::openTermsOverlay()
     putFieldsAside(true);
     emailField_->unfocus();
     pwField_->unfocus();
-    terms_ = std::make_unique<TermsOverlay>(parent_, services_,
-                                            TermsOverlay::Spec{
-                                                .onCreate =
-                                                    [this] {
-                                                        flows_.RegisterUserMinimal(
-                                                            emailField_->text(), pwField_->text(),
-                                                            firstName_, lastName_);
-                                                    },
-                                                .onClose = [this] { closeTerms(); },
-                                            });
+    AccountFlows& flows = flows_;
+    flows.overlays().terms = std::make_unique<TermsOverlay>(
+        parent_, services_,
+        TermsOverlay::Spec{
+            .onCreate =
+                [&flows] {
+                    const SignInOverlays::Entries entries = flows.overlays().entries();
+                    flows.RegisterUserMinimal(entries.email, entries.password, entries.firstName,
+                                              entries.lastName);
+                },
+            .onClose = [&flows] { flows.overlays().closeTerms(); },
+        });
 }
 
 void SignInPanel::proceed(SignInMode mode)
@@ -247,18 +270,9 @@ void SignInPanel::putFieldsAside(bool aside)
     }
 }
 
-void SignInPanel::closeTerms()
-{
-    terms_.reset();
-    putFieldsAside(false);
-}
-
 void SignInPanel::closeResetOverlay()
 {
-    if (!reset_)
-        return;
-    reset_.reset();
-    putFieldsAside(false);
+    flows_.overlays().closeReset();
 }
 
 } // namespace components

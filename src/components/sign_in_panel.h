@@ -47,8 +47,9 @@ public:
     engine::Text& pwPlaceHolderText() { return *pwPlaceHolderText_; }
     engine::Button& loginButton() { return *loginButton_; }
     engine::Button& createLoginButton() { return *createLoginButton_; }
-    TermsOverlay* termsOverlay() const { return terms_.get(); }
-    PasswordResetOverlay* resetOverlay() const { return reset_.get(); }
+    /// The overlays, open over this panel or left by an earlier one; they stay when it goes.
+    TermsOverlay* termsOverlay() const;
+    PasswordResetOverlay* resetOverlay() const;
 
     /// "OK" on "Reset Succesful": the reset overlay goes, when it is still open.
     void closeResetOverlay();
@@ -65,7 +66,6 @@ private:
     void signInButtonListener(const QString& id);
     void proceed(SignInMode mode);
     void putFieldsAside(bool aside);
-    void closeTerms();
 
     shell::Services& services_;
     AccountFlows& flows_;
@@ -80,8 +80,6 @@ private:
     /// The names accepted in the first step of a new account.
     QString firstName_, lastName_;
     bool fieldsAside_ = false;
-    std::unique_ptr<TermsOverlay> terms_;
-    std::unique_ptr<PasswordResetOverlay> reset_;
 };
 
 } // namespace components

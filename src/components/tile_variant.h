@@ -2,6 +2,7 @@
 
 #include "components/photo_decoding.h"
 #include "components/photo_downloads.h"
+#include "engine/tap_rule.h"
 
 #include <QSizeF>
 #include <QString>
@@ -51,6 +52,8 @@ struct TileVariant {
     std::optional<PhotoDownloads::Map> heldIn{};
     /// A download shows its tile only if the race page's generation is still the one it began in.
     bool generationTest = false;
+    /// Which drags of a finger on a tile scroll the view instead of opening the photo.
+    engine::DragAxes dragAxes = engine::DragAxes::Either;
 };
 
 /// The screens' variants.
@@ -96,6 +99,13 @@ inline const TileVariant eventDayGrid{
     .files = TileVariant::Files::BySlot,
     .heldIn = PhotoDownloads::Map::EventDay,
 };
+
+/// A runner's photos on the event day: only a drag up or down scrolls that grid.
+inline const TileVariant eventDayAthleteGrid = [] {
+    TileVariant variant = eventDayGrid;
+    variant.dragAxes = engine::DragAxes::Vertical;
+    return variant;
+}();
 
 } // namespace variants
 

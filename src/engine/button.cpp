@@ -1,27 +1,11 @@
 #include "engine/button.h"
 
 #include "engine/image.h"
-#include "engine/scroll_view.h"
 #include "engine/shapes.h"
 #include "engine/stage.h"
 #include "engine/text.h"
 
 namespace engine {
-namespace {
-
-/// Further than this, a finger on a button in a scroll view is scrolling.
-constexpr double scrollSlop = 10;
-
-ScrollView* enclosingScrollView(const QGraphicsItem& item)
-{
-    for (QGraphicsItem* parent = item.parentItem(); parent; parent = parent->parentItem())
-        if (auto* scroll = dynamic_cast<ScrollView*>(parent))
-            return scroll;
-    return nullptr;
-}
-
-} // namespace
-
 Button& Group::button(const ButtonSpec& spec)
 {
     return *new Button(this, spec);
@@ -38,7 +22,8 @@ Button::Button(Group* parent, const ButtonSpec& spec)
       anchor_(spec.anchor),
       strokeWidth_(spec.strokeWidth),
       onRelease_(spec.onRelease),
-      onEvent_(spec.onEvent)
+      onEvent_(spec.onEvent),
+      tapRule_(spec.dragAxes)
 {
     setPos(spec.at);
     setAlpha(spec.alpha);
@@ -114,41 +99,21 @@ void Button::setPressed(bool pressed)
 
 bool Button::handle(const Touch& touch)
 {
-    const bool inside = contains(mapFromScene(touch.at));
-    Stage* owner = stage();
-    if (touch.began()) {
-        if (owner)
-            owner->setFocus(this, touch.finger);
-        tracking_ = true;
-        setPressed(true);
-    } else if (!tracking_) {
+    const TapRule::Step step = tapRule_.follow(*this, touch);
+    if (step == TapRule::Step::Ignored)
         return false; // A touch that began elsewhere and slides over the button is not its own.
-    } else if (touch.moved()) {
-        ScrollView* scroll = enclosingScrollView(*this);
-        const QPointF travel = touch.at - touch.start;
-        if (scroll && ((scroll->scrollsVertically() && std::abs(travel.y()) > scrollSlop) ||
-                       (scroll->scrollsHorizontally() && std::abs(travel.x()) > scrollSlop))) {
-            setPressed(false);
-            tracking_ = false;
-            Touch cancelled = touch;
-            cancelled.phase = Touch::Phase::Cancelled;
-            if (onEvent_)
-                onEvent_(cancelled);
-            scroll->takeFocus(touch);
-            return true;
-        }
-        setPressed(inside);
-    } else {
-        setPressed(false);
-        tracking_ = false;
-    }
+    Touch told = touch;
+    if (step == TapRule::Step::HandedOver)
+        told.phase = Touch::Phase::Cancelled; // The button lets go; its scroll view scrolls.
+    setPressed(step == TapRule::Step::Began ||
+               (step == TapRule::Step::Moved && contains(mapFromScene(touch.at))));
     // Copies: a handler may remove this button, or close its page.
     const auto onEvent = onEvent_;
     const auto onRelease = onRelease_;
     const auto alive = lifetime().token();
     if (onEvent)
-        onEvent(touch);
-    if (touch.ended() && inside && onRelease && !alive.expired())
+        onEvent(told);
+    if (step == TapRule::Step::Tapped && onRelease && !alive.expired())
         onRelease();
     return true;
 }
@@ -172,22 +137,10 @@ Checkbox::Checkbox(Group* parent, const CheckboxSpec& spec)
     tick.append({w * 0.27, -h * 0.22});
     tick_ = &tick;
     tick_->setVisible(on_);
-    Node::onTouch([this](const Touch& touch) {
-        if (touch.began()) {
-            tracking_ = true;
-            if (stage())
-                stage()->setFocus(this, touch.finger);
-        } else if (!tracking_) {
-            return false; // Began elsewhere.
-        }
-        if (touch.finished())
-            tracking_ = false;
-        if (touch.ended() && contains(mapFromScene(touch.at))) {
-            setOn(!on_);
-            if (const auto onChange = onChange_)
-                onChange(on_);
-        }
-        return true;
+    onTap(*this, [this] {
+        setOn(!on_);
+        if (const auto onChange = onChange_)
+            onChange(on_);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/group.h"
+#include "engine/tap_rule.h"
 
 #include <functional>
 
@@ -8,6 +9,7 @@ namespace engine {
 
 class Image;
 class Rect;
+class ScrollView;
 class Text;
 
 /// A push button: art, a filled rectangle, or a label alone. Two looks, normal and pressed.
@@ -40,6 +42,8 @@ struct ButtonSpec {
     std::function<void()> onRelease{};
     /// Sees every phase of a touch that began on the button.
     std::function<void(const Touch&)> onEvent{};
+    /// Which drags of a button in a scroll view leave the button for the view.
+    DragAxes dragAxes = DragAxes::Either;
 };
 
 class Button : public Group {
@@ -52,6 +56,8 @@ public:
     void onRelease(std::function<void()> handler) { onRelease_ = std::move(handler); }
     void onEvent(std::function<void(const Touch&)> handler) { onEvent_ = std::move(handler); }
     bool isPressed() const { return pressed_; }
+    /// Hands the finger's drags to `scroll` rather than to the scroll view that holds the button.
+    void handDragsTo(ScrollView& scroll, DragAxes axes) { tapRule_ = TapRule(axes, &scroll); }
     QSizeF size() const { return size_; }
 
     QRectF boundingRect() const override { return box(size_, anchor_); }
@@ -70,8 +76,8 @@ private:
     double strokeWidth_;
     std::function<void()> onRelease_;
     std::function<void(const Touch&)> onEvent_;
+    TapRule tapRule_;
     bool pressed_ = false;
-    bool tracking_ = false; ///< A touch that began on the button is under way.
 };
 
 /// An on/off switch in checkbox style.
@@ -98,7 +104,6 @@ private:
     Rect* frame_;
     Node* tick_;
     std::function<void(bool)> onChange_;
-    bool tracking_ = false;
 };
 
 } // namespace engine

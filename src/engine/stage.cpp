@@ -70,34 +70,52 @@ void Stage::touch(Touch::Phase phase, QPointF at, int finger)
         event.start = start->second;
     }
 
-    if (Node* focused = focus(finger)) {
+    if (Node* focused = focus(finger))
         focused->deliver(event);
-    } else {
-        QSet<const Node*> told;
-        const auto hits = items(at, Qt::IntersectsItemShape, Qt::DescendingOrder);
-        bool handled = false;
-        for (QGraphicsItem* hit : hits) {
-            for (QGraphicsItem* item = hit; item && !handled;) {
-                auto* node = dynamic_cast<Node*>(item);
-                item = item->parentItem();
-                if (!node || told.contains(node) || !node->hasTouchListener() ||
-                    !node->isTouchable())
-                    continue;
-                told.insert(node);
-                const auto alive = node->lifetime().token();
-                handled = node->deliver(event);
-                // A listener that removed or destroyed its node, or the page around it, has
-                // handled the touch; what was hit beneath may be gone with it.
-                if (alive.expired())
-                    handled = true;
-            }
-            if (handled)
-                break;
-        }
-    }
+    else
+        offer(event);
     if (event.finished()) {
         focus_.erase(finger);
         starts_.erase(finger);
+    }
+}
+
+void Stage::offer(const Touch& touch)
+{
+    QSet<const Node*> told;
+    // Tells `item`, if it listens; true when the touch is taken. A listener that removed or
+    // destroyed its node, or the page around it, has taken it: what lies beneath may be gone.
+    const auto tell = [&](QGraphicsItem* item) {
+        auto* node = dynamic_cast<Node*>(item);
+        if (!node || told.contains(node) || !node->hasTouchListener() || !node->isTouchable())
+            return false;
+        told.insert(node);
+        const auto alive = node->lifetime().token();
+        return node->deliver(touch) || alive.expired();
+    };
+    // From the top down, a group's nodes under the finger are contiguous and come before the
+    // group itself: `open` holds the groups around the last node told, the innermost last, and a
+    // group is told once every node of it under the finger has let the touch pass.
+    std::vector<QGraphicsItem*> open;
+    for (QGraphicsItem* hit : items(touch.at, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
+        while (!open.empty() && !open.back()->isAncestorOf(hit)) {
+            QGraphicsItem* group = open.back();
+            open.pop_back();
+            if (tell(group))
+                return;
+        }
+        if (tell(hit))
+            return;
+        const std::size_t known = open.size();
+        for (QGraphicsItem* item = hit->parentItem();
+             item && (known == 0 || item != open[known - 1]); item = item->parentItem())
+            open.insert(open.begin() + std::ptrdiff_t(known), item);
+    }
+    while (!open.empty()) {
+        QGraphicsItem* group = open.back();
+        open.pop_back();
+        if (tell(group))
+            return;
     }
 }
 

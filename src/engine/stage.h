@@ -82,6 +82,10 @@ public:
     void forget(const Node& node);
 
 private:
+    /// A touch that no node has the focus of goes to the uppermost node under the finger that
+    /// listens; texts, images and lines without a listener let it through. A group (a row, a
+    /// scroll view) hears it only when none of its nodes under the finger took it.
+    void offer(const Touch& touch);
     void flush();
 
     Clock& clock_;

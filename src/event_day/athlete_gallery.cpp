@@ -1,5 +1,6 @@
 #include "event_day/athlete_gallery.h"
 
+#include "components/tile_variant.h"
 #include "engine/button.h"
 #include "engine/stage.h"
 #include "engine/text.h"
@@ -83,9 +84,11 @@ void AthleteGallery::openGrid()
     arrow_ = nullptr;
     close();
     group_ = &hub_.services().stage.top().group();
-    grid_ = std::make_unique<PhotoGrid>(hub_.module(), *group_, [this](const QString& file) {
-        hub_.photoDetail().open(file, PhotoDetail::Over::AthleteGallery);
-    });
+    grid_ = std::make_unique<PhotoGrid>(
+        hub_.module(), *group_, components::variants::eventDayAthleteGrid,
+        [this](const QString& file) {
+            hub_.photoDetail().open(file, PhotoDetail::Over::AthleteGallery);
+        });
     grid_->add(entries_);
 }
 

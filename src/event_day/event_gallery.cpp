@@ -1,5 +1,6 @@
 #include "event_day/event_gallery.h"
 
+#include "components/tile_variant.h"
 #include "engine/button.h"
 #include "engine/scroll_view.h"
 #include "engine/stage.h"
@@ -71,8 +72,9 @@ void EventGallery::firstPageReply(const PhotosReply& reply)
                                            .colour = Qt::white});
         return;
     }
-    grid_ =
-        std::make_unique<PhotoGrid>(hub_.module(), hub_.sceneGroup(), [this](const QString& file) {
+    grid_ = std::make_unique<PhotoGrid>(
+        hub_.module(), hub_.sceneGroup(), components::variants::eventDayGrid,
+        [this](const QString& file) {
             hub_.photoDetail().open(file, PhotoDetail::Over::EventGallery);
         });
     grid_->view().onMove([this] { scrolled(); });

@@ -12,7 +12,6 @@
 #include "event_day/info_pages.h"
 #include "event_day/palette.h"
 #include "event_day/results_view.h"
-#include "event_day/tap_rule.h"
 #include "platform/browser.h"
 #include "shell/fonts.h"
 #include "shell/services.h"
@@ -70,14 +69,13 @@ HubPanel::HubPanel(Hub& hub) : hub_(hub)
         [this] { hub_.services().browser.open(QUrl(hub_.services().settings.eventWebsiteURL)); },
     };
     for (int index = 0; index < 5; ++index) {
-        auto& button = content.button({.id = buttons[index].id,
-                                       .at = {160, 180.0 + 40 * index},
-                                       .size = {278, 50},
-                                       .anchor = {0.5, 0},
-                                       .image = buttons[index].image,
-                                       .imagePressed = buttons[index].pressed,
-                                       .onRelease = actions[index]});
-        passSidewaysDrags(button, scroll);
+        content.button({.id = buttons[index].id,
+                        .at = {160, 180.0 + 40 * index},
+                        .size = {278, 50},
+                        .anchor = {0.5, 0},
+                        .image = buttons[index].image,
+                        .imagePressed = buttons[index].pressed,
+                        .onRelease = actions[index]});
     }
     content.rect({.at = {160, 500}, .size = {248, 38}, .anchor = {0.5, 0}, .alpha = 0});
 

@@ -5,9 +5,9 @@
 #include "engine/scroll_view.h"
 #include "engine/shapes.h"
 #include "engine/stage.h"
+#include "engine/tap_rule.h"
 #include "event_day/back_button.h"
 #include "event_day/hub.h"
-#include "event_day/tap_rule.h"
 
 namespace event_day {
 namespace {
@@ -26,7 +26,9 @@ ImageList::ImageList(Hub& hub, engine::ScrollView& list, Spec spec) : hub_(hub),
                                              .size = {320, 160},
                                              .anchor = {0.5, 0}});
         image.setId(entry.id);
-        onTap(image, list_, Slop::Vertical, [tapped = spec.tapped, index] { tapped(index); });
+        engine::onTap(
+            image, [tapped = spec.tapped, index] { tapped(index); },
+            engine::TapRule(engine::DragAxes::Vertical, &list_));
     }
     list_.content().rect(
         {.at = {160, spec.end}, .size = {248, 38}, .anchor = {0.5, 0}, .alpha = 0});

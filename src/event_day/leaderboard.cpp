@@ -13,7 +13,6 @@
 #include "event_day/performance_card.h"
 #include "event_day/result_search.h"
 #include "event_day/results_view.h"
-#include "event_day/tap_rule.h"
 #include "platform/activity.h"
 #include "platform/alerts.h"
 #include "platform/text_field.h"
@@ -155,7 +154,8 @@ void Leaderboard::buildRows()
     auto& chooserArea = layer_.rect({.at = {65, 47.5}, .size = {60, 30}, .alpha = 0.01});
     chooserArea.setId("downButtonCover");
     for (engine::Node* opener : std::initializer_list<engine::Node*>{label_, arrow_, &chooserArea})
-        onTap(*opener, view, Slop::Either, [this] { toggleChooser(); });
+        engine::onTap(
+            *opener, [this] { toggleChooser(); }, engine::TapRule(engine::DragAxes::Either, &view));
 
     const char* headings[] = {"Place", "Bib #", "Time"};
     for (std::size_t column = 0; column < 3; ++column)
@@ -179,7 +179,9 @@ void Leaderboard::buildRows()
             {.at = {20, y}, .size = {280, 40}, .anchor = engine::leftMiddle, .alpha = 0.01});
         area.setId(QStringLiteral("myRectangle%1").arg(row));
         for (engine::Node* target : std::initializer_list<engine::Node*>{&arrow, &area})
-            onTap(*target, view, Slop::Either, [this, row] { rowTapped(row); });
+            engine::onTap(
+                *target, [this, row] { rowTapped(row); },
+                engine::TapRule(engine::DragAxes::Either, &view));
     }
     show(current_, false);
     rows_->rect({.at = {160, 590}, .size = {248, 38}, .anchor = {0.5, 0}, .fill = palette::lBlue});

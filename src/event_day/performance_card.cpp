@@ -78,7 +78,8 @@ void PerformanceCard::create(engine::Group& view, const std::any& parameters)
     auto& shareButton = content.button({.id = description_.shareButtonId,
                                         .at = {160, 425},
                                         .size = {278, 50},
-                                        .image = "shareButton.png"});
+                                        .image = "shareButton.png",
+                                        .dragAxes = engine::DragAxes::Vertical});
     content.rect({.at = {160, 495}, .size = {220, 110}, .fill = engine::rgb(44, 117, 255)});
 
     engine::Group& cardGroup = content.group();

@@ -10,7 +10,7 @@
 
 namespace event_day {
 
-PhotoGrid::PhotoGrid(Module& module, engine::Group& parent,
+PhotoGrid::PhotoGrid(Module& module, engine::Group& parent, const components::TileVariant& variant,
                      std::function<void(const QString& file)> opened)
     : module_(module)
 {
@@ -20,8 +20,8 @@ PhotoGrid::PhotoGrid(Module& module, engine::Group& parent,
                                 .scrollSize = {320, 1200},
                                 .background = palette::gridBackground});
     slots_ = std::make_unique<components::TileSlots>(view_->content());
-    tiles_ = std::make_unique<components::PhotoTiles>(
-        module_.photoServices(), components::variants::eventDayGrid, std::move(opened));
+    tiles_ = std::make_unique<components::PhotoTiles>(module_.photoServices(), variant,
+                                                      std::move(opened));
 }
 
 PhotoGrid::~PhotoGrid()

@@ -9,6 +9,7 @@
 namespace components {
 class PhotoTiles;
 class TileSlots;
+struct TileVariant;
 } // namespace components
 
 namespace engine {
@@ -26,7 +27,7 @@ class Module;
 /// a thumbnail tells the file's name; a drag that starts on one scrolls the grid.
 class PhotoGrid {
 public:
-    PhotoGrid(Module& module, engine::Group& parent,
+    PhotoGrid(Module& module, engine::Group& parent, const components::TileVariant& variant,
               std::function<void(const QString& file)> opened);
     /// Takes the grid away; thumbnails still on their way make nothing.
     ~PhotoGrid();

@@ -72,18 +72,21 @@ void SharePanel::open()
     controls.facebook = &content_.button({.id = "fb",
                                           .at = {facebookX, toggleTop + toggleSide / 2},
                                           .size = {toggleSide, toggleSide},
-                                          .image = "fb.png"});
+                                          .image = "fb.png",
+                                          .dragAxes = engine::DragAxes::Vertical});
     controls.twitter = &content_.button({.id = "twitter",
                                          .at = {twitterX, toggleTop + toggleSide / 2},
                                          .size = {toggleSide, toggleSide},
-                                         .image = "twitter.png"});
+                                         .image = "twitter.png",
+                                         .dragAxes = engine::DragAxes::Vertical});
     controls.post = &content_.button({.id = "doneBtn",
                                       .at = {160, 515},
                                       .size = {220, 50},
                                       .fill = postGreen,
                                       .label = "Post",
                                       .font = module_.services.fonts.fontB(18),
-                                      .labelColour = Qt::white});
+                                      .labelColour = Qt::white,
+                                      .dragAxes = engine::DragAxes::Vertical});
     fadeIn(*controls.facebook, 700);
     fadeIn(*controls.twitter, 1000);
     fadeIn(*controls.post, 800);
@@ -126,8 +129,11 @@ void SharePanel::showSelected(bool facebook, bool selected)
                                    : (selected ? "twitterover2.png" : "twitter.png");
     const QString id =
         facebook ? (selected ? "fb_over" : "fb") : (selected ? "twitter_over" : "twitter");
-    engine::Button& replaced = content_.button(
-        {.id = id, .at = toggle->pos(), .size = {toggleSide, toggleSide}, .image = image});
+    engine::Button& replaced = content_.button({.id = id,
+                                                .at = toggle->pos(),
+                                                .size = {toggleSide, toggleSide},
+                                                .image = image,
+                                                .dragAxes = engine::DragAxes::Vertical});
     replaced.onRelease([this, facebook] { tapped(facebook); });
     toggle->remove();
     toggle = &replaced;

@@ -10,7 +10,12 @@
 
 namespace launch {
 
-DemoLeaderboard::DemoLeaderboard(DemoRacePage& page)
+std::vector<DemoLeaderboard::Row> DemoLeaderboard::demoRows()
+{
+    return std::vector<Row>(3, Row{demoAthlete::fullName, "M | 26 0:57:09"});
+}
+
+DemoLeaderboard::DemoLeaderboard(DemoRacePage& page, std::vector<Row> rows)
     : page_(page), group_(&page.overlayLayer().group())
 {
     const shell::Fonts& fonts = page.services().fonts;
@@ -38,7 +43,10 @@ DemoLeaderboard::DemoLeaderboard(DemoRacePage& page)
                                   .anchor = engine::leftMiddle});
     divider_ =
         &group_->image({.image = "images/badge/bdg_sf.png", .at = {160, 200}, .size = {300, 10}});
-    showRows();
+    if (rows.empty())
+        showEmptyForm();
+    else
+        showRows(rows);
 }
 
 DemoLeaderboard::~DemoLeaderboard()
@@ -47,29 +55,43 @@ DemoLeaderboard::~DemoLeaderboard()
     group_->remove();
 }
 
-void DemoLeaderboard::showRows()
+void DemoLeaderboard::showRows(const std::vector<Row>& rows)
 {
     const shell::Fonts& fonts = page_.services().fonts;
     rows_ = &group_->group();
     constexpr double pitch = 70;
-    for (int rank = 1; rank <= 3; ++rank) {
+    for (int rank = 1; const Row& row : rows) {
         const double down = pitch * (rank - 1);
-        rows_->text({.text = QString::number(rank),
+        rows_->text({.text = QString::number(rank++),
                      .at = {10, 230 + down},
                      .font = fonts.fontR(56),
                      .colour = Qt::white,
                      .anchor = engine::leftMiddle});
-        rows_->text({.text = demoAthlete::fullName,
+        rows_->text({.text = row.name,
                      .at = {100, 220 + down},
                      .font = fonts.fontR(24),
                      .colour = Qt::white,
                      .anchor = engine::leftMiddle});
-        rows_->text({.text = "M | 26 0:57:09",
+        rows_->text({.text = row.line,
                      .at = {100, 250 + down},
                      .font = fonts.fontR(18),
                      .colour = Qt::white,
                      .anchor = engine::leftMiddle});
     }
+}
+
+void DemoLeaderboard::showEmptyForm()
+{
+    const shell::Fonts& fonts = page_.services().fonts;
+    emptyForm_ = &group_->group();
+    emptyForm_->text({.text = "Nothing to see here!",
+                      .at = {160, 230},
+                      .font = fonts.fontR(24),
+                      .colour = Qt::white});
+    emptyForm_->text({.text = "Results not posted yet.",
+                      .at = {160, 270},
+                      .font = fonts.fontR(16),
+                      .colour = Qt::white});
 }
 
 void DemoLeaderboard::searched()

@@ -2,7 +2,6 @@
 
 #include "components/badge_popup.h"
 #include "engine/button.h"
-#include "engine/drag_hand_over.h"
 #include "engine/scenes.h"
 #include "engine/scroll_view.h"
 #include "engine/stage.h"
@@ -12,7 +11,9 @@
 #include "launch/demo_photo_view.h"
 #include "launch/follow_toggle.h"
 #include "launch/launch_screen.h"
+#include "launch/points_bar.h"
 #include "launch/sample_gallery.h"
+#include "platform/alerts.h"
 #include "platform/web_view.h"
 #include "shell/fonts.h"
 #include "shell/services.h"
@@ -52,18 +53,12 @@ DemoRacePage::DemoRacePage(engine::Group& view, shell::Services& services)
                                 .size = {24.45, 24.3},
                                 .anchor = engine::topLeft,
                                 .image = "images/arrow/arrow_left.png",
-                                .onRelease = [this] { back(); }});
+                                .onRelease = [this] { backButtonListener("back"); }});
     services.stage.animate(*backButton_, {.x = backArrowLeft, .time = backArrowSlideIn});
 
     buildBottomButtons(strip);
-    // The follow art drawn for 120 x 30 would be squashed flat at 180 x 20: it has a wide cut.
-    followToggle_ =
-        std::make_unique<FollowToggle>(*page_, services,
-                                       FollowLook{{255, 120},
-                                                  {180, 20},
-                                                  {120, 30},
-                                                  "images/buttons/butn_foll_gry_wide.png",
-                                                  "images/buttons/butn_foll_wht_wide.png"});
+    followToggle_ = std::make_unique<FollowToggle>(*page_, services,
+                                                   FollowLook{{255, 120}, {180, 20}, {120, 30}});
     page_->text({.text = "Badges",
                  .at = {10, 120},
                  .font = fonts.fontR(18),
@@ -96,7 +91,7 @@ void DemoRacePage::buildBottomButtons(engine::ScrollView& strip)
         {"register", "images/registration/reg_sf.png", 60, {52.5, 76.35}},
     };
     const auto dragsToStrip = [&strip](engine::Button& button) {
-        engine::handDragsTo(button, strip, engine::DragAxes::Either, dragSlop);
+        button.handDragsTo(strip, engine::DragAxes::Either);
     };
     for (const auto& spec : buttons)
         dragsToStrip(page_->button({.id = spec.id,
@@ -205,6 +200,27 @@ void DemoRacePage::openBadgePopup()
 void DemoRacePage::simulateShare()
 {
     share_.start(openLifetime_.guard([this] { closeEverything(); }));
+}
+
+void DemoRacePage::backButtonListener(const QString& id)
+{
+    if (id == "back")
+        back();
+    else if (id == "confirmResults")
+        confirmResults();
+}
+
+void DemoRacePage::confirmResults()
+{
+    // The choice changes nothing.
+    services_.alerts.show({.title = "Congrats you earned 100 points!",
+                           .message = "Finish other race challenges to earn more!",
+                           .buttons = {"OK!"}});
+    // The confirmation panel that this would take away is never made. The points join what is
+    // open above the page; over the page itself there is nothing to add them to.
+    if (!top())
+        return;
+    overlay_.push_back(std::make_unique<PointsBar>(*this));
 }
 
 void DemoRacePage::back()

@@ -49,9 +49,6 @@ public:
 /// opens above the page hides it until the back arrow, which always stays in reach.
 class DemoRacePage {
 public:
-    /// Further than this from where it came down, either way, a finger on a control is dragging.
-    static constexpr double dragSlop = 10;
-
     DemoRacePage(engine::Group& view, shell::Services& services);
     ~DemoRacePage();
 
@@ -62,8 +59,13 @@ public:
 
     /// What a control does, by its id: "register", "map", "results", "photos" and "badge".
     void control(const QString& id);
+    /// The back arrow's handler, by the id of the control released: "back" is `back`, and
+    /// "confirmResults", which no control carries, tells of the points earned.
+    void backButtonListener(const QString& id);
     /// Leaves for the launch screen while the page shows; otherwise closes what is open above it.
     void back();
+    /// "Congrats you earned 100 points!", and the points bar over what is open, if anything is.
+    void confirmResults();
     /// Removes everything above the page and shows the page.
     void closeEverything();
 

@@ -7,7 +7,7 @@
 namespace launch {
 
 FollowToggle::FollowToggle(engine::Group& parent, shell::Services& services, const FollowLook& look)
-    : services_(services)
+    : services_(services), parentAlive_(parent.lifetime().token())
 {
     followButton_ = &parent.button({.id = "followButton",
                                     .at = look.at,
@@ -18,15 +18,15 @@ FollowToggle::FollowToggle(engine::Group& parent, shell::Services& services, con
     followButton2_ = &parent.button({.id = "unFollowButton",
                                      .at = look.at,
                                      .size = look.unfollowSize,
-                                     .image = "images/buttons/butn_foll_wht.png",
-                                     .imagePressed = "images/buttons/butn_foll_gry.png",
+                                     .image = look.unfollowArt,
+                                     .imagePressed = look.unfollowArtPressed,
                                      .onRelease = [this] { unfollow(); }});
     followButton2_->hide();
 }
 
 bool FollowToggle::isFollowing() const
 {
-    return followButton2_->isVisible();
+    return !parentAlive_.expired() && followButton2_->isVisible();
 }
 
 void FollowToggle::follow()

@@ -20,6 +20,7 @@ class Group;
 
 namespace launch {
 
+class FollowToggle;
 class LaunchModule;
 
 /// The launch screen's own side menu. Its rows act by their place, whatever they read: row 1
@@ -50,7 +51,10 @@ public:
     /// panel's new title once the result is in.
     void openProfileResult(engine::Group& page, const shell::RaceResult& result,
                            std::function<void(const QString&)> retitle);
-    components::ProfileResultPage* profileResult() const { return profileResult_.get(); }
+    /// The result page's follow toggle, which the page itself never makes: two bare buttons at
+    /// (255, 60) of its `profileResultsView`. Null without an open result page.
+    FollowToggle* makeResultFollowToggle();
+    FollowToggle* resultFollowToggle() const { return resultFollow_.get(); }
 
 private:
     /// The logout's "OK": the content alone shows again, before the user is forgotten.
@@ -60,6 +64,7 @@ private:
     shell::Services& services_;
     std::unique_ptr<components::SideMenuController> controller_;
     std::unique_ptr<components::ProfileResultPage> profileResult_;
+    std::unique_ptr<FollowToggle> resultFollow_;
     engine::Lifetime lifetime_;
 };
 

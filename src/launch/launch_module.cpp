@@ -1,6 +1,7 @@
 #include "launch/launch_module.h"
 
 #include "components/profile_panel.h"
+#include "components/side_menu_controller.h"
 #include "engine/group.h"
 #include "engine/scenes.h"
 #include "engine/stage.h"
@@ -18,23 +19,25 @@ namespace {
 
 constexpr double captionY = 100;
 constexpr qint64 captionTime = 150;
+/// The side menu's "Logout" row.
+constexpr int logoutRow = 5;
 
 /// The profile while it shows: closing the panel closes the profile.
 class ProfileSlot : public LaunchPanel {
 public:
     explicit ProfileSlot(LaunchProfilePanel& profile)
         : profile_(profile),
-          group_(profile.panel()->profilePanelGroup()),
+          storeGroup_(profile.panel()->profilePanelGroup()),
           closedX_(profile.panel()->originalStoreX())
     {}
     ~ProfileSlot() override { profile_.close(); }
 
-    engine::Group& group() override { return group_; }
+    engine::Group& group() override { return storeGroup_; }
     double closedX() override { return closedX_; }
 
 private:
     LaunchProfilePanel& profile_;
-    engine::Group& group_;
+    engine::Group& storeGroup_;
     double closedX_;
 };
 
@@ -55,7 +58,14 @@ PanelHooks LaunchModule::panelHooks()
 {
     // The only web view that the launch screen's flows open goes with its slot machine.
     return {.closeOtherPanel = [this](const QString& keep) { closeOtherPanel(keep); },
-            .cancelLights = [this] { cancelLedTimer(); }};
+            .cancelLights = [this] { cancelLedTimer(); },
+            // Signed in, the logout row answers at once, with the menu open or not. Only the
+            // screen's own menu serves it: the race hub's keeps the button otherwise.
+            .signedIn =
+                [this](const QString&) {
+                    if (menu_)
+                        menu_->controller().attachRow(logoutRow);
+                }};
 }
 
 void LaunchModule::openProfile()

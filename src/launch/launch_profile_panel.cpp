@@ -63,6 +63,7 @@ void LaunchProfilePanel::open()
                     },
                 .shareBar = [this](engine::Group& detail,
                                    const QString& file) { return makeShareBar(detail, file); },
+                .backdropTitle = QStringLiteral("Store Screen"),
             });
         view->insert(services_.sideMenu.globalIconsGroup);
         view->insert(panel_->profilePanelGroup());

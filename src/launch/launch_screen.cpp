@@ -34,6 +34,11 @@ void LaunchScreen::create(engine::Group& view, const std::any&)
     view.insert(services_.titleBar.menuGroup);
     eventListClosedX_ = eventListGroup_->x();
     services_.handOver.originalMenuGroupX = services_.titleBar.menuGroup.x();
+    launchLoader();
+}
+
+void LaunchScreen::launchLoader()
+{
     services_.clock.after(
         loaderDelay, [this] { pullDownRaces2(); }, lifetime_);
     // The loader's first request then finds the connection made while it waited.

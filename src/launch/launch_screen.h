@@ -48,6 +48,10 @@ public:
     StartHub* startHub() const { return startHub_.get(); }
 
 private:
+    /// Past events first, then upcoming ones, then the race hub with both; a transport failure
+    /// or a body that is not JSON stops it with "Whoops!" under the cover. Its first step waits
+    /// `loaderDelay`.
+    void launchLoader();
     void pullDownRaces2();
     void pullDownRaces();
     /// True when the loader goes on; otherwise it has said why it stopped.

@@ -1,7 +1,6 @@
 #include "launch/sample_gallery.h"
 
 #include "engine/button.h"
-#include "engine/drag_hand_over.h"
 #include "engine/scroll_view.h"
 #include "engine/stage.h"
 #include "launch/demo_photo_view.h"
@@ -35,9 +34,6 @@ SampleGallery::SampleGallery(DemoRacePage& page)
                  eventListScrollGroup_->hide();
                  page_.openDemoPhotoView(id);
              }});
-        // Up or down the view scrolls of itself; sideways is a drag too, not a tap.
-        engine::handDragsTo(tile, *eventListScrollGroup_, engine::DragAxes::Sideways,
-                            DemoRacePage::dragSlop);
         placeHolderTable_.push_back(&tile);
     }
     group_->button({.id = "photo",

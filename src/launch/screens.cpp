@@ -20,13 +20,16 @@
 namespace launch {
 namespace {
 
-/// Back on the launch screen, with the start hub built as `buildStartHub` builds it.
+/// Back on the launch screen, with the start hub built as `buildStartHub` builds it. The hub is
+/// one of the launch screen's own flows, so the launch screen's side menu serves it: the menu
+/// button slides the hub aside over the menu's rows, rather than the race hub's list that is
+/// not there.
 void openStartHub(shell::Services& services)
 {
     auto* launch = dynamic_cast<LaunchScreen*>(services.scenes.find(LaunchScreen::name));
     if (!launch)
         return;
-    services.scenes.go(LaunchScreen::name);
+    launch->showWithOwnMenu();
     launch->buildStartHub();
 }
 
@@ -105,6 +108,19 @@ void registerScreens(shell::Services& services)
         page.control("results");
         if (auto* leaderboard = dynamic_cast<DemoLeaderboard*>(page.top()))
             leaderboard->searched();
+    });
+    // The leaderboard's form for a board without rows, which the prototype's board never is.
+    services.catalogue.add("races2-leaderboard-empty", [&services] {
+        DemoRacePage& page = openRaces2(services);
+        page.open(std::make_unique<DemoLeaderboard>(page, std::vector<DemoLeaderboard::Row>{}));
+    });
+    // The points confirmation over the result, as a control of that id would ask for it.
+    services.catalogue.add("races2-points", [&services] {
+        DemoRacePage& page = openRaces2(services);
+        page.control("results");
+        if (auto* leaderboard = dynamic_cast<DemoLeaderboard*>(page.top()))
+            leaderboard->searched();
+        page.backButtonListener("confirmResults");
     });
     services.catalogue.add("races2-badge-popup",
                            [&services] { openRaces2(services).openBadgePopup(); });

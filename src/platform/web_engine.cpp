@@ -1,6 +1,7 @@
 #include "platform/web_engine.h"
 
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 
 #include <algorithm>
 
@@ -41,6 +42,10 @@ QWebEngineProfile& WebEngine::profile()
         profile_ = std::make_unique<QWebEngineProfile>();
         profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
         profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+        // Course maps come as PDF documents: the engine's own viewer shows them in place.
+        QWebEngineSettings* settings = profile_->settings();
+        settings->setAttribute(QWebEngineSettings::PluginsEnabled, true);
+        settings->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
     }
     return *profile_;
 }

@@ -19,8 +19,6 @@ namespace {
 
 const QColor rowText = engine::rgb(129, 121, 125);
 constexpr double rowPitch = 80;
-/// Further than this, a finger on a row is scrolling the list.
-constexpr double tapSlop = 10;
 
 const QString upcomingTitle = QStringLiteral("Upcoming Events");
 const QString pastTitle = QStringLiteral("Past Events");
@@ -192,13 +190,7 @@ bool EventList::eventListListener(const engine::Touch& touch, int row)
 {
     if (row == 0)
         return true; // The scroll view itself: it scrolls.
-    if (touch.began()) {
-        services_.stage.setFocus(touch.target, touch.finger);
-    } else if (touch.moved()) {
-        const QPointF travel = touch.at - touch.start;
-        if (std::abs(travel.y()) > tapSlop || std::abs(travel.x()) > tapSlop)
-            eventListScroll_->takeFocus(touch);
-    } else if (touch.ended() && touch.target->contains(touch.target->mapFromScene(touch.at))) {
+    if (rowTap_.follow(*touch.target, touch) == engine::TapRule::Step::Tapped) {
         listGroup_.setAlpha(0);
         openRace_(showsPast(), row);
     }

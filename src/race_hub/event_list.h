@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tap_rule.h"
 #include "shell/records.h"
 #include "shell/services.h"
 
@@ -88,6 +89,8 @@ private:
     qint64 createdAt_;
     bool pastBuilt_ = false;
     std::vector<PendingFade> pendingFades_;
+    /// The row under the finger: a tap opens its race, a drag scrolls the list.
+    engine::TapRule rowTap_;
 };
 
 } // namespace race_hub

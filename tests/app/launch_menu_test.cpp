@@ -2,9 +2,12 @@
 #include "components/build_up.h"
 #include "components/profile_panel.h"
 #include "components/profile_results.h"
+#include "components/sign_in_panel.h"
 #include "engine/button.h"
+#include "engine/image.h"
 #include "engine/shapes.h"
 #include "hub_steps.h"
+#include "launch/follow_toggle.h"
 #include "launch/launch_menu.h"
 #include "launch/launch_module.h"
 #include "launch/launch_screen.h"
@@ -183,6 +186,57 @@ TEST_F(LaunchMenu, SignedOutRowFiveTakesNoPartAndRowThreeOpensTheSignIn)
     EXPECT_FALSE(module().profile().panel());
 }
 
+TEST_F(LaunchMenu, AfterSigningInOrRegisteringTheLogoutRowAnswersWithTheMenuClosed)
+{
+    start();
+    // Typing needs a window with the keyboard focus.
+    QWidget& window = harness.app->window(1);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    const auto fillIn = [&](const QString& first, const QString& second) {
+        components::SignInPanel& panel = *module().signIn().panel();
+        account_steps::type(harness, panel.emailField(), first);
+        account_steps::type(harness, panel.pwField(), second);
+        account_steps::submit(panel.pwField());
+    };
+    const auto logoutRowOpensTheMenu = [&] {
+        EXPECT_FALSE(isOpen());
+        harness.tap(row(5));
+        harness.pass(600);
+        EXPECT_TRUE(isOpen()) << "the logout row has no handler";
+        harness.tap(besideTheMenu);
+        harness.pass(600);
+    };
+
+    tapRow(3);
+    ASSERT_TRUE(module().signIn().panel());
+    fillIn(sample::demoAccount.email, sample::demoAccount.password);
+    harness.tap(account_steps::loginButton);
+    ASSERT_EQ(account_steps::awaitAlert(harness), "Success / You are logged in!");
+    account_steps::choose(harness, 1);
+    harness.pass(600);
+    logoutRowOpensTheMenu();
+
+    // Signed out by that row, a new account signs in the same way.
+    tapRow(5);
+    ASSERT_EQ(alertTitle(), "Logout");
+    harness.alerts().choose(1);
+    harness.pass(600);
+    tapRow(3);
+    ASSERT_TRUE(module().signIn().panel());
+    harness.tap(account_steps::createButton);
+    fillIn("Jo", "van Lind");
+    harness.tap(account_steps::loginButton);
+    fillIn("jo.lind@raceapp.example", "trail-mix-9");
+    harness.tap(account_steps::loginButton);
+    harness.tap(account_steps::termsCheckbox);
+    harness.tap(account_steps::termsConfirm);
+    ASSERT_EQ(account_steps::awaitAlert(harness), "Success / Account Created");
+    account_steps::choose(harness, 1);
+    harness.pass(600);
+    logoutRowOpensTheMenu();
+}
+
 TEST_F(LaunchMenu, SignedInRowThreeOpensTheProfileWhichSlidesWithTheMenuAndOpensItsResults)
 {
     start(true);
@@ -215,6 +269,46 @@ TEST_F(LaunchMenu, SignedInRowThreeOpensTheProfileWhichSlidesWithTheMenuAndOpens
     harness.tap(hub_steps::uploadBar);
     EXPECT_EQ(harness.services().scenes.current(), "photoUpload");
     EXPECT_EQ(harness.services().handOver.uploadRaceId, sample::festival.id);
+}
+
+TEST_F(LaunchMenu, TheResultPagesFollowToggleWritesTheMarkerAndSwapsItsBareButtons)
+{
+    start(true);
+    tapRow(3);
+    components::ProfilePanel* profile = module().profile().panel();
+    ASSERT_TRUE(profile);
+    ASSERT_TRUE(harness.until([&] { return profile->results() != nullptr; }));
+    harness.settle(1000);
+    harness.tap(
+        profile->results()->ProfileListScrollGroup().content().mapToScene(QPointF(160, 230)));
+    ASSERT_TRUE(hub_steps::shows(harness, "Share Your Results to Win"));
+    // The page makes no follow button of its own.
+    EXPECT_FALSE(menu().resultFollowToggle());
+    const QString marker = harness.data.path() + "/documents/followEvent1.txt";
+    ASSERT_FALSE(QFile::exists(marker));
+
+    launch::FollowToggle* toggle = menu().makeResultFollowToggle();
+    ASSERT_TRUE(toggle);
+    engine::Group& page = *module().profile().profileResultsView();
+    const QPointF at = page.mapToScene(QPointF(255, 60));
+    for (engine::Button* button : {&toggle->followButton(), &toggle->followButton2()}) {
+        EXPECT_EQ(button->size(), QSizeF(120, 30));
+        EXPECT_EQ(button->sceneBoundingRect().center(), at);
+        EXPECT_TRUE(button->label().isEmpty());
+        for (engine::Node* node : button->nodes())
+            EXPECT_FALSE(dynamic_cast<engine::Image*>(node)) << "no art";
+    }
+    harness.tap(at);
+    EXPECT_TRUE(QFile::exists(marker));
+    EXPECT_EQ(platform::readText(marker), QString());
+    EXPECT_TRUE(toggle->isFollowing());
+    harness.tap(at);
+    EXPECT_FALSE(toggle->isFollowing());
+    EXPECT_TRUE(QFile::exists(marker)) << "unfollowing leaves the marker";
+
+    // It goes with the profile.
+    module().closeOtherPanel();
+    EXPECT_FALSE(menu().makeResultFollowToggle());
 }
 
 TEST_F(LaunchMenu, TheSlotMachineTakesTheProfilesPlace)

@@ -5,6 +5,7 @@
 #include "engine/image.h"
 #include "engine/scenes.h"
 #include "engine/scroll_view.h"
+#include "engine/shapes.h"
 #include "engine/text.h"
 #include "launch/photo_icon_view.h"
 #include "launch/profile_photo_picker.h"
@@ -142,6 +143,21 @@ TEST_F(LaunchProfile, OpensOnTheLaunchScreenAndHandsATappedRowOn)
     launch.profile->close();
     EXPECT_FALSE(launch.profile->panel());
     EXPECT_FALSE(launch.profile->profileResultsView());
+}
+
+TEST_F(LaunchProfile, ItsBackdropHidesTheStoreScreenTitleBeneathIt)
+{
+    ASSERT_TRUE(openProfile(sample::newcomer));
+    launch.harness.settle(1000);
+    const QList<engine::Node*> nodes = panel().profilePanelGroup().nodes();
+    ASSERT_GE(nodes.size(), 2);
+    auto* title = dynamic_cast<engine::Text*>(nodes[0]);
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), "Store Screen");
+    EXPECT_EQ(title->sceneBoundingRect().center(), QPointF(160, 200));
+    EXPECT_EQ(nodes[1], &panel().bgStore());
+    EXPECT_TRUE(panel().bgStore().sceneBoundingRect().contains(title->sceneBoundingRect()));
+    EXPECT_NE(launch.harness.stage().itemAt(QPointF(160, 200), {}), title);
 }
 
 TEST_F(LaunchProfile, AnAthleteWithoutResultsIsToldSoAndAsksForNoPhotos)

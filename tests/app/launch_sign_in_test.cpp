@@ -177,4 +177,51 @@ TEST(LaunchSignIn, AResetOverlayHidesTheFieldsWhereTheyAreAndKeepsTheMode)
     EXPECT_EQ(panel.mode(), components::SignInMode::RegisterNames);
 }
 
+TEST(LaunchSignIn, AnOpenOverlayOutlivesThePanelUntilItsOwnButtonsCloseIt)
+{
+    LaunchPanels launch;
+    ASSERT_TRUE(launch.start());
+    AppHarness& harness = launch.harness;
+    launch.openSignIn();
+    harness.standIns.backend().hold("app/token/generate");
+    launch.fillIn(demoAccount.email, demoAccount.password);
+    harness.tap(loginButton);
+    harness.tap(forgotButton);
+    ASSERT_TRUE(launch.panel()->resetOverlay());
+
+    // The sign-in's "OK" closes the panel beneath the overlay, which stays in use.
+    harness.standIns.backend().release("app/token/generate");
+    ASSERT_EQ(launch.awaitAlert(), "Success / You are logged in!");
+    launch.choose(1);
+    EXPECT_FALSE(launch.panel());
+    EXPECT_TRUE(harness.visibleText("Cancel Reset"));
+    harness.tap(cancelResetButton);
+    EXPECT_FALSE(harness.visibleText("Cancel Reset"));
+    EXPECT_FALSE(harness.visibleText("Reset"));
+
+    // A terms sheet whose panel went still makes the account that was typed.
+    launch.openSignIn();
+    harness.tap(createButton);
+    launch.fillIn("Jo", "van Lind");
+    harness.tap(loginButton);
+    launch.fillIn("jo.lind@raceapp.example", "trail-mix-9");
+    harness.tap(loginButton);
+    ASSERT_TRUE(launch.panel()->termsOverlay());
+    launch.signIn->close();
+    EXPECT_FALSE(launch.panel());
+    harness.tap(termsCheckbox);
+    harness.tap(termsConfirm);
+    EXPECT_FALSE(harness.visibleText("Privacy Policy"));
+    ASSERT_EQ(launch.awaitAlert(), "Success / Account Created");
+    const auto requests = harness.standIns.backend().requests("/app/token/register");
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(QJsonDocument::fromJson(requests[0].body).object(),
+              (QJsonObject{{"email", "jo.lind@raceapp.example"},
+                           {"password", "trail-mix-9"},
+                           {"firstname", "Jo"},
+                           {"lastname", "van Lind"}}));
+    launch.choose(1);
+    EXPECT_EQ(harness.services().sideMenu.storeText->text(), "Jo van Lind");
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/button.h"
 #include "engine/image.h"
 #include "engine/scroll_view.h"
+#include "engine/text.h"
 #include "launch/badge_slide_strip.h"
 #include "launch/demo_leaderboard.h"
 #include "launch/demo_photo_view.h"
@@ -14,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/text_field.h"
 #include "shell/hand_over.h"
+#include "shell/screen_catalogue.h"
 #include "support/app_harness.h"
 
 #include <QDir>
@@ -186,7 +188,7 @@ TEST_F(Races2, TheWebViewsLoadTheDemoPagesFromTheSettings)
     harness.tap(backArrow);
     harness.tap(mapAt);
     ASSERT_TRUE(harness.until(
-        [&] { return !harness.standIns.web().requests("/events/203/maps/1").isEmpty(); }));
+        [&] { return !harness.standIns.web().requests("/demo/course-map.pdf").isEmpty(); }));
 }
 
 TEST_F(Races2, TheBadgePopUpTakesEveryTouchAndGoesOnlyWhenItsPanelIsTouched)
@@ -307,6 +309,91 @@ TEST_F(Races2, AnySearchShowsTheSameResultOnceAndBackBringsTheRowsAgain)
     harness.tap(resultsAt);
     EXPECT_TRUE(harness.visibleText("Leader Board"));
     EXPECT_TRUE(harness.visibleText("M | 26 0:57:09"));
+}
+
+TEST_F(Races2, ABoardWithoutRowsSaysNothingIsPostedAndItsSearchFindsNobody)
+{
+    enter();
+    harness.tap(resultsAt);
+    EXPECT_FALSE(harness.visibleText("Nothing to see here!"));
+    harness.tap(backArrow);
+
+    ASSERT_TRUE(services().catalogue.open("races2-leaderboard-empty"));
+    auto* board = dynamic_cast<launch::DemoLeaderboard*>(page().top());
+    ASSERT_TRUE(board && board->emptyForm());
+    EXPECT_EQ(harness.visibleTexts(),
+              QStringList({"Find An Athlete", "Leader Board", "Nothing to see here!",
+                           "Results not posted yet."}));
+    const engine::Text* nothing = harness.visibleText("Nothing to see here!");
+    EXPECT_EQ(nothing->sceneBoundingRect().center(), QPointF(160, 230));
+    EXPECT_EQ(nothing->font().size, 24);
+    EXPECT_EQ(harness.visibleText("Results not posted yet.")->sceneBoundingRect().center().y(),
+              270);
+    search("Sam Ortiz");
+    EXPECT_FALSE(board->resultsGroup());
+    EXPECT_TRUE(harness.visibleText("Nothing to see here!"));
+    harness.tap(backArrow);
+    EXPECT_TRUE(page().isShown());
+}
+
+TEST_F(Races2, ThePointsConfirmationTellsOfThePointsAndAddsItsTogglesOverWhatIsOpen)
+{
+    enter();
+    // Over the page itself it only tells.
+    page().backButtonListener("confirmResults");
+    ASSERT_TRUE(harness.alerts().isShowing());
+    EXPECT_EQ(harness.alerts().current()->title, "Congrats you earned 100 points!");
+    EXPECT_EQ(harness.alerts().current()->message, "Finish other race challenges to earn more!");
+    EXPECT_EQ(harness.alerts().current()->buttons, QStringList{"OK!"});
+    answer("OK!");
+    EXPECT_TRUE(page().isShown());
+    EXPECT_FALSE(page().top());
+    EXPECT_FALSE(harness.visibleText("100+"));
+
+    harness.tap(resultsAt);
+    search("anyone");
+    page().backButtonListener("confirmResults");
+    answer("OK!");
+    const engine::Text* points = harness.visibleText("100+");
+    ASSERT_TRUE(points);
+    EXPECT_NEAR(points->alpha(), 0.35, 1e-9);
+    EXPECT_EQ(points->font().size, 48);
+    EXPECT_LE(points->sceneBoundingRect().right(), 320);
+    EXPECT_GT(points->sceneBoundingRect().top(), 400);
+    EXPECT_TRUE(harness.visibleText("Brag Badge Available  >")) << "the result stays beneath";
+    EXPECT_EQ(idAt(sharePhoto), "") << "no share button comes with the toggles";
+    ASSERT_EQ(idAt(shareFacebook), "shareFB");
+    harness.tap(shareFacebook);
+    EXPECT_EQ(harness.alerts().current()->message, "Post To Facebook?");
+    answer("Yes");
+    EXPECT_EQ(alphaOf("shareFB"), 1);
+    EXPECT_EQ(idAt(shareTwitter), "shareTW");
+
+    harness.tap(backArrow);
+    EXPECT_TRUE(page().isShown());
+    EXPECT_FALSE(harness.visibleText("100+"));
+    EXPECT_EQ(alphaOf("shareFB"), -1);
+}
+
+TEST_F(Races2, TheFollowButtonWearsTheGreyArtAndTheWhiteWhilePressed)
+{
+    enter();
+    // A button's art, the normal look first, then the pressed one.
+    const auto artOf = [](engine::Button& button) {
+        QStringList names;
+        for (engine::Node* node : button.nodes())
+            if (auto* image = dynamic_cast<engine::Image*>(node))
+                names << image->name();
+        return names;
+    };
+    engine::Button& follow = page().followToggle().followButton();
+    EXPECT_EQ(artOf(follow), QStringList({"images/buttons/butn_foll_gry.png",
+                                          "images/buttons/butn_foll_wht.png"}));
+    EXPECT_EQ(follow.size(), QSizeF(180, 20));
+    engine::Button& unfollow = page().followToggle().followButton2();
+    EXPECT_EQ(artOf(unfollow), QStringList({"images/buttons/butn_foll_wht.png",
+                                            "images/buttons/butn_foll_gry.png"}));
+    EXPECT_EQ(unfollow.size(), QSizeF(120, 30));
 }
 
 TEST_F(Races2, TheShareOnlyPretendsAndASecondPressChangesNothing)

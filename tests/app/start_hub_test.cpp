@@ -222,6 +222,24 @@ TEST_F(StartHub, BackInTheRaceHubTheSideMenuAndTitleBarAreBack)
     EXPECT_TRUE(harness.services().titleBar.menuButton.isTouchable());
 }
 
+TEST_F(StartHub, TheMenuButtonSlidesTheHubAsideOverTheMenusRowsAndBack)
+{
+    ASSERT_TRUE(open());
+    harness.settle(8000);
+    harness.tap({23.5, 35});
+    harness.pass(600);
+    EXPECT_EQ(eventListGroup().x(), 200);
+    EXPECT_EQ(harness.services().titleBar.menuGroup.x(), 200);
+    EXPECT_FALSE(hub().searchOverlay());
+    // Row 1 answers, not the prize tile beneath where the row was before.
+    harness.tap({100, 180});
+    harness.pass(600);
+    EXPECT_EQ(eventListGroup().x(), 0);
+    EXPECT_FALSE(harness.alerts().isShowing()) << alertTitle().toStdString();
+    EXPECT_TRUE(harness.until(
+        [&] { return harness.standIns.backend().requests("events/region").size() == 1; }));
+}
+
 TEST_F(StartHub, AnEmptyRegionLeavesTheHubAndAFailureSaysWhoops)
 {
     ASSERT_TRUE(open());

@@ -93,12 +93,16 @@ TEST_F(ButtonTest, HandsATouchToItsScrollViewAfterTenPoints)
         QPointF travel;
         bool locked;
         bool handedOff;
+        engine::DragAxes axes = engine::DragAxes::Either;
     };
     const Case cases[] = {
         {"ten points down", {0, 10}, false, false},
         {"ten points up", {0, -10}, false, false},
         {"eleven points down", {0, 11}, false, true},
-        {"sideways", {40, 0}, false, false},
+        {"ten points sideways", {-10, 0}, false, false},
+        {"eleven points sideways", {11, 0}, false, true},
+        {"far sideways, only up or down drags", {40, 0}, false, false, engine::DragAxes::Vertical},
+        {"eleven down, only up or down drags", {0, 11}, false, true, engine::DragAxes::Vertical},
         {"locked", {0, 11}, true, false},
     };
     for (const Case& c : cases) {
@@ -109,7 +113,13 @@ TEST_F(ButtonTest, HandsATouchToItsScrollViewAfterTenPoints)
         auto& scroll = page.scrollView({.size = {320, 480}, .scrollSize = {320, 2000}});
         scroll.scrollTo({0, 500});
         scroll.setVerticalLocked(c.locked);
-        Button& button = makeButton(scroll.content(), {160, 740});
+        Button& button = scroll.content().button(
+            {.at = {160, 740},
+             .size = {100, 40},
+             .fill = normal,
+             .onRelease = [this] { ++released; },
+             .onEvent = [this](const Touch& touch) { phases << touch.phase; },
+             .dragAxes = c.axes});
         const QPointF at{150, 240};
 
         press(at);

@@ -1,5 +1,6 @@
 #include "engine/scroll_view.h"
 #include "engine/shapes.h"
+#include "engine/text.h"
 #include "stage_fixture.h"
 
 #include <functional>
@@ -55,6 +56,55 @@ TEST_F(TouchTest, AGroupListenerHearsWhatItsNodesDecline)
     press({150, 150});
 
     EXPECT_EQ(told, QStringList({"inner began", "panel at 150,150"}));
+}
+
+TEST_F(TouchTest, ARowsTouchAreaBeneathItsLabelsComesBeforeTheScrollViewAndTheGroupsAbove)
+{
+    struct Case {
+        const char* name;
+        QPointF at;
+        const char* reached;
+    };
+    // A list row: its touch area, a label and an icon over it, in a scroll view that listens; an
+    // overlay group beside it that listens, holding a picture without a listener.
+    const Case cases[] = {
+        {"on the label", {100, 120}, "row began"},
+        {"on the icon", {290, 120}, "row began"},
+        {"on the row's empty part", {200, 140}, "row began"},
+        {"below the rows", {160, 300}, "list began"},
+        {"on the overlay's picture, over a row", {160, 220}, "overlay began"},
+    };
+    auto& list = page.scrollView(
+        {.size = {320, 480}, .scrollSize = {320, 1000}, .listener = [this](const Touch& touch) {
+             if (touch.began())
+                 told << "list began";
+             return true;
+         }});
+    for (const double top : {100.0, 200.0}) {
+        Rect& area = list.content().rect({.at = {160, top + 25}, .size = {320, 50}});
+        area.onTouch([this](const Touch& touch) {
+            if (touch.began())
+                told << "row began";
+            return true;
+        });
+        list.content().text({.text = "A long event name", .at = {100, top + 20}});
+        list.content().rect({.at = {290, top + 20}, .size = {20, 20}, .fill = Qt::red});
+    }
+    Group& overlay = page.group();
+    overlay.onTouch([this](const Touch& touch) {
+        if (touch.began())
+            told << "overlay began";
+        return true;
+    });
+    overlay.rect({.at = {160, 225}, .size = {100, 30}, .fill = Qt::blue});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        told.clear();
+        press(c.at);
+        release(c.at);
+        EXPECT_EQ(told, QStringList{c.reached});
+    }
 }
 
 TEST_F(TouchTest, OnlyShownOpaqueNodesTakeTouches)

@@ -9,6 +9,7 @@
 #include "support/wait.h"
 #include "support/web_user.h"
 
+#include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 
 #include <gtest/gtest.h>
@@ -57,6 +58,24 @@ TEST_F(WebViewTest, WithoutAWindowAPageLoadsInAHiddenViewOfTheAreasSize)
     EXPECT_TRUE(shown->isWindow());
     EXPECT_FALSE(shown->isVisible());
     EXPECT_EQ(shown->size(), QSize(300, 400));
+}
+
+TEST_F(WebViewTest, APdfDocumentShowsInTheEnginesOwnViewerRatherThanAsADownload)
+{
+    WebView view(engine, stage, {0, 65, 320, 415});
+    bool downloaded = false;
+    QObject::connect(&engine.profile(), &QWebEngineProfile::downloadRequested,
+                     [&](QWebEngineDownloadRequest* download) {
+                         downloaded = true;
+                         download->cancel();
+                     });
+    std::optional<bool> loaded;
+    view.onLoaded([&](bool ok) { loaded = ok; });
+    ASSERT_TRUE(view.load(at("/demo/course-map.pdf")));
+    ASSERT_TRUE(waitFor([&] { return loaded.has_value() || downloaded; }));
+    EXPECT_FALSE(downloaded);
+    EXPECT_TRUE(loaded.value_or(false));
+    EXPECT_EQ(view.url(), at("/demo/course-map.pdf"));
 }
 
 TEST_F(WebViewTest, LoadsNothingButWebAddresses)
