@@ -86,7 +86,7 @@ void bound(QNetworkReply& reply, const HttpLimits& limits, qint64 bodyBytes)
 {
     // The transport stops reading a little past what a body may have (it reads in pieces): a reply
     // without end can neither fill the memory nor keep the network's thread from other replies.
-    constexpr qint64 pieces = 256 * 1024;
+    constexpr qint64 pieces = qint64{256} * 1024;
     reply.setReadBufferSize(bodyBytes + pieces);
     new Bounds(reply, limits, bodyBytes);
 }
