@@ -1,5 +1,6 @@
 // Prints every ratio that the app must reach, measured in this one run. Arguments name the areas
-// to measure ("start-up", "gallery", "leaderboard", "memory"); none measures them all.
+// to measure ("start-up", "gallery", "leaderboard", "event-list", "memory"); none measures them
+// all.
 
 #include "ratios.h"
 
@@ -11,6 +12,7 @@ namespace bench {
 std::vector<Ratio> startUp();
 std::vector<Ratio> gallery();
 std::vector<Ratio> leaderboard();
+std::vector<Ratio> eventList();
 std::vector<Ratio> memoryRounds();
 } // namespace bench
 
@@ -19,9 +21,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName("raceapp-bench");
     const std::vector<std::pair<QString, bench::Measurement>> areas{
-        {"start-up", bench::startUp},
-        {"gallery", bench::gallery},
-        {"leaderboard", bench::leaderboard},
+        {"start-up", bench::startUp},        {"gallery", bench::gallery},
+        {"leaderboard", bench::leaderboard}, {"event-list", bench::eventList},
         {"memory", bench::memoryRounds},
     };
     QStringList chosen = QApplication::arguments().mid(1);
@@ -30,7 +31,7 @@ int main(int argc, char** argv)
                          [&](const auto& area) { return area.first == name; })) {
             std::fprintf(stderr,
                          "raceapp-bench: no area \"%s\"; the areas are start-up, gallery, "
-                         "leaderboard and memory\n",
+                         "leaderboard, event-list and memory\n",
                          qPrintable(name));
             return 2;
         }

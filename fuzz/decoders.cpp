@@ -1,5 +1,6 @@
 #include "decoders.h"
 
+#include "components/photo_decoding.h"
 #include "event_day/card_description.h"
 #include "event_day/card_record.h"
 #include "event_day/legacy_records.h"
@@ -79,6 +80,12 @@ void legacyReply(const QByteArray& body)
 void htmlText(const QByteArray& page)
 {
     shell::helper::HTML_ToText(QString::fromUtf8(page));
+}
+
+void photoContent(const QByteArray& content)
+{
+    components::photoFormat(content);
+    components::isPhoto(content);
 }
 
 } // namespace fuzz

@@ -15,5 +15,7 @@ void storeListing(const QByteArray& body);
 void legacyReply(const QByteArray& body);
 /// A web page, as UTF-8, made into text.
 void htmlText(const QByteArray& page);
+/// A downloaded photo, judged by its content: a JPEG or PNG that may be decoded, or no photo.
+void photoContent(const QByteArray& content);
 
 } // namespace fuzz

@@ -95,6 +95,7 @@ struct App::Parts {
         : settings(std::move(s)),
           brand(shell::BrandProfile::of(settings.appCompany, settings.websiteURL)),
           fonts(shell::Fonts::load(fontFolders())),
+          http(options.httpLimits),
           folders(options.dataDir.isEmpty() ? platform::Folders::standard()
                                             : platform::Folders(options.dataDir)),
           ownKeychain(options.keychain ? nullptr

@@ -31,6 +31,8 @@ public:
         platform::Browser* browser = nullptr;
         platform::PhotoPicker* photoPicker = nullptr;
         platform::Camera* camera = nullptr;
+        /// How far the backend's and the downloads' exchanges may go.
+        platform::HttpLimits httpLimits{};
         /// How long the object store's exchanges wait while nothing moves.
         platform::HttpHelper::Limits storeLimits = platform::HttpHelper::standardLimits;
         /// The event-day screens' social networks and leaderboard lists, in place of the app's

@@ -5,12 +5,13 @@
 #include <future>
 #include <list>
 #include <stdexcept>
+#include <thread>
 
 namespace demo {
 namespace {
 
 /// The library gives a handler no way to its stream, but a thread serves only one.
-thread_local const Connection* currentConnection = nullptr;
+thread_local Connection* currentConnection = nullptr;
 
 Request fromLibrary(const httplib::Request& parsed)
 {
@@ -46,6 +47,32 @@ void toLibrary(const Reply& reply, httplib::Response& response)
                                   });
 }
 
+/// Sends `reply` without a length, a chunk at a time, until the client hangs up, and hangs up
+/// itself. The library's own streams end after one chunk, since it did not do the listening.
+void stream(Connection& connection, const Reply& reply)
+{
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " OK\r\n";
+    head += "Content-Type: " + reply.contentType + "\r\nTransfer-Encoding: chunked\r\n";
+    for (const auto& [name, value] : reply.headers)
+        head += name + ": " + value + "\r\n";
+    const auto send = [&](const QByteArray& bytes) {
+        return connection.write(bytes.data(), size_t(bytes.size())) == bytes.size();
+    };
+    const QByteArray body = reply.body.isEmpty() ? " " : reply.body;
+    // Without end, the body goes in pieces of some 16 KB, as fast as a network goes.
+    const QByteArray pieceWithoutEnd = body.repeated(1 + 16'384 / body.size());
+    bool open = send(head + "Connection: close\r\n\r\n");
+    for (qsizetype sent = 0; open;) {
+        if (reply.trickleMilliseconds > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(reply.trickleMilliseconds));
+        const QByteArray piece =
+            reply.trickleMilliseconds > 0 ? body.mid(sent % body.size(), 1) : pieceWithoutEnd;
+        sent += piece.size();
+        open = send(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
+    }
+    connection.hangUp();
+}
+
 void adjustForLibrary(httplib::Request& request)
 {
     // Compressing a leaderboard takes far longer than sending it over loopback.
@@ -61,7 +88,11 @@ Listener::Listener(demo::Handler handler)
 {
     const auto respond = [handler = std::move(handler)](const httplib::Request& request,
                                                         httplib::Response& response) {
-        toLibrary(handler(fromLibrary(request)), response);
+        const Reply reply = handler(fromLibrary(request));
+        if (reply.endless || reply.trickleMilliseconds > 0)
+            stream(*currentConnection, reply);
+        else
+            toLibrary(reply, response);
     };
     const std::string anyPath = "[^]*";
     Get(anyPath, respond).Post(anyPath, respond).Put(anyPath, respond).Delete(anyPath, respond);

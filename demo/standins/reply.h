@@ -15,6 +15,10 @@ struct Reply {
     QByteArray contentType = "application/json";
     Headers headers{};
     bool cutShort = false; ///< The connection drops mid-body: a transport failure.
+    /// The body is sent again and again, without a length, until the client hangs up.
+    bool endless = false;
+    /// The body goes a byte at a time, one each this many milliseconds, without a length.
+    int trickleMilliseconds = 0;
 };
 
 using Handler = std::function<Reply(const Request&)>;

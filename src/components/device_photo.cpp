@@ -47,15 +47,17 @@ void DevicePhoto::delivered(const std::function<void(const QImage&)>& onPhoto,
     const double perPoint = services_.stage.pixelsPerPoint();
     const QSize pixels(qRound(spec_.size.width() * perPoint),
                        qRound(spec_.size.height() * perPoint));
-    decoder_.decode(file, pixels, Fit::Fill, taking_.token(),
-                    [file, keep = spec_.keepFile, onPhoto, onNone](const QImage& photo) {
-                        if (!keep)
-                            platform::removeFile(file);
-                        if (!photo.isNull())
-                            onPhoto(photo);
-                        else if (onNone)
-                            onNone();
-                    });
+    decoder_.decode(
+        file, pixels, Fit::Fill, taking_.token(),
+        [file, keep = spec_.keepFile, onPhoto, onNone](const QImage& photo) {
+            if (!keep)
+                platform::removeFile(file);
+            if (!photo.isNull())
+                onPhoto(photo);
+            else if (onNone)
+                onNone();
+        },
+        Formats::Any);
 }
 
 } // namespace components

@@ -19,22 +19,22 @@ PhotoDecoder::~PhotoDecoder()
 }
 
 void PhotoDecoder::decode(const QString& file, QSize pixels, Fit fit, std::weak_ptr<void> owner,
-                          std::function<void(const QImage&)> done)
+                          std::function<void(const QImage&)> done, Formats formats)
 {
     ++pending_;
-    workers_.start(
-        [this, file, pixels, fit, owner = std::move(owner), done = std::move(done)]() mutable {
-            // A screen closed while its photos queued costs no decoding.
-            QImage image = owner.expired() ? QImage() : decodePhoto(file, pixels, fit);
-            QMetaObject::invokeMethod(
-                &events_,
-                [this, owner = std::move(owner), done = std::move(done), image = std::move(image)] {
-                    --pending_;
-                    if (!owner.expired())
-                        done(image);
-                },
-                Qt::QueuedConnection);
-        });
+    workers_.start([this, file, pixels, fit, formats, owner = std::move(owner),
+                    done = std::move(done)]() mutable {
+        // A screen closed while its photos queued costs no decoding.
+        QImage image = owner.expired() ? QImage() : decodePhoto(file, pixels, fit, formats);
+        QMetaObject::invokeMethod(
+            &events_,
+            [this, owner = std::move(owner), done = std::move(done), image = std::move(image)] {
+                --pending_;
+                if (!owner.expired())
+                    done(image);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 } // namespace components

@@ -24,7 +24,7 @@ public:
     /// image when there was nothing to show. Once `owner` (a lifetime's token) has expired the
     /// file is not decoded and `done` is not called.
     void decode(const QString& file, QSize pixels, Fit fit, std::weak_ptr<void> owner,
-                std::function<void(const QImage&)> done);
+                std::function<void(const QImage&)> done, Formats formats = Formats::Photos);
 
     /// Decodes asked for whose result has not been handed back yet.
     int pending() const { return pending_; }

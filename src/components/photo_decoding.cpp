@@ -1,6 +1,7 @@
 #include "components/photo_decoding.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 
 #include <algorithm>
@@ -14,6 +15,13 @@ QSize scaledBy(QSize size, double factor)
             std::max(1, qRound(size.height() * factor))};
 }
 
+/// Reads with the one handler of `format` and never guesses another.
+void readOnlyAs(QImageReader& reader, const QByteArray& format)
+{
+    reader.setFormat(format);
+    reader.setAutoDetectImageFormat(false);
+}
+
 } // namespace
 
 bool isDecodable(QSize size)
@@ -22,22 +30,44 @@ bool isDecodable(QSize size)
            size.height() <= largestSide && qint64(size.width()) * size.height() <= mostPixels;
 }
 
+QByteArray photoFormat(const QByteArray& content)
+{
+    if (content.startsWith("\xff\xd8\xff"))
+        return "jpeg";
+    if (content.startsWith("\x89PNG\r\n\x1a\n"))
+        return "png";
+    return {};
+}
+
 bool isPhoto(const QByteArray& content)
 {
+    const QByteArray format = photoFormat(content);
+    if (format.isEmpty())
+        return false;
     QBuffer buffer;
     buffer.setData(content);
     if (!buffer.open(QIODevice::ReadOnly))
         return false;
     QImageReader reader(&buffer);
+    readOnlyAs(reader, format);
     return isDecodable(reader.size());
 }
 
-QImage decodePhoto(const QString& file, QSize pixels, Fit fit)
+QImage decodePhoto(const QString& file, QSize pixels, Fit fit, Formats formats)
 {
     if (pixels.isEmpty())
         return {};
     QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
+    if (formats == Formats::Photos) {
+        QFile opened(file);
+        const QByteArray format =
+            opened.open(QIODevice::ReadOnly) ? photoFormat(opened.read(8)) : QByteArray();
+        if (format.isEmpty())
+            return {};
+        readOnlyAs(reader, format);
+    } else {
+        reader.setDecideFormatFromContent(true);
+    }
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
     if (!isDecodable(stored))

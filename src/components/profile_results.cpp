@@ -29,14 +29,6 @@ constexpr double gridPitch = 100;
 constexpr double tileHalf = 42.5;
 constexpr double gridGap = 12.5;
 
-/// Cuts `text` short with an ellipsis until it is no wider than `width`.
-void fitInto(engine::Text& text, double width)
-{
-    const QString whole = text.text();
-    for (qsizetype kept = whole.size() - 1; text.width() > width && kept > 0; --kept)
-        text.setText(whole.left(kept).trimmed() + QChar(0x2026));
-}
-
 } // namespace
 
 QPointF ProfileResults::slotCentre(int number, int resultRows)
@@ -122,17 +114,21 @@ void ProfileResults::makeRow(int number, const shell::RaceResult& result)
     };
     text(shell::getMonthFunction(event.timeStartLocal), {35, 57.5 + shift}, 8, engine::centre);
     text(event.timeStartLocal.mid(3, 2), {35, 67.5 + shift}, 16, engine::centre);
+    // However long the server makes a time, it stays within the row.
     const engine::Text* time =
-        text(result.timeofficialdisplay, {timeRight, 67.5 + shift}, 18, {1, 0.5});
+        text(engine::elided(result.timeofficialdisplay, fonts.fontR(18), timeRight - textLeft),
+             {timeRight, 67.5 + shift}, 18, {1, 0.5});
     // A long name stops short of the time beside it: smaller, and cut if it must.
     const double room = timeRight - time->width() - textGap - textLeft;
     const auto fitted = [&](const QString& content, double y, double size, double smallest) {
-        engine::Text* made = text(content, {textLeft, y}, size, engine::leftMiddle);
-        for (double smaller = size - 1; made->width() > room && smaller >= smallest; --smaller) {
-            made->remove();
-            made = text(content, {textLeft, y}, smaller, engine::leftMiddle);
-        }
-        fitInto(*made, room);
+        // A text is laid out at one size and scaled, so its width follows its size: one
+        // measure tells the largest size that fits.
+        const double wide = engine::textWidth(content, fonts.fontR(size));
+        double shown = size;
+        while (shown > smallest && wide * shown / size > room)
+            --shown;
+        text(engine::elided(content, fonts.fontR(shown), room), {textLeft, y}, shown,
+             engine::leftMiddle);
     };
     fitted(event.name, 55 + shift, 16, 12);
     fitted(event.city, 75 + shift, 12, 10);

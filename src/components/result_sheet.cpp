@@ -9,8 +9,6 @@
 #include "platform/alerts.h"
 #include "shell/fonts.h"
 
-#include <QFontMetricsF>
-
 namespace components {
 namespace {
 
@@ -33,15 +31,22 @@ const Circle overallRank{"resultCirlceOverallRank.png", {160, 195}, "Overall Ran
 const Circle ageRank{"resultCirlceAge.png", {70, 185}, "Age Rank", 12, {70, 230}};
 const Circle genderRank{"resultCirlceGender.png", {250, 185}, "Gender Rank", 12, {250, 230}};
 
-/// `font`, smaller if need be for `text` to fit `width` points: a long name stays whole.
-engine::Font fitted(engine::Font font, const QString& text, double width)
+/// A text that fits its width.
+struct Fitted {
+    QString text;
+    engine::Font font;
+};
+
+/// `text` in `font`, smaller if need be to fit `width` points: a long name stays whole. One
+/// longer than any name would shrink past reading; it is cut at the smallest size instead.
+Fitted fitted(engine::Font font, const QString& text, double width)
 {
-    constexpr double magnified = 16; // As texts are laid out.
-    const double wide =
-        QFontMetricsF(engine::toQFont(font, magnified)).horizontalAdvance(text) / magnified;
-    if (wide > width)
-        font.size = std::floor(font.size * width / wide * 4) / 4;
-    return font;
+    constexpr double smallest = 6;
+    const double wide = engine::textWidth(text, font);
+    if (wide <= width)
+        return {text, font};
+    font.size = std::max(smallest, std::floor(font.size * width / wide * 4) / 4);
+    return {engine::elided(text, font, width), font};
 }
 
 /// The centre of a rank's upper line; the lower one is 20 points below.
@@ -73,10 +78,8 @@ ResultSheet::ResultSheet(engine::Group& parent, const shell::Fonts& fonts, platf
                  .font = fonts.fontR(12),
                  .colour = grey,
                  .alpha = 0.5});
-    parent.text({.text = spec.name,
-                 .at = {160, 90},
-                 .font = fitted(fonts.fontR(18), spec.name, 300),
-                 .colour = grey});
+    const Fitted name = fitted(fonts.fontR(18), spec.name, 300);
+    parent.text({.text = name.text, .at = {160, 90}, .font = name.font, .colour = grey});
     uploadBar_ = &parent.button({.id = "Photo Badge 1",
                                  .at = {160, 452.5},
                                  .size = {320, 62.5},
@@ -96,10 +99,8 @@ void ResultSheet::drawCircles(const shell::RaceResult& result, const ResultSheet
         content.text({.text = shown, .at = at, .font = fonts_.fontR(size), .colour = grey});
     };
 
-    content.text({.text = spec.eventName,
-                  .at = {160, 10},
-                  .font = fitted(fonts_.fontR(15), spec.eventName, 300),
-                  .colour = grey});
+    const Fitted eventName = fitted(fonts_.fontR(15), spec.eventName, 300);
+    content.text({.text = eventName.text, .at = {160, 10}, .font = eventName.font, .colour = grey});
     content.rect({.at = {160, 25}, .size = {285, 1}, .fill = Qt::black, .alpha = 0.3});
     for (const Circle* circle : {&time, &pace, &split, &overallRank, &ageRank, &genderRank}) {
         content.image({.image = circle->image, .at = circle->centre, .size = {75, 75}});

@@ -18,6 +18,16 @@ Font atLayoutSize(Font font)
     return font;
 }
 
+/// More characters than any line on a phone's screen holds. A text is measured and cut by this
+/// much of it: the rest could not show, and the toolkit's widths overflow on a megabyte.
+constexpr qsizetype longestLine = 4096;
+
+/// From the laid-out font's pixels to the points of a text in `font`.
+double scaleOf(const Font& font)
+{
+    return std::max(font.size, 1 / magnification) / layoutSize / magnification;
+}
+
 } // namespace
 
 QFont toQFont(const Font& font, double magnified)
@@ -35,7 +45,7 @@ Text::Text(Group* parent, const TextSpec& spec)
       text_(spec.text),
       font_(spec.font),
       qfont_(toQFont(atLayoutSize(spec.font), magnification)),
-      scale_(std::max(spec.font.size, 1 / magnification) / layoutSize / magnification),
+      scale_(scaleOf(spec.font)),
       colour_(spec.colour),
       box_(spec.box),
       align_(spec.align)
@@ -43,6 +53,31 @@ Text::Text(Group* parent, const TextSpec& spec)
     setPos(spec.at);
     setAlpha(spec.alpha);
     measure();
+}
+
+double textWidth(const QString& text, const Font& font)
+{
+    return QFontMetricsF(toQFont(atLayoutSize(font), magnification))
+               .horizontalAdvance(text.left(longestLine)) *
+           scaleOf(font);
+}
+
+QString elided(const QString& text, const Font& font, double width)
+{
+    const QFontMetricsF metrics(toQFont(atLayoutSize(font), magnification));
+    const QString line = text.left(longestLine);
+    const double room = std::max(0.0, width) / scaleOf(font);
+    QString shown = metrics.elidedText(line, Qt::ElideRight, room);
+    if (shown.size() == line.size() && line.size() < text.size()) // It was cut all the same.
+        shown = metrics.elidedText(line + QChar(0x2026), Qt::ElideRight, room);
+    // A cut that falls after a blank leaves the blank out.
+    if (shown.size() < text.size() && shown.endsWith(QChar(0x2026))) {
+        qsizetype blanks = 0;
+        while (blanks + 1 < shown.size() && shown[shown.size() - 2 - blanks].isSpace())
+            ++blanks;
+        shown.remove(shown.size() - 1 - blanks, blanks);
+    }
+    return shown;
 }
 
 void Text::setText(const QString& text)

@@ -32,6 +32,12 @@ private:
     Qt::Alignment align_;
 };
 
+/// How wide `text` is in `font`, in points, as a `Text` lays it out.
+double textWidth(const QString& text, const Font& font);
+/// `text` cut short with an ellipsis to be no wider than `width` points in `font`, in one pass
+/// whatever its length; whole when it fits.
+QString elided(const QString& text, const Font& font, double width);
+
 /// The Qt font for `font`, at `magnified` times its size (text is laid out large and drawn
 /// scaled down, so that fractional sizes stay exact).
 QFont toQFont(const Font& font, double magnified = 1);

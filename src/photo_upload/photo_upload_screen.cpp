@@ -91,9 +91,10 @@ void PhotoUploadScreen::picked(bool delivered)
     buildTaggingControls();
     // Decoded upright, at the width it is shown at, on a worker.
     const int pixels = qRound(engine::Stage::width * services_.stage.pixelsPerPoint());
-    decoder_.decode(services_.folders.temporary(pickedFile), {pixels, pixels},
-                    components::Fit::Width, lifetime_.token(),
-                    [this](const QImage& decoded) { showPhoto(decoded); });
+    decoder_.decode(
+        services_.folders.temporary(pickedFile), {pixels, pixels}, components::Fit::Width,
+        lifetime_.token(), [this](const QImage& decoded) { showPhoto(decoded); },
+        components::Formats::Any);
 }
 
 void PhotoUploadScreen::buildTaggingControls()

@@ -14,12 +14,14 @@ namespace {
 
 constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
-/// Makes `path` a folder that only this user can enter.
+/// Makes `path`, when it is missing, a folder that only this user can enter. A folder that is
+/// there already, or a link's target, keeps its mode: it may be shared on purpose.
 void makePrivateFolder(const QString& path)
 {
+    if (const QFileInfo found(path); found.exists() || found.isSymLink())
+        return;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QDir().mkdir(path, ownerOnly);
-    QFile::setPermissions(path, ownerOnly);
 }
 
 /// Makes `path` this user's private folder, unless something that is not ours already lies
@@ -49,7 +51,7 @@ Folders::Folders(const QString& root)
 {
     makePrivateFolder(root);
     for (const QString& folder : {documents_, temporary_, caches_})
-        QDir().mkpath(folder);
+        makePrivateFolder(folder);
 }
 
 Folders::Folders(QString documents, QString temporary, QString caches)

@@ -11,6 +11,8 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -35,9 +37,21 @@ QString failureText(QNetworkReply& reply)
 {
     if (reply.property(redirectRefused).toBool())
         return QStringLiteral("The server sent the request on to another address.");
+    if (endedBecause(reply) == tooLarge)
+        return QStringLiteral("The server sent more than a reply can hold.");
     if (reply.error() == QNetworkReply::OperationCanceledError)
         return QStringLiteral("The server did not answer in time.");
     return reply.errorString();
+}
+
+/// Whether `request` carries what only its own origin may see: a token, a signature. Only the
+/// type of its body is not.
+bool carriesCredentials(const QNetworkRequest& request)
+{
+    const QList<QByteArray> names = request.rawHeaderList();
+    return std::any_of(names.begin(), names.end(), [](const QByteArray& name) {
+        return name.compare("Content-Type", Qt::CaseInsensitive) != 0;
+    });
 }
 
 /// `asText`: the body is also wanted as text (a download's is not: it may be megabytes).
@@ -91,10 +105,10 @@ bool Download::isPending() const
     return state && !state->cancelled && (state->reply || state->writing);
 }
 
-Http::Http() : network_(std::make_unique<QNetworkAccessManager>())
+Http::Http(HttpLimits limits) : limits_(limits), network_(std::make_unique<QNetworkAccessManager>())
 {
     network_->setCookieJar(new NoCookies(network_.get()));
-    network_->setTransferTimeout(stallMilliseconds);
+    network_->setTransferTimeout(int(limits_.stallMilliseconds));
 }
 
 Http::~Http()
@@ -102,23 +116,24 @@ Http::~Http()
     writers_.waitForDone();
 }
 
-QNetworkReply* Http::send(const HttpRequest& request)
+QNetworkReply* Http::send(const HttpRequest& request, qint64 bodyBytes)
 {
-    const QNetworkRequest outgoing =
-        outgoingRequest(request, QNetworkRequest::UserVerifiedRedirectPolicy, stallMilliseconds);
+    const QNetworkRequest outgoing = outgoingRequest(
+        request, QNetworkRequest::UserVerifiedRedirectPolicy, limits_.stallMilliseconds);
 
     QNetworkReply* reply =
         request.body.isEmpty() && request.method != "POST" && request.method != "PUT"
             ? network_->sendCustomRequest(outgoing, request.method)
             : network_->sendCustomRequest(outgoing, request.method, request.body);
-    // A local name's "Host" header is ours as well, and names the host it was meant for.
-    const bool ownHeaders = !request.headers.empty() || outgoing.hasRawHeader("Host");
+    bound(*reply, limits_, bodyBytes);
+    // A local name's "Host" header names the host it was meant for, and no other.
+    const bool originBound = carriesCredentials(outgoing);
     QObject::connect(reply, &QNetworkReply::redirected, reply,
-                     [reply, url = outgoing.url(), ownHeaders](const QUrl& to) {
-                         // The app's headers (the token among them) stay with the origin they were
-                         // meant for, and nothing sent encrypted goes on in the clear.
+                     [reply, url = outgoing.url(), originBound](const QUrl& to) {
+                         // The app's credentials stay with the origin they were meant for, and
+                         // nothing sent encrypted goes on in the clear.
                          const bool downgrade = url.scheme() == "https" && to.scheme() != "https";
-                         if (downgrade || (ownHeaders && !sameOrigin(url, to))) {
+                         if (downgrade || (originBound && !sameOrigin(url, to))) {
                              reply->setProperty(redirectRefused, true);
                              reply->abort();
                          } else
@@ -141,7 +156,7 @@ void Http::connectAhead(const QByteArray& url)
 void Http::request(const HttpRequest& request, const engine::Lifetime& owner,
                    std::function<void(const HttpReply&)> handler)
 {
-    QNetworkReply* reply = send(request);
+    QNetworkReply* reply = send(request, limits_.replyBytes);
     auto guarded = owner.guard(std::move(handler));
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, guarded]() mutable {
         reply->deleteLater();
@@ -153,7 +168,7 @@ Download Http::download(const QByteArray& url, const QString& path, const engine
                         std::function<void(const DownloadResult&)> handler,
                         std::function<bool(const QByteArray&)> accept)
 {
-    QNetworkReply* reply = send({.method = "GET", .url = url});
+    QNetworkReply* reply = send({.method = "GET", .url = url}, limits_.downloadBytes);
     auto state = std::make_shared<Download::State>(Download::State{reply});
     auto guarded = owner.guard(std::move(handler));
     QObject::connect(reply, &QNetworkReply::finished, reply,

@@ -28,6 +28,24 @@ struct HttpRequest {
     QByteArray body{};
 };
 
+/// How far one exchange may go before the app ends it as a transport failure: far beyond a real
+/// reply (the largest leaderboard is under 6 MB, a 12-megapixel photo about 10 MB) and what the
+/// slowest phone network needs, so that only a broken or hostile server meets them.
+struct HttpLimits {
+    static constexpr qint64 megabyte = 1 << 20;
+    /// The body of a reply, and of a download.
+    qint64 replyBytes = 64 * megabyte;
+    qint64 downloadBytes = 64 * megabyte;
+    /// Without a byte moving either way.
+    qint64 stallMilliseconds = 30'000;
+    /// The whole exchange: after the grace it must have moved its bytes, both ways, at least at
+    /// the slowest rate, and it never takes longer than the whole. A server that sends a byte
+    /// now and then never stalls, but ends here.
+    qint64 graceMilliseconds = 60'000;
+    qint64 slowestBytesPerSecond = 4'096;
+    qint64 wholeMilliseconds = 600'000;
+};
+
 /// How an exchange ended.
 struct HttpReply {
     /// The exchange failed without a reply: no connection, no answer, cut short, refused.
@@ -71,11 +89,12 @@ private:
 };
 
 /// Asynchronous HTTP on the event thread. Replies reach their handler once, and only while the
-/// owner that asked lives. Certificates are verified; no cookie is kept or sent; a request that
-/// carries headers of its own is not followed to another origin; 30 s without progress fail it.
+/// owner that asked lives. Certificates are verified; no cookie is kept or sent; a redirect is
+/// not followed to another origin when the request carries a credential (any header of its own
+/// but "Content-Type"), nor from https to http; `HttpLimits` bound each exchange.
 class Http {
 public:
-    Http();
+    explicit Http(HttpLimits limits = {});
     ~Http();
     Http(const Http&) = delete;
     Http& operator=(const Http&) = delete;
@@ -94,13 +113,12 @@ public:
     /// the handshake. Nothing is sent on it until a request is.
     void connectAhead(const QByteArray& url);
 
-    static constexpr int stallMilliseconds = 30'000;
-
 private:
-    QNetworkReply* send(const HttpRequest& request);
+    QNetworkReply* send(const HttpRequest& request, qint64 bodyBytes);
     void save(std::shared_ptr<Download::State> state, QByteArray body, DownloadResult done,
               std::function<void(const DownloadResult&)> handler);
 
+    HttpLimits limits_;
     std::unique_ptr<QNetworkAccessManager> network_;
     QObject events_;      ///< Lives on the event thread: the writers' results are queued to it.
     QThreadPool writers_; // Last, so that its threads have ended before the rest goes.

@@ -17,7 +17,7 @@ namespace platform {
 
 struct PendingExchange::State {
     HttpRequest request;
-    qint64 stall = 0;
+    HttpLimits limits;
     QPointer<QObject> worker;
     std::atomic<bool> cancelled = false;
     /// Worker thread only.
@@ -56,9 +56,12 @@ ExchangeResult resultOf(QNetworkReply& reply, const HttpRequest& request)
         got.body = reply.readAll();
     if (failedWithoutReply(reply, got.code, got.body)) {
         result.isError = true;
-        result.errorMessage = reply.error() == QNetworkReply::OperationCanceledError
-                                  ? QStringLiteral("timeout")
-                                  : reply.errorString();
+        if (endedBecause(reply) == tooLarge)
+            result.errorMessage = QStringLiteral("reply too large");
+        else if (reply.error() == QNetworkReply::OperationCanceledError)
+            result.errorMessage = QStringLiteral("timeout");
+        else
+            result.errorMessage = reply.errorString();
         return result;
     }
     got.status = statusLine(reply, got.code);
@@ -66,20 +69,25 @@ ExchangeResult resultOf(QNetworkReply& reply, const HttpRequest& request)
     return result;
 }
 
-QNetworkReply* sendOn(QNetworkAccessManager& network, const HttpRequest& request, qint64 stall)
+QNetworkReply* sendOn(QNetworkAccessManager& network, const HttpRequest& request,
+                      const HttpLimits& limits)
 {
     const QNetworkRequest outgoing =
-        outgoingRequest(request, QNetworkRequest::ManualRedirectPolicy, int(stall));
+        outgoingRequest(request, QNetworkRequest::ManualRedirectPolicy, limits.stallMilliseconds);
 
+    QNetworkReply* reply = nullptr;
     if (request.method == "GET")
-        return network.get(outgoing);
-    if (request.method == "HEAD")
-        return network.head(outgoing);
-    if (request.method == "DELETE")
-        return network.deleteResource(outgoing);
-    if (request.method == "PUT" || request.method == "POST" || !request.body.isEmpty())
-        return network.sendCustomRequest(outgoing, request.method, request.body);
-    return network.sendCustomRequest(outgoing, request.method);
+        reply = network.get(outgoing);
+    else if (request.method == "HEAD")
+        reply = network.head(outgoing);
+    else if (request.method == "DELETE")
+        reply = network.deleteResource(outgoing);
+    else if (request.method == "PUT" || request.method == "POST" || !request.body.isEmpty())
+        reply = network.sendCustomRequest(outgoing, request.method, request.body);
+    else
+        reply = network.sendCustomRequest(outgoing, request.method);
+    bound(*reply, limits, limits.replyBytes);
+    return reply;
 }
 
 void finish(const std::shared_ptr<State>& state, ExchangeResult result)
@@ -136,7 +144,8 @@ std::shared_ptr<PendingExchange::State> HttpHelper::start(const HttpRequest& req
 {
     auto state = std::make_shared<State>();
     state->request = request;
-    state->stall = stall;
+    state->limits = limits_.whole;
+    state->limits.stallMilliseconds = stall;
     state->worker = worker_;
     return state;
 }
@@ -151,7 +160,7 @@ void HttpHelper::send(const std::shared_ptr<PendingExchange::State>& state)
             auto* network = worker->findChild<QNetworkAccessManager*>();
             if (!network)
                 network = new QNetworkAccessManager(worker);
-            QNetworkReply* reply = sendOn(*network, state->request, state->stall);
+            QNetworkReply* reply = sendOn(*network, state->request, state->limits);
             state->reply = reply;
             QObject::connect(reply, &QNetworkReply::finished, worker, [state, reply] {
                 reply->deleteLater();

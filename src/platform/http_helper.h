@@ -47,20 +47,26 @@ private:
     std::weak_ptr<State> state_;
 };
 
+/// How far the helper's exchanges may go.
+struct HelperLimits {
+    /// How long each form waits while nothing moves, in milliseconds.
+    qint64 heldStall;
+    qint64 idle;
+    /// The size of a reply and the whole exchange's time; their stall is the two above.
+    HttpLimits whole{};
+};
+
 /// The HTTP request helper: one exchange per call, on a connection of a worker thread. A redirect
 /// is a reply like any other, and no cookie is kept or sent.
 ///
 /// The blocking form holds the event thread until the exchange ends: no touch, timer or reply
 /// handler of the app runs meanwhile, only `whileHeld`, every frame, which repaints the window
 /// and turns the activity indicator. The form with a callback hands its result to the event
-/// thread. Either gives up with "timeout" when nothing has moved for its limit.
+/// thread. Either gives up with "timeout" when nothing has moved for its limit, or when the
+/// exchange as a whole has gone on too long; a reply larger than its limit fails it too.
 class HttpHelper {
 public:
-    /// How long each form waits while nothing moves, in milliseconds.
-    struct Limits {
-        qint64 heldStall;
-        qint64 idle;
-    };
+    using Limits = HelperLimits;
     static constexpr Limits standardLimits{.heldStall = 30'000, .idle = 10'000};
     using WhileHeld = std::function<void()>;
 

@@ -63,7 +63,6 @@ EventList::EventList(shell::Services& services, engine::Group& listGroup,
     regionRectangle_ =
         &listGroup_.rect({.at = {160, 25}, .size = {320, 60}, .fill = engine::rgb(55, 110, 171)});
     makeTitle();
-    revealFades();
     trevaneLogo999_ =
         &listGroup_.text({.text = inspireText.text() == pastTitle ? upcomingTitle : pastTitle,
                           .at = {160, 45},
@@ -83,15 +82,14 @@ engine::ScrollView& EventList::makeScroll(double top)
         .background = Qt::white,
         .listener = [this](const engine::Touch& touch) { return eventListListener(touch, 0); },
     });
-    eventListScroll_->onMove([this] { revealFades(); });
+    eventListScroll_->onMove([this] { showRows(); });
     return *eventListScroll_;
 }
 
 void EventList::showRegion(std::vector<shell::EventSummary> events)
 {
     // The old view goes with the rows it held, the past rows moving on to the new one.
-    std::erase_if(pendingFades_,
-                  [&](const PendingFade& fade) { return fade.rows == upcomingRows_; });
+    upcomingList_ = {};
     engine::ScrollView& old = *eventListScroll_;
     engine::ScrollView& scroll = makeScroll(90);
     // Under the title band and the region's button.
@@ -104,7 +102,6 @@ void EventList::showRegion(std::vector<shell::EventSummary> events)
     if (showsPast())
         switchList();
     buildRows(*upcomingRows_, upcoming_, services_.clock.now());
-    revealFades();
 }
 
 void EventList::makeTitle()
@@ -139,51 +136,96 @@ void EventList::emptyMessage(engine::Group& rows, const QString& text)
 void EventList::buildRows(engine::Group& rows, const std::vector<shell::EventSummary>& events,
                           qint64 startedAt)
 {
-    const shell::Fonts& fonts = services_.fonts;
-    // Fades start at alpha 0: each of the kind "ms after ms times the row number". They run
-    // only once their row is in sight, as if they had started with the list.
-    auto fadeIn = [this, &rows, startedAt](engine::Node& node, qint64 step, int row) {
-        node.setAlpha(0);
-        pendingFades_.push_back({&node, &rows, step, row, startedAt});
-    };
-    for (int row = 1; row <= int(events.size()); ++row) {
-        const shell::EventSummary& event = events[std::size_t(row - 1)];
-        const double top = rowPitch * (row - 1);
-        const double lift = row == 1 ? -2.5 : 0; // The first row sits a little higher.
-        if (row > 1)
-            rows.line({.from = {10, top - 24.5}, .to = {310, top - 24.5}, .alpha = 0.5});
-        auto& disc =
-            rows.image({.image = "blueCircle.png", .at = {34, top + 15 + lift}, .size = {45, 45}});
-        if (row > 1)
-            fadeIn(disc, 500, row);
-        auto& hit = rows.rect({.at = {160, top + 30}, .size = {320, 60}, .alpha = 0.01});
-        hit.setId(QString::number(row));
-        hit.onTouch(
-            [this, row](const engine::Touch& touch) { return eventListListener(touch, row); });
-        rows.image({.image = "tArrow.png", .at = {302.5, top + 15}, .size = {20, 20}});
-        fadeIn(rows.text({.text = shell::getMonthFunction(event.timeStartLocal),
-                          .at = {35, top + 7.5 + lift},
-                          .font = fonts.fontR(10),
-                          .colour = rowText}),
-               500, row);
-        fadeIn(rows.text({.text = event.timeStartLocal.mid(3, 2),
-                          .at = {35, top + 20 + lift},
-                          .font = fonts.fontR(16),
-                          .colour = rowText}),
-               300, row);
-        fadeIn(rows.text({.text = event.name,
-                          .at = {62.5, top + 7.5 + lift},
-                          .font = fonts.fontR(16),
-                          .colour = rowText,
-                          .anchor = engine::leftMiddle}),
-               300, row);
-        fadeIn(rows.text({.text = cityLine(event),
-                          .at = {60, top + 22.5 + lift},
-                          .font = fonts.fontR(12),
-                          .colour = rowText,
-                          .anchor = engine::leftMiddle}),
-               500, row);
+    ListRows& list = rowsOf(rows);
+    for (const auto& [row, group] : list.made)
+        group->remove();
+    list = {.group = &rows, .events = &events, .startedAt = startedAt};
+    showRows();
+}
+
+void EventList::showRows()
+{
+    for (ListRows* list : {&upcomingList_, &pastList_})
+        showRows(*list);
+    // The list on show is as long as all its rows, made or not.
+    const ListRows& shown = upcomingRows_->alpha() > 0 ? upcomingList_ : pastList_;
+    const int count = shown.events ? int(shown.events->size()) : 0;
+    eventListScroll_->setScrollSize({600, std::max(800.0, rowPitch * (count - 1) + 60)});
+}
+
+void EventList::showRows(ListRows& list)
+{
+    // The hidden list shows nothing and takes no touches: its rows stay as they are.
+    if (!list.group || list.group->alpha() == 0)
+        return;
+    const int count = list.events ? int(list.events->size()) : 0;
+    // The part of the content in sight: the view starts under the title band, the screen ends at
+    // its bottom. A row is made as it comes into sight, and its fades start then.
+    const double top = eventListScroll_->contentOffset().y() - 20;
+    const double bottom = top + 480 - eventListScroll_->y();
+    const int first = std::max(1, int(std::ceil(top / rowPitch)));
+    const int last = std::min(count, int(std::floor(bottom / rowPitch)) + 1);
+    for (auto made = list.made.begin(); made != list.made.end();) {
+        if (made->first < first || made->first > last) {
+            made->second->remove();
+            made = list.made.erase(made);
+        } else {
+            ++made;
+        }
     }
+    for (int row = first; row <= last; ++row)
+        if (!list.made.contains(row)) {
+            engine::Group& group = list.group->group();
+            list.made.emplace(row, &group);
+            makeRow(group, (*list.events)[std::size_t(row - 1)], row, list.startedAt);
+        }
+}
+
+void EventList::makeRow(engine::Group& rows, const shell::EventSummary& event, int row,
+                        qint64 startedAt)
+{
+    const shell::Fonts& fonts = services_.fonts;
+    // Fades start at alpha 0: each of the kind "ms after ms times the row number", counted from
+    // the list's start, so that a row made late shows what it would have shown by now.
+    auto fadeIn = [this, startedAt, row](engine::Node& node, qint64 step) {
+        node.setAlpha(0);
+        services_.stage.animate(
+            node, {.alpha = 1.0, .time = step, .delay = step * row, .startedAt = startedAt});
+    };
+    const double top = rowPitch * (row - 1);
+    const double lift = row == 1 ? -2.5 : 0; // The first row sits a little higher.
+    if (row > 1)
+        rows.line({.from = {10, top - 24.5}, .to = {310, top - 24.5}, .alpha = 0.5});
+    auto& disc =
+        rows.image({.image = "blueCircle.png", .at = {34, top + 15 + lift}, .size = {45, 45}});
+    if (row > 1)
+        fadeIn(disc, 500);
+    auto& hit = rows.rect({.at = {160, top + 30}, .size = {320, 60}, .alpha = 0.01});
+    hit.setId(QString::number(row));
+    hit.onTouch([this, row](const engine::Touch& touch) { return eventListListener(touch, row); });
+    rows.image({.image = "tArrow.png", .at = {302.5, top + 15}, .size = {20, 20}});
+    fadeIn(rows.text({.text = shell::getMonthFunction(event.timeStartLocal),
+                      .at = {35, top + 7.5 + lift},
+                      .font = fonts.fontR(10),
+                      .colour = rowText}),
+           500);
+    fadeIn(rows.text({.text = event.timeStartLocal.mid(3, 2),
+                      .at = {35, top + 20 + lift},
+                      .font = fonts.fontR(16),
+                      .colour = rowText}),
+           300);
+    fadeIn(rows.text({.text = event.name,
+                      .at = {62.5, top + 7.5 + lift},
+                      .font = fonts.fontR(16),
+                      .colour = rowText,
+                      .anchor = engine::leftMiddle}),
+           300);
+    fadeIn(rows.text({.text = cityLine(event),
+                      .at = {60, top + 22.5 + lift},
+                      .font = fonts.fontR(12),
+                      .colour = rowText,
+                      .anchor = engine::leftMiddle}),
+           500);
 }
 
 bool EventList::eventListListener(const engine::Touch& touch, int row)
@@ -195,24 +237,6 @@ bool EventList::eventListListener(const engine::Touch& touch, int row)
         openRace_(showsPast(), row);
     }
     return true;
-}
-
-void EventList::revealFades()
-{
-    // The part of the content in sight: the view starts under the title band, the screen ends at
-    // its bottom.
-    const double top = eventListScroll_->contentOffset().y() - 20;
-    const double bottom = top + 480 - eventListScroll_->y();
-    std::erase_if(pendingFades_, [&](const PendingFade& fade) {
-        const double rowTop = rowPitch * (fade.row - 1);
-        if (fade.rows->alpha() == 0 || rowTop > bottom || rowTop + rowPitch < top)
-            return false;
-        services_.stage.animate(*fade.node, {.alpha = 1.0,
-                                             .time = fade.step,
-                                             .delay = fade.step * fade.row,
-                                             .startedAt = fade.startedAt});
-        return true;
-    });
 }
 
 void EventList::buildPastRows()
@@ -236,7 +260,7 @@ void EventList::switchList()
     upcomingRows_->setAlpha(toPast ? 0 : 1);
     pastRows_->setAlpha(toPast ? 1 : 0);
     trevaneLogo999_->setText(toPast ? pastTitle : upcomingTitle);
-    revealFades();
+    showRows();
 }
 
 } // namespace race_hub

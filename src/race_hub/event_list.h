@@ -5,6 +5,7 @@
 #include "shell/services.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -57,23 +58,32 @@ public:
 
 private:
     engine::ScrollView& makeScroll(double top);
+    /// Lays `events` out in `rows`: their rows are made as they come into sight.
     void buildRows(engine::Group& rows, const std::vector<shell::EventSummary>& events,
                    qint64 startedAt);
+    /// Row `row` (from 1) of `events`, with its fades as they stand, counted from `startedAt`.
+    void makeRow(engine::Group& group, const shell::EventSummary& event, int row, qint64 startedAt);
     void emptyMessage(engine::Group& rows, const QString& text);
     /// The past list is built when it first shows: until then the upcoming list is all there
     /// is to see, and the start-up paints it sooner. Its fades count from the list's start.
     void buildPastRows();
     bool eventListListener(const engine::Touch& touch, int row);
-    /// Starts the fades of the rows that have come into sight.
-    void revealFades();
+    /// Makes the rows of the list on show that are in sight, or nearly, and drops the others.
+    void showRows();
 
-    struct PendingFade {
-        engine::Node* node;
-        engine::Group* rows;
-        qint64 step;
-        int row;
-        qint64 startedAt;
+    /// One list's rows: only those in sight exist.
+    struct ListRows {
+        engine::Group* group = nullptr;
+        const std::vector<shell::EventSummary>* events = nullptr;
+        qint64 startedAt = 0;
+        /// Each row's own group, by row number from 1.
+        std::map<int, engine::Group*> made;
     };
+    void showRows(ListRows& list);
+    ListRows& rowsOf(engine::Group& group)
+    {
+        return &group == pastRows_ ? pastList_ : upcomingList_;
+    }
 
     shell::Services& services_;
     engine::Group& listGroup_;
@@ -88,7 +98,8 @@ private:
     engine::Rect* regionRectangle_ = nullptr;
     qint64 createdAt_;
     bool pastBuilt_ = false;
-    std::vector<PendingFade> pendingFades_;
+    ListRows upcomingList_;
+    ListRows pastList_;
     /// The row under the finger: a tap opens its race, a drag scrolls the list.
     engine::TapRule rowTap_;
 };

@@ -7,8 +7,6 @@
 #include "engine/text.h"
 #include "shell/fonts.h"
 
-#include <QFontMetricsF>
-
 namespace race_hub {
 namespace {
 
@@ -25,15 +23,6 @@ constexpr double viewTop = 92.5;
 constexpr double viewHeight = 400;
 constexpr double barTop = 452.5 - 62.5 / 2;
 constexpr double bottomInset = viewTop + viewHeight - barTop;
-
-/// `text` cut short with an ellipsis to `width` points, so that a long name never runs into the
-/// time beside it.
-QString elided(const QString& text, const engine::Font& font, double width)
-{
-    constexpr double magnified = 16; // As texts are laid out.
-    return QFontMetricsF(engine::toQFont(font, magnified))
-        .elidedText(text, Qt::ElideRight, std::max(0.0, width) * magnified);
-}
 
 } // namespace
 
@@ -98,7 +87,7 @@ void LeaderboardRows::makeRow(engine::Group& row, int index)
         QString::number(index + 1) + "      " + result.firstname + ' ' + result.lastname;
     // The age follows the name 5 points on, and keeps 6 points from the time.
     const double room = 300 - time.width() - 6 - age.width() - 5 - 20;
-    auto& nameText = row.text({.text = elided(name, fonts_.fontR(12), room),
+    auto& nameText = row.text({.text = engine::elided(name, fonts_.fontR(12), room),
                                .at = {20, textY},
                                .font = fonts_.fontR(12),
                                .anchor = engine::leftMiddle});

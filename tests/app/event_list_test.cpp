@@ -1,5 +1,6 @@
 #include "engine/button.h"
 #include "engine/scroll_view.h"
+#include "engine/text.h"
 #include "race_hub/event_list.h"
 #include "race_hub/race_hub.h"
 #include "race_hub/race_page.h"
@@ -157,6 +158,66 @@ TEST(EventList, ScrollsToItsLastRow)
     EXPECT_GT(scroll.contentOffset().y(), 0);
     EXPECT_LE(rowTop + 60, 480 + 0.5);
     EXPECT_FALSE(harness.clock().nextDue());
+}
+
+/// The nodes under `group`, at any depth.
+int nodesUnder(const QGraphicsItem& group)
+{
+    int count = 0;
+    for (const QGraphicsItem* child : group.childItems())
+        count += 1 + nodesUnder(*child);
+    return count;
+}
+
+/// The text node under `group` that reads `content`, or null.
+const engine::Text* textUnder(const QGraphicsItem& group, const QString& content)
+{
+    for (const QGraphicsItem* child : group.childItems()) {
+        if (const auto* text = dynamic_cast<const engine::Text*>(child);
+            text && text->text() == content)
+            return text;
+        if (const engine::Text* found = textUnder(*child, content))
+            return found;
+    }
+    return nullptr;
+}
+
+TEST(EventList, AHundredThousandEventsMakeOnlyTheRowsInSight)
+{
+    constexpr int events = 100'000;
+    QJsonArray upcoming;
+    for (int index = 1; index <= events; ++index)
+        upcoming << QJsonObject{{"id", 5000 + index},
+                                {"name", "Event " + QString::number(index)},
+                                {"city", "Town"},
+                                {"timeStartLocal", "03/09/2027 07:30"}};
+    AppHarness harness;
+    harness.standIns.backend().answer("time=1", demo::jsonListReply(upcoming));
+    ASSERT_TRUE(harness.startInHub());
+    harness.settle(4000);
+    race_hub::EventList& list = hub(harness).eventList();
+    EXPECT_TRUE(harness.visibleText("Event 6"));
+    EXPECT_FALSE(harness.visibleText("Event 7"));
+    const int inSight = nodesUnder(list.upcomingRows());
+    EXPECT_LE(inSight, 6 * 9);
+
+    // Far down the list, the rows there are made, as many as before, and a tap opens that event.
+    auto& scroll = list.eventListScroll();
+    scroll.scrollTo({0, 80.0 * 70'000});
+    harness.settle(4000);
+    // Its fades are timed as ever: this far down they start hours after the list.
+    const engine::Text* far = textUnder(list.upcomingRows(), "Event 70001");
+    ASSERT_TRUE(far);
+    EXPECT_EQ(far->alpha(), 0);
+    EXPECT_TRUE(far->isVisible());
+    EXPECT_FALSE(textUnder(list.upcomingRows(), "Event 6"));
+    EXPECT_LE(nodesUnder(list.upcomingRows()), 7 * 9) << "a screen of rows, and one in part";
+    harness.tap({160, 55 + 20 + 30});
+    ASSERT_TRUE(harness.until(
+        [&] { return !harness.standIns.backend().requests("events/details/75001").isEmpty(); }));
+
+    // The list is as long as all its rows: its last row can be brought into sight.
+    EXPECT_GE(scroll.extent().height(), 80.0 * (events - 1) + 60);
 }
 
 struct SwitchCase {

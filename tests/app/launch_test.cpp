@@ -103,6 +103,8 @@ TEST_P(LaunchFailures, StopUnderTheCoverWithWhoops)
 {
     const FailureCase& row = GetParam();
     AppHarness harness;
+    harness.httpLimits = testing_support::smallHttpLimits;
+    harness.httpLimits.replyBytes = platform::HttpLimits::megabyte; // Met at once on loopback.
     harness.standIns.backend().answer(row.failing, row.reply);
     harness.start();
     ASSERT_TRUE(harness.until([&] { return harness.alerts().isShowing(); }));
@@ -132,7 +134,19 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"UpcomingCutShort", "time=1", {.body = "[{", .cutShort = true}, 2, true, ""},
         FailureCase{"PastNotJson", "time=0", demo::htmlReply("<h1>Bad gateway</h1>", 502), 1, false,
                     "The event server sent something that is not a list of events. Please try "
-                    "again later."}),
+                    "again later."},
+        FailureCase{"PastWithoutEnd",
+                    "time=0",
+                    {.body = "[{},", .endless = true},
+                    1,
+                    false,
+                    "The server sent more than a reply can hold."},
+        FailureCase{"UpcomingAByteASecond",
+                    "time=1",
+                    {.body = "[]", .trickleMilliseconds = 1000},
+                    2,
+                    true,
+                    "The server did not answer in time."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Launch, MenuButtonDoesNothingUnderTheCover)

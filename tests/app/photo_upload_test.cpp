@@ -145,6 +145,7 @@ class NoticeReplies : public UploadTest, public ::testing::WithParamInterface<No
 TEST_P(NoticeReplies, DecideWhatTheUserSees)
 {
     const NoticeCase& row = GetParam();
+    harness.httpLimits = testing_support::smallHttpLimits;
     start(row.spins);
     backend().answer("raceimages/api", row.reply);
     open();
@@ -185,7 +186,9 @@ INSTANTIATE_TEST_SUITE_P(, NoticeReplies, ::testing::Values(
     NoticeCase{"AGrantThatCannotBeSavedIsNotTold",  "0", registered,                                 false, "",                         "0"},
     NoticeCase{"ACountThatIsNeitherShowsNothing",   "2", registered,                                 true,  std::nullopt,               "2"},
     NoticeCase{"AnErrorStatusShowsNothing",         "0", demo::jsonReply({{"error", "InvalidImage"}}, 400), true, std::nullopt,       "0"},
-    NoticeCase{"ANoticeCutShortShowsNothing",       "0", {.body = "{}", .cutShort = true},           true,  std::nullopt,               "0"}),
+    NoticeCase{"ANoticeCutShortShowsNothing",       "0", {.body = "{}", .cutShort = true},           true,  std::nullopt,               "0"},
+    NoticeCase{"ANoticeWithoutEndShowsNothing",     "0", {.body = "{}", .endless = true},            true,  std::nullopt,               "0"},
+    NoticeCase{"ANoticeAByteAtATimeShowsNothing",   "0", {.body = "{}", .trickleMilliseconds = 50},  true,  std::nullopt,               "0"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

@@ -1,7 +1,9 @@
 #include "account_steps.h"
 #include "components/own_photo_detail.h"
 #include "components/photo_tile.h"
+#include "components/profile_result_page.h"
 #include "components/profile_results.h"
+#include "components/result_sheet.h"
 #include "components/share_bar.h"
 #include "engine/clock.h"
 #include "engine/image.h"
@@ -13,6 +15,11 @@
 #include "support/log_capture.h"
 #include "support/taps.h"
 #include "support/tiles.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -115,6 +122,91 @@ TEST(Profile, ADragOnARowScrollsAndATapOpensThatRowsResult)
     ASSERT_TRUE(hub->profileResult()) << "the tap opened no result";
     EXPECT_TRUE(
         harness.until([&] { return harness.visibleText("Six Bridges Festival") != nullptr; }));
+}
+
+/// The texts in `group`, at any depth, that begin with `head`.
+QList<engine::Text*> textsStarting(engine::Group& group, const QString& head)
+{
+    QList<engine::Text*> found;
+    for (QGraphicsItem* item : group.childItems()) {
+        if (auto* text = dynamic_cast<engine::Text*>(item); text && text->text().startsWith(head))
+            found << text;
+        if (auto* inner = dynamic_cast<engine::Group*>(item))
+            found << textsStarting(*inner, head);
+    }
+    return found;
+}
+
+TEST(Profile, ServerTextsOfAHundredThousandCharactersAreCutToTheRowInOnePass)
+{
+    constexpr int length = 100'000;
+    const auto longText = [](const char* word) {
+        return QString(word).repeated(length / int(qstrlen(word)));
+    };
+    AppHarness harness;
+    harness.standIns.backend().intercept([&](const demo::Request& request, demo::Reply normal) {
+        if (!request.target.contains("me/short"))
+            return normal;
+        QJsonObject summary = QJsonDocument::fromJson(normal.body).object();
+        summary["firstname"] = "Alex";
+        summary["lastname"] = longText("Longname ");
+        QJsonArray results = summary["results"].toArray();
+        QJsonObject first = results[0].toObject(), second = results[1].toObject();
+        QJsonObject event = first["event"].toObject();
+        event["name"] = longText("Marathon ");
+        event["city"] = longText("Springfield ");
+        first["event"] = event;
+        second["timeofficialdisplay"] = longText("9");
+        results[0] = first;
+        results[1] = second;
+        summary["results"] = results;
+        normal.body = QJsonDocument(summary).toJson(QJsonDocument::Compact);
+        return normal;
+    });
+    QElapsedTimer took;
+    took.start();
+    ASSERT_TRUE(openProfile(harness, demoAccount));
+    ProfileResults& results = *profile(harness).results();
+    engine::Group& content = results.ProfileListScrollGroup().content();
+
+    // Each long text ends in an ellipsis, within the row, at the row's smallest size.
+    struct Cut {
+        const char* head;
+        double right;
+        double size;
+    };
+    for (const Cut& cut :
+         {Cut{"Marathon", 270, 12}, Cut{"Springfield", 270, 10}, Cut{"9999", 270, 18}}) {
+        SCOPED_TRACE(cut.head);
+        const QList<engine::Text*> found = textsStarting(content, cut.head);
+        ASSERT_EQ(found.size(), 1);
+        const engine::Text& text = *found.front();
+        EXPECT_TRUE(text.text().endsWith(QChar(0x2026)));
+        EXPECT_LT(text.text().size(), 60);
+        EXPECT_EQ(text.font().size, cut.size);
+        EXPECT_GE(text.mapRectToItem(&content, text.boundingRect()).left(), 62.5 - 0.01);
+        EXPECT_LE(text.mapRectToItem(&content, text.boundingRect()).right(), cut.right + 0.01);
+    }
+    // The name beside the cut time has no room left.
+    EXPECT_TRUE(harness.visibleText(demo::sample::smallRace.name) == nullptr);
+
+    // The result page shows the user's long name cut to its band, small as a name may be.
+    harness.tap(onScreen(results, {160, 230}));
+    const auto* hub = dynamic_cast<race_hub::RaceHub*>(harness.services().scenes.find("races"));
+    ASSERT_TRUE(hub->profileResult());
+    ASSERT_TRUE(harness.until([&] { return hub->profileResult()->sheet() != nullptr; }));
+    QList<engine::Text*> onSheet;
+    for (QGraphicsItem* item : harness.stage().items())
+        if (auto* text = dynamic_cast<engine::Text*>(item);
+            text && !text->isRemoved() && text->text().startsWith("Alex Longname") &&
+            text->pos() == QPointF(160, 90))
+            onSheet << text;
+    ASSERT_EQ(onSheet.size(), 1);
+    EXPECT_TRUE(onSheet.front()->text().endsWith(QChar(0x2026)));
+    EXPECT_LE(onSheet.front()->width(), 300.01);
+    EXPECT_EQ(onSheet.front()->font().size, 6);
+    // Quadratic cutting took seconds at this length, and minutes at ten times it.
+    EXPECT_LT(took.elapsed(), 20'000);
 }
 
 TEST(Profile, AFoundResultRetitlesThePanelUntilTheMenuOpensItAgain)

@@ -117,4 +117,35 @@ TEST(PhotoDecoding, TakesOnlyImagesThatMayBeDecoded)
     }
 }
 
+const QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="48">)"
+                       R"(<circle cx="20" cy="20" r="10" fill="red"/></svg>)";
+/// A GIF of one white pixel.
+const QByteArray gif = QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000"
+                                           "002c00000000010001000002024401003b");
+
+TEST(PhotoDecoding, ARacePhotoIsOnlyAJpegOrAPngWhileTheUsersOwnMayBeAnyImage)
+{
+    const QImage image = bands({64, 48}, {red});
+    // clang-format off
+    const std::vector<std::pair<const char*, QByteArray>> others = {
+        {"an SVG drawing", svg},
+        {"a GIF",          gif},
+        {"an icon",        demo::encodeImage(image, "ICO")},
+        {"a bitmap",       demo::encodeImage(image, "BMP")},
+    };
+    // clang-format on
+    QTemporaryDir folder;
+    const QString path = folder.filePath("image1.png");
+    for (const auto& [what, content] : others) {
+        SCOPED_TRACE(what);
+        ASSERT_FALSE(content.isEmpty());
+        EXPECT_FALSE(components::isPhoto(content));
+        ASSERT_TRUE(platform::writeBytes(path, content));
+        EXPECT_TRUE(decodePhoto(path, {32, 32}, Fit::Fill).isNull());
+        // The toolkit could read it: the refusal is the format's, not the file's.
+        EXPECT_EQ(decodePhoto(path, {32, 32}, Fit::Fill, components::Formats::Any).size(),
+                  QSize(32, 32));
+    }
+}
+
 } // namespace

@@ -33,7 +33,8 @@ protected:
     engine::Clock clock;
     engine::Art art{QStringLiteral(RACEAPP_SOURCE_DIR) + "/images"};
     engine::Stage stage{clock, art, Qt::white};
-    platform::Http http;
+    /// A photo without end stops far sooner than at the app's own limit.
+    platform::Http http{{.downloadBytes = 4 * platform::HttpLimits::megabyte}};
     demo::Server server;
     components::PhotoCache cache{folder.path()};
     components::PhotoDecoder decoder;

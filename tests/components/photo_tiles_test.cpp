@@ -154,6 +154,9 @@ TEST_F(PhotoTilesTest, AFailedDownloadLeavesNoFileAndNoTile)
         {"an HTML page",      demo::htmlReply("<html><body>Sign in first</body></html>")},
         {"cut short",         {.body = good, .contentType = "image/jpeg", .cutShort = true}},
         {"30000 x 30000",     {.body = claimingSize(good, {30'000, 30'000}), .contentType = "image/jpeg"}},
+        {"a drawing",         {.body = R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"/>)", .contentType = "image/jpeg"}},
+        {"an animation",      {.body = QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b"), .contentType = "image/jpeg"}},
+        {"a photo without end", {.body = good, .contentType = "image/jpeg", .endless = true}},
     };
     // clang-format on
     components::TileSlots grid(screen);

@@ -3,7 +3,9 @@
 // megabyte, too long to keep: a pass that is quadratic in them takes hours, and the test's
 // timeout fails it.
 
+#include "components/photo_decoding.h"
 #include "decoders.h"
+#include "engine/text.h"
 #include "event_day/legacy_records.h"
 #include "event_day/standing.h"
 #include "photo_upload/bucket_listing.h"
@@ -52,6 +54,33 @@ TEST(FuzzCorpus, LegacyRepliesDecode)
 TEST(FuzzCorpus, WebPagesBecomeText)
 {
     replay("html_text", fuzz::htmlText);
+}
+
+TEST(FuzzCorpus, PhotoContentsAreJudged)
+{
+    replay("photo_content", fuzz::photoContent);
+}
+
+TEST(FuzzCorpus, AMegabyteDrawingOrAnimationIsNoPhoto)
+{
+    QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="9000" height="9000">)";
+    while (svg.size() < megabyte)
+        svg += R"(<circle cx="50" cy="50" r="40"/>)";
+    const QByteArray gif = "GIF89a" + QByteArray(megabyte, '\x01');
+    for (const QByteArray& content : {svg + "</svg>", gif, QByteArray("\xff\xd8") + svg}) {
+        EXPECT_FALSE(components::isPhoto(content));
+        EXPECT_TRUE(components::photoFormat(content).isEmpty());
+    }
+}
+
+TEST(FuzzCorpus, AMegabyteOfTextIsCutToARowInOnePass)
+{
+    const engine::Font font{.family = "Sans", .size = 16};
+    for (const QString& text : {QString(megabyte, 'W'), repeated("Marathon "), repeated(" ")}) {
+        const QString shown = engine::elided(text, font, 200);
+        EXPECT_LT(shown.size(), 100) << text.left(8).toStdString();
+        EXPECT_LE(engine::textWidth(shown, font), 200);
+    }
 }
 
 TEST(FuzzCorpus, AMegabyteOfNestedOrUnclosedTagsBecomesTextInOnePass)

@@ -1,5 +1,7 @@
 // A seeded monkey: taps, drags, types and answers alerts on every screen while the services
-// answer late, cut short, empty, with error pages or with values of the wrong type.
+// answer late, cut short, empty, with error pages, with values of the wrong type, with texts of
+// a hundred thousand characters, without end, a byte at a time, or with images that are no
+// photos.
 
 #include "engine/scenes.h"
 #include "platform/activity.h"
@@ -7,6 +9,7 @@
 #include "shell/screen_catalogue.h"
 #include "support/app_harness.h"
 
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -66,6 +69,52 @@ QJsonValue scrambled(const QJsonValue& value, QRandomGenerator& random)
     return value;
 }
 
+/// Makes a few of the strings in `value` a hundred thousand characters long.
+QJsonValue lengthened(const QJsonValue& value, QRandomGenerator& random, int& left)
+{
+    if (value.isString() && left > 0 && random.bounded(4) == 0) {
+        --left;
+        return value.toString().repeated(1 + 100'000 / std::max(1, int(value.toString().size())));
+    }
+    if (value.isArray()) {
+        QJsonArray array;
+        for (const QJsonValue& element : value.toArray())
+            array << lengthened(element, random, left);
+        return array;
+    }
+    if (value.isObject()) {
+        QJsonObject object;
+        const QJsonObject original = value.toObject();
+        for (auto it = original.begin(); it != original.end(); ++it)
+            object.insert(it.key(), lengthened(it.value(), random, left));
+        return object;
+    }
+    return value;
+}
+
+/// The JSON document of a reply's body rebuilt by `change`; other bodies as they are.
+template <typename Change>
+QByteArray rebuilt(const QByteArray& body, Change change)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    if (document.isNull())
+        return body;
+    const QJsonValue changed =
+        change(document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()));
+    return QJsonDocument::fromVariant(changed.toVariant()).toJson(QJsonDocument::Compact);
+}
+
+/// A drawing of many shapes, and an animation: images, but no photos.
+QByteArray drawing()
+{
+    QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4000" height="4000">)";
+    for (int circle = 0; circle < 2000; ++circle)
+        svg += "<circle cx=\"" + QByteArray::number(circle) + R"(" cy="50" r="40"/>)";
+    return svg + "</svg>";
+}
+const QByteArray animation = QByteArray::fromHex(
+    "47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
+
 /// Spoils replies, deterministically from the seed and the order of the replies.
 class Spoiler {
 public:
@@ -74,7 +123,7 @@ public:
     demo::Reply operator()(const demo::Request&, demo::Reply normal)
     {
         const std::scoped_lock lock(mutex_);
-        switch (random_.bounded(10)) {
+        switch (random_.bounded(16)) {
         case 0:
             normal.cutShort = true;
             break;
@@ -83,17 +132,27 @@ public:
             break;
         case 2:
             return demo::htmlReply("<html><body>Bad gateway</body></html>", 502);
-        case 3: {
-            const QJsonDocument document = QJsonDocument::fromJson(normal.body);
-            if (!document.isNull())
-                normal.body = QJsonDocument::fromVariant(
-                                  scrambled(document.isArray() ? QJsonValue(document.array())
-                                                               : QJsonValue(document.object()),
-                                            random_)
-                                      .toVariant())
-                                  .toJson(QJsonDocument::Compact);
+        case 3:
+            normal.body = rebuilt(
+                normal.body, [this](const QJsonValue& value) { return scrambled(value, random_); });
+            break;
+        case 4: {
+            int left = 3;
+            normal.body = rebuilt(normal.body, [&](const QJsonValue& value) {
+                return lengthened(value, random_, left);
+            });
             break;
         }
+        case 5:
+            normal.endless = true;
+            break;
+        case 6:
+            normal.trickleMilliseconds = 20;
+            break;
+        case 7:
+            normal.body = random_.bounded(2) ? drawing() : animation;
+            normal.contentType = "image/svg+xml";
+            break;
         default:
             break;
         }
@@ -111,6 +170,8 @@ TEST(Monkey, NothingCrashesSticksOrLeaksWhateverComesBack)
     SCOPED_TRACE("RACEAPP_MONKEY_SEED=" + std::to_string(used));
     std::printf("monkey seed %u\n", used);
     AppHarness harness;
+    // Small limits, so that a reply without end or a byte at a time ends soon.
+    harness.httpLimits = testing_support::smallHttpLimits;
     auto spoiler = std::make_shared<Spoiler>(used);
     auto intercept = [spoiler](const demo::Request& request, demo::Reply normal) {
         return (*spoiler)(request, std::move(normal));
@@ -159,6 +220,9 @@ TEST(Monkey, NothingCrashesSticksOrLeaksWhateverComesBack)
     // Everything answered and settled: no indicator turns and no alert is left unanswerable.
     for (demo::Server* server : {&harness.standIns.backend(), &harness.standIns.photos()})
         server->intercept({});
+    // Every exchange that the spoiler slowed ends within the whole time it may take.
+    const QDeadlineTimer allEnded(harness.httpLimits.wholeMilliseconds + 500);
+    harness.until([&] { return allEnded.hasExpired(); }, 5000);
     harness.settle(20'000);
     for (int alerts = 0; harness.alerts().isShowing() && alerts < 50; ++alerts)
         harness.tap(harness.alerts().buttonCentre(1));

@@ -28,10 +28,37 @@ TEST(Folders, MakesThreePrivateFoldersUnderTheRoot)
     const Folders folders(root);
     EXPECT_EQ(modeOf(root), ownerOnly);
     for (auto kind : {Folders::Kind::Documents, Folders::Kind::Temporary, Folders::Kind::Caches})
-        EXPECT_TRUE(QFileInfo(folders.folder(kind)).isDir());
+        EXPECT_EQ(modeOf(folders.folder(kind)), ownerOnly);
     EXPECT_EQ(folders.documents("a.json"), root + "/documents/a.json");
     EXPECT_EQ(folders.temporary("b.jpg"), root + "/temporary/b.jpg");
     EXPECT_EQ(folders.caches("c.png"), root + "/caches/c.png");
+}
+
+TEST(Folders, AFolderThatIsThereAlreadyKeepsItsMode)
+{
+    QTemporaryDir base;
+    const QFile::Permissions shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                      QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const QString existing = base.path() + "/existing";
+    const QString target = base.path() + "/target";
+    for (const QString& folder : {existing, target}) {
+        ASSERT_TRUE(QDir().mkdir(folder));
+        ASSERT_TRUE(QFile::setPermissions(folder, shared));
+    }
+    const QString link = base.path() + "/link";
+    ASSERT_TRUE(QFile::link(target, link));
+
+    for (const QString& root : {existing, link}) {
+        SCOPED_TRACE(root.toStdString());
+        const Folders folders(root);
+        EXPECT_EQ(modeOf(root), shared);
+        // What it made inside is its own.
+        for (auto kind :
+             {Folders::Kind::Documents, Folders::Kind::Temporary, Folders::Kind::Caches})
+            EXPECT_EQ(modeOf(folders.folder(kind)), ownerOnly);
+    }
+    EXPECT_EQ(modeOf(target), shared);
 }
 
 TEST(Folders, StandardTemporaryFolderIsNeverALinkLaidByAnother)

@@ -111,6 +111,27 @@ TEST_F(HttpHelperTest, EitherFormGivesUpWhenThePeerGoesQuiet)
     server.release("/quiet");
 }
 
+TEST_F(HttpHelperTest, EitherFormGivesUpOnAReplyWithoutEndOrABodyThatTrickles)
+{
+    HttpHelper helper({}, {.heldStall = 5000,
+                           .idle = 5000,
+                           .whole = {.replyBytes = 64 * 1024,
+                                     .graceMilliseconds = 300,
+                                     .slowestBytesPerSecond = 1024,
+                                     .wholeMilliseconds = 2000}});
+    server.answer("/endless", {.body = "[1,2,3]", .endless = true});
+    server.answer("/trickle", {.body = "[1,2,3]", .trickleMilliseconds = 50});
+    for (const auto& [path, message] :
+         {std::pair{"/endless", "reply too large"}, std::pair{"/trickle", "timeout"}}) {
+        SCOPED_TRACE(path);
+        for (const ExchangeResult& result :
+             {helper.request({.url = at(path)}), withCallback(helper, {.url = at(path)})}) {
+            EXPECT_TRUE(result.isError);
+            EXPECT_EQ(result.errorMessage, message);
+        }
+    }
+}
+
 TEST_F(HttpHelperTest, ACancelledExchangeNeverCallsBack)
 {
     HttpHelper helper;

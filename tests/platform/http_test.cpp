@@ -3,6 +3,7 @@
 #include "standins/server.h"
 #include "support/wait.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -57,13 +58,20 @@ struct RedirectCase {
     bool followed;
 };
 
-const std::vector<RedirectCase> redirectCases = {
-    {"own headers, same origin", {{"X-RazuRivod", "secret"}}, false, true},
-    {"own headers, another port", {{"X-RazuRivod", "secret"}}, true, false},
-    {"no headers of its own, another port", {}, true, true},
-};
+const platform::Headers json{{"Content-Type", "application/json"}};
+const platform::Headers token{{"Content-Type", "application/json"}, {"X-RazuRivod", "secret"}};
 
-TEST_F(HttpTest, ARequestWithItsOwnHeadersIsNotFollowedToAnotherOrigin)
+// clang-format off
+const std::vector<RedirectCase> redirectCases = {
+    {"a token, same origin",                 token,                                false, true},
+    {"a token, another port",                token,                                true,  false},
+    {"a signature, another port",            {{"Authorization", "OAuth sig"}},     true,  false},
+    {"only the body's type, another port",   json,                                 true,  true},
+    {"no headers of its own, another port",  {},                                   true,  true},
+};
+// clang-format on
+
+TEST_F(HttpTest, OnlyARequestWithACredentialIsKeptFromAnotherOrigin)
 {
     demo::Server other;
     for (const RedirectCase& row : redirectCases) {
@@ -81,14 +89,77 @@ TEST_F(HttpTest, ARequestWithItsOwnHeadersIsNotFollowedToAnotherOrigin)
             EXPECT_EQ(reply.status, 200);
             EXPECT_EQ(reply.body, "landed");
             ASSERT_EQ(landed.size(), 1);
-            for (const auto& [name, value] : row.headers)
-                EXPECT_EQ(landed.first().header(name), value);
+            // The body's type goes the way of the body, which a redirected GET has not.
+            for (const auto& [name, value] : row.headers) {
+                if (name != "Content-Type") {
+                    EXPECT_EQ(landed.first().header(name), value);
+                }
+            }
         } else {
             EXPECT_TRUE(reply.isError);
             EXPECT_EQ(reply.response, "The server sent the request on to another address.");
             EXPECT_TRUE(landed.isEmpty());
         }
     }
+}
+
+/// Limits small enough for a test to meet them.
+const platform::HttpLimits small{.replyBytes = 64 * 1024,
+                                 .downloadBytes = 32 * 1024,
+                                 .graceMilliseconds = 300,
+                                 .slowestBytesPerSecond = 100,
+                                 .wholeMilliseconds = 1500};
+
+struct OverLimitCase {
+    const char* what;
+    demo::Reply reply;
+    bool whole; ///< Within the limits.
+    const char* failure;
+};
+
+const QByteArray tooLargeText = "The server sent more than a reply can hold.";
+const QByteArray tooSlowText = "The server did not answer in time.";
+
+// clang-format off
+const std::vector<OverLimitCase> overLimitCases = {
+    {"a body without end",                  {.body = "\x89PNG [1,2,3]", .endless = true},          false, tooLargeText},
+    {"a length over the limit",             {.body = "\x89PNG" + QByteArray(64 * 1024 + 1, 'x')},  false, tooLargeText},
+    {"a byte each 50 ms: under the slowest rate", {.body = "\x89PNG", .trickleMilliseconds = 50}, false, tooSlowText},
+    {"a byte each 5 ms: over the whole time",     {.body = "\x89PNG", .trickleMilliseconds = 5},  false, tooSlowText},
+    {"a reply as large as the limit",       {.body = "\x89PNG" + QByteArray(32 * 1024 - 4, 'x')},  true,  ""},
+};
+// clang-format on
+
+TEST_F(HttpTest, AReplyOverItsSizeOrTimeFailsAndADownloadLeavesNoFile)
+{
+    // One transport for all: a reply that it ended keeps none of its others waiting.
+    Http bounded(small);
+    QTemporaryDir folder;
+    for (const OverLimitCase& row : overLimitCases) {
+        SCOPED_TRACE(row.what);
+        server.answer("/hostile", row.reply);
+        QElapsedTimer took;
+        took.start();
+        std::optional<HttpReply> reply;
+        bounded.request({.url = at("/hostile")}, owner, [&](const HttpReply& got) { reply = got; });
+        std::optional<DownloadResult> downloaded;
+        const QString path = folder.filePath("image7.png");
+        bounded.download(at("/hostile"), path, owner,
+                         [&](const DownloadResult& got) { downloaded = got; });
+        ASSERT_TRUE(waitFor([&] { return reply && downloaded; }));
+
+        EXPECT_EQ(reply->isError, !row.whole);
+        EXPECT_EQ(downloaded->saved, row.whole);
+        if (!row.whole) {
+            EXPECT_EQ(reply->response.toUtf8(), row.failure);
+            EXPECT_EQ(downloaded->failure.toUtf8(), row.failure);
+            EXPECT_TRUE(QDir(folder.path()).isEmpty()) << "a download left a file";
+        }
+        EXPECT_LT(took.elapsed(), small.wholeMilliseconds + 3000);
+        platform::removeFile(path);
+    }
+    // The default limits hold what a real server sends.
+    EXPECT_GE(platform::HttpLimits{}.replyBytes, 10 * 5.6 * platform::HttpLimits::megabyte);
 }
 
 TEST_F(HttpTest, ReplyHeadersAreFoundInAnyCase)

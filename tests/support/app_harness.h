@@ -35,6 +35,16 @@ public:
     void open(const QUrl& address) override { opened << address; }
 };
 
+/// Limits that a test meets within a second or two of real time, but that a real reply of the
+/// stand-ins (the largest board is a few megabytes) never does.
+inline constexpr platform::HttpLimits smallHttpLimits{
+    .replyBytes = 16 * platform::HttpLimits::megabyte,
+    .downloadBytes = 16 * platform::HttpLimits::megabyte,
+    .graceMilliseconds = 300,
+    .slowestBytesPerSecond = 1024,
+    .wholeMilliseconds = 1500,
+};
+
 /// The whole app on the stand-ins, its clock in the test's hand, its folders in a fresh place.
 class AppHarness {
 public:
@@ -46,6 +56,8 @@ public:
     RecordingBrowser browser;
     PhotoLibrary photos;
     TestCamera camera;
+    /// Set before `make` to make the backend's and the downloads' limits small.
+    platform::HttpLimits httpLimits{};
     /// Set before `make` to shorten the object store's patience.
     platform::HttpHelper::Limits storeLimits = platform::HttpHelper::standardLimits;
     /// The event-day screens' social networks and lists; the app's own where null.
@@ -66,6 +78,7 @@ public:
                          .browser = &browser,
                          .photoPicker = &photos,
                          .camera = &camera,
+                         .httpLimits = httpLimits,
                          .storeLimits = storeLimits,
                          .eventDay = eventDay},
                         &error);
