@@ -57,7 +57,7 @@ void storeListing(const QByteArray& body)
 void legacyReply(const QByteArray& body)
 {
     using namespace event_day;
-    const std::optional<QVariant> table = TableStore::decode(body);
+    const std::optional<QVariant> table = loadsave::decode(body);
     if (!table)
         return;
     for (const LegacyBibResult& runner : resultsIn(*table))
@@ -68,8 +68,8 @@ void legacyReply(const QByteArray& body)
 
     // The hub stores the reply, and a card reads it back: the first runner, a runner picked
     // from a list, or the text that a bib search hands over.
-    const std::optional<QByteArray> stored = TableStore::encode(*table);
-    const std::optional<QVariant> read = stored ? TableStore::decode(*stored) : std::nullopt;
+    const std::optional<QByteArray> stored = loadsave::encode(*table);
+    const std::optional<QVariant> read = stored ? loadsave::decode(*stored) : std::nullopt;
     const shell::Settings settings;
     for (const CardDescription& description : {triathlonCard(settings), drumloCard(settings)})
         for (const std::optional<QVariant>& idY :

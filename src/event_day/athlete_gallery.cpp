@@ -28,10 +28,11 @@ void AthleteGallery::search(const QString& typed, engine::Group& panel)
     panel_ = &panel;
     search_ = std::make_unique<engine::Lifetime>();
     const std::weak_ptr<void> panelAlive = panel.lifetime().token();
-    hub_.module().legacy.bibPhotos(typed, *search_, [this, panelAlive](const PhotosReply& photos) {
-        if (!panelAlive.expired())
-            reply(photos);
-    });
+    hub_.module().legacy.GetRaceImagesByEventAndBib(typed, *search_,
+                                                    [this, panelAlive](const PhotosReply& photos) {
+                                                        if (!panelAlive.expired())
+                                                            reply(photos);
+                                                    });
 }
 
 void AthleteGallery::clearCountLine()

@@ -16,23 +16,23 @@ CircleMenu::CircleMenu(engine::Group& parent, engine::Stage& stage,
                        std::function<void(const QString&)> chosen)
     : parent_(parent), stage_(stage), chosen_(std::move(chosen))
 {
-    main_ = &parent_.button({.id = "Green Menu Button",
-                             .at = {x, y},
-                             .size = {90, 90},
-                             .image = "circle_green.png",
-                             .imagePressed = "circle_green_over.png",
-                             .onRelease = [this] { tapped(); }});
+    menuCircleMain_ = &parent_.button({.id = "Green Menu Button",
+                                       .at = {x, y},
+                                       .size = {90, 90},
+                                       .image = "circle_green.png",
+                                       .imagePressed = "circle_green_over.png",
+                                       .onRelease = [this] { tapped(); }});
 }
 
 bool CircleMenu::isSpread() const
 {
-    return hasCircles() && circles_[0]->y() != circles_[1]->y();
+    return hasCircles() && circleMenuButtons_[0]->y() != circleMenuButtons_[1]->y();
 }
 
 void CircleMenu::tapped()
 {
-    main_->toFront();
-    const double turn = main_->rotation();
+    menuCircleMain_->toFront();
+    const double turn = menuCircleMain_->rotation();
     if (stage_.clock().now() < restsAt_ || (turn != 0 && turn != 45))
         return;
     if (!hasCircles())
@@ -42,31 +42,31 @@ void CircleMenu::tapped()
         gather();
     else
         spread();
-    stage_.animate(*main_, {.rotation = wasSpread ? 0.0 : 45.0, .time = turnTime});
+    stage_.animate(*menuCircleMain_, {.rotation = wasSpread ? 0.0 : 45.0, .time = turnTime});
     restsAt_ = stage_.clock().now() + firstLeg + secondLeg;
 }
 
 void CircleMenu::make()
 {
-    for (std::size_t index = 0; index < ids.size(); ++index) {
-        const QString id = ids[index];
-        circles_[index] = &parent_.button({.id = id,
-                                           .at = {x, y},
-                                           .size = {90, 90},
-                                           .image = "circle_" + id + ".png",
-                                           .imagePressed = "circle_" + id + "_over.png",
-                                           .onRelease = [this, id] {
-                                               if (chosen_)
-                                                   chosen_(id);
-                                           }});
+    for (std::size_t index = 0; index < subMenuArray.size(); ++index) {
+        const QString id = subMenuArray[index];
+        circleMenuButtons_[index] = &parent_.button({.id = id,
+                                                     .at = {x, y},
+                                                     .size = {90, 90},
+                                                     .image = "circle_" + id + ".png",
+                                                     .imagePressed = "circle_" + id + "_over.png",
+                                                     .onRelease = [this, id] {
+                                                         if (chosen_)
+                                                             chosen_(id);
+                                                     }});
     }
-    main_->toFront();
+    menuCircleMain_->toFront();
 }
 
 void CircleMenu::spread()
 {
-    for (std::size_t index = 0; index < circles_.size(); ++index) {
-        engine::Button& circle = *circles_[index];
+    for (std::size_t index = 0; index < circleMenuButtons_.size(); ++index) {
+        engine::Button& circle = *circleMenuButtons_[index];
         const double rest = y + pitch * double(index + 1);
         stage_.animate(circle, {.y = rest + 10,
                                 .time = firstLeg,
@@ -81,7 +81,7 @@ void CircleMenu::spread()
 
 void CircleMenu::gather()
 {
-    for (engine::Button* circle : circles_)
+    for (engine::Button* circle : circleMenuButtons_)
         stage_.animate(*circle, {.y = circle->y() + 20,
                                  .time = firstLeg,
                                  .easing = engine::Easing::InOutSine,
@@ -94,22 +94,22 @@ void CircleMenu::gather()
 
 void CircleMenu::closeAtOnce()
 {
-    main_->toFront();
+    menuCircleMain_->toFront();
     if (!hasCircles())
         return;
-    for (engine::Button* circle : circles_) {
+    for (engine::Button* circle : circleMenuButtons_) {
         stage_.animator().cancelAll(*circle);
         circle->setY(y);
     }
-    stage_.animator().cancelAll(*main_);
-    main_->setRotation(0);
+    stage_.animator().cancelAll(*menuCircleMain_);
+    menuCircleMain_->setRotation(0);
     restsAt_ = 0;
 }
 
 void CircleMenu::setShown(bool shown)
 {
-    main_->setAlpha(shown ? 1 : 0);
-    for (engine::Button* circle : circles_)
+    menuCircleMain_->setAlpha(shown ? 1 : 0);
+    for (engine::Button* circle : circleMenuButtons_)
         if (circle)
             circle->setAlpha(shown ? 1 : 0);
 }

@@ -23,16 +23,16 @@ public:
     static constexpr double x = 320 - 65;
     static constexpr double y = 160;
     static constexpr double pitch = 65;
-    static constexpr std::array<const char*, 3> ids{"results", "maps", "info"};
+    static constexpr std::array<const char*, 3> subMenuArray{"results", "maps", "info"};
 
     /// `chosen` is told the id of a tapped circle.
     CircleMenu(engine::Group& parent, engine::Stage& stage,
                std::function<void(const QString&)> chosen);
 
-    engine::Button& main() const { return *main_; }
+    engine::Button& menuCircleMain() const { return *menuCircleMain_; }
     /// Empty until the first tap.
-    const std::array<engine::Button*, 3>& circles() const { return circles_; }
-    bool hasCircles() const { return circles_[0] != nullptr; }
+    const std::array<engine::Button*, 3>& circleMenuButtons() const { return circleMenuButtons_; }
+    bool hasCircles() const { return circleMenuButtons_[0] != nullptr; }
     bool isSpread() const;
 
     /// Brings the circles back under the main button at once, turned back to 0.
@@ -49,8 +49,8 @@ private:
     engine::Group& parent_;
     engine::Stage& stage_;
     std::function<void(const QString&)> chosen_;
-    engine::Button* main_;
-    std::array<engine::Button*, 3> circles_{};
+    engine::Button* menuCircleMain_;
+    std::array<engine::Button*, 3> circleMenuButtons_{};
     /// Until the circles come to rest after a tap, a further tap waits its turn.
     qint64 restsAt_ = 0;
     engine::Lifetime lifetime_;

@@ -53,8 +53,8 @@ void EventGallery::open()
     notice_ = nullptr;
     page_ = firstPage;
     waiting_ = false;
-    hub_.module().legacy.eventPhotos(page_, *opening_,
-                                     [this](const PhotosReply& reply) { firstPageReply(reply); });
+    hub_.module().legacy.GetRaceImagesByEvent(
+        page_, *opening_, [this](const PhotosReply& reply) { firstPageReply(reply); });
 }
 
 void EventGallery::firstPageReply(const PhotosReply& reply)
@@ -92,7 +92,7 @@ void EventGallery::scrolled()
     if (grid_->view().contentOffset().y() > 15.0 * entries &&
         2 * grid_->thumbnailCount() >= entries) {
         waiting_ = true;
-        hub_.module().legacy.eventPhotos(
+        hub_.module().legacy.GetRaceImagesByEvent(
             ++page_, *opening_, [this](const PhotosReply& reply) { laterPageReply(reply); });
     }
 }

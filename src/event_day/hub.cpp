@@ -44,7 +44,7 @@ void Hub::create(engine::Group& view, const std::any&)
 {
     module_.load();
     shell::Services& services = module_.services;
-    view_ = &view;
+    sceneGroup3 = &view;
     services.titleBar.menuButton.setAlpha(1);
     view.insert(services.sideMenu.globalIconsGroup);
     sceneGroup_ = &view.group();
@@ -91,18 +91,8 @@ void Hub::create(engine::Group& view, const std::any&)
     eventListTextMain_ = &scene.group();
 
     panel_ = std::make_unique<HubPanel>(*this);
-    circleMenu_ = std::make_unique<CircleMenu>(scene, services.stage, [this](const QString& id) {
-        hideHubControls();
-        if (id == "results")
-            infoPages_->openInfoImage();
-        else if (id == "maps") {
-            // A results view that the swipe left open would float its field over the maps.
-            if (results_->hasField())
-                results_->close();
-            courseMaps_->open();
-        } else
-            gallery_->open();
-    });
+    circleMenu_ = std::make_unique<CircleMenu>(scene, services.stage,
+                                               [this](const QString& id) { hubMenuListener(id); });
     results_ = std::make_unique<ResultsView>(*this);
     gallery_ = std::make_unique<EventGallery>(*this);
     schedule_ = std::make_unique<DaySchedule>(*this);
@@ -122,12 +112,12 @@ void Hub::create(engine::Group& view, const std::any&)
 void Hub::show(Phase)
 {
     shell::Services& services = module_.services;
-    if (std::exchange(module_.cardReturned, false))
+    if (std::exchange(module_.resultsBack, false))
         putBack();
     services.titleBar.menuBar.setAlpha(0);
-    view_->insert(services.sideMenu.globalIconsGroup);
-    view_->insert(*sceneGroup_);
-    view_->insert(services.titleBar.menuGroup);
+    sceneGroup3->insert(services.sideMenu.globalIconsGroup);
+    sceneGroup3->insert(*sceneGroup_);
+    sceneGroup3->insert(services.titleBar.menuGroup);
     eventListImagesMain_->setY(80);
     uploadButton_->setAlpha(1);
 }
@@ -177,7 +167,7 @@ void Hub::hubButtonListener(const QString& id)
     else if (id == "sponsorButton")
         findAthlete_->open();
     else if (id == "ppuButton")
-        infoPages_->openSponsorWall();
+        infoPages_->ppuLoad();
     else if (id == "regButton")
         infoPages_->openProgramme();
     else if (id == "webButton")
@@ -188,6 +178,20 @@ void Hub::hubButtonListener(const QString& id)
         tagUpload_->takePhoto();
     else if (id == "instaText3")
         photoDetail_->report();
+}
+
+void Hub::hubMenuListener(const QString& id)
+{
+    hideHubControls();
+    if (id == "results")
+        infoPages_->InfoImagePanel();
+    else if (id == "maps") {
+        // A results view that the swipe left open would float its field over the maps.
+        if (results_->hasField())
+            results_->close();
+        courseMaps_->open();
+    } else
+        gallery_->open();
 }
 
 void Hub::putBack()

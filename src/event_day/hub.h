@@ -88,10 +88,13 @@ public:
     /// What the release of a hub control does, by its id: the panel's five buttons, and three
     /// that no control carries. Any other id does nothing.
     void hubButtonListener(const QString& id);
+    /// What the release of a circle of the circle menu does, by its id: every circle first
+    /// takes the hub's controls away.
+    void hubMenuListener(const QString& id);
 
 private:
     Module& module_;
-    engine::Group* view_ = nullptr;
+    engine::Group* sceneGroup3 = nullptr;
     engine::Group* sceneGroup_ = nullptr;
     engine::ScrollView* scrollViewMap_ = nullptr;
     engine::ScrollView* courseMapScrollView_ = nullptr;

@@ -83,15 +83,15 @@ HubPanel::HubPanel(Hub& hub) : hub_(hub)
 
 bool HubPanel::listen(const engine::Touch& touch)
 {
-    if (touch.moved() && !swipeOpened_ && touch.start.x() - touch.at.x() >= swipe) {
+    if (touch.moved() && !resultsSwipeOpened && touch.start.x() - touch.at.x() >= swipe) {
         // No back button, and the circle menu and the menu button stay as they are: the way
         // back is through the circle menu.
-        swipeOpened_ = true;
+        resultsSwipeOpened = true;
         slide_ = hub_.services().stage.animate(hub_.hubScrollView(), {.x = -200.0, .time = 700});
         fade(0, 700);
         hub_.results().open();
     } else if (touch.finished()) {
-        swipeOpened_ = false;
+        resultsSwipeOpened = false;
     }
     return true;
 }

@@ -33,7 +33,7 @@ public:
 
 private:
     Hub& hub_;
-    bool swipeOpened_ = false;
+    bool resultsSwipeOpened = false;
     engine::Animation fade_;
     engine::Animation slide_;
 };

@@ -28,13 +28,17 @@ constexpr QSizeF sponsorSize{320, 4500};
 
 InfoPages::InfoPages(Hub& hub) : hub_(hub)
 {
-    shell::Services& services = hub_.services();
-    fetch(services.settings.sponsorImageURL, sponsorFile, "sponsors.png",
+    SponsorWall();
+    ppuBackButton_ =
+        &addBackButton(hub_.services().stage.top(), "ppuBackButton", [this] { sponsorWallBack(); });
+}
+
+void InfoPages::SponsorWall()
+{
+    fetch(hub_.services().settings.sponsorImageURL, sponsorFile, "sponsors.png",
           [this](const QString& image, bool isFile) {
               place(hub_.scrollViewMap().content(), image, isFile, -30, sponsorSize);
           });
-    ppuBackButton_ =
-        &addBackButton(services.stage.top(), "ppuBackButton", [this] { sponsorWallBack(); });
 }
 
 InfoPages::~InfoPages()
@@ -79,7 +83,7 @@ void InfoPages::showResultsView()
     hub_.fadeIn(view, 300);
 }
 
-void InfoPages::openInfoImage()
+void InfoPages::InfoImagePanel()
 {
     showResultsView();
     hub_.results().boardLayer().setAlpha(0);
@@ -96,7 +100,7 @@ void InfoPages::openInfoImage()
           });
 }
 
-void InfoPages::openSponsorWall()
+void InfoPages::ppuLoad()
 {
     engine::Stage& stage = hub_.services().stage;
     hub_.uploadButton().setAlpha(0);
@@ -137,14 +141,14 @@ void InfoPages::openProgramme()
 
     closeProgramme();
     shell::Services& services = hub_.services();
-    programme_ =
+    ProgrammeWebView =
         std::make_unique<platform::WebView>(services.webEngine, services.stage, programmeArea);
-    programme_->load(QUrl(services.settings.programmeURL));
+    ProgrammeWebView->load(QUrl(services.settings.programmeURL));
 }
 
 void InfoPages::closeProgramme()
 {
-    programme_.reset();
+    ProgrammeWebView.reset();
 }
 
 } // namespace event_day

@@ -39,14 +39,15 @@ public:
     ~InfoPages();
 
     /// The "results" circle.
-    void openInfoImage();
-    void openSponsorWall();
+    void InfoImagePanel();
+    /// The sponsor wall, over the hub.
+    void ppuLoad();
     void closeSponsorWall();
     void openProgramme();
     void closeProgramme();
 
-    engine::Button& sponsorBackButton() const { return *ppuBackButton_; }
-    platform::WebView* programme() const { return programme_.get(); }
+    engine::Button& ppuBackButton() const { return *ppuBackButton_; }
+    platform::WebView* programme() const { return ProgrammeWebView.get(); }
 
 private:
     /// The image downloaded from `address` into `file`, or the app's own `fallback`; `place`
@@ -56,13 +57,15 @@ private:
     /// `image`, the app's own art or a downloaded file, across `layer` from `top` down.
     engine::Image& place(engine::Group& layer, const QString& image, bool isFile, double top,
                          QSizeF size);
+    /// The sponsor image into the sponsor wall, downloaded as the hub is made.
+    void SponsorWall();
     void sponsorWallBack();
     /// The results view, which the information image and the programme share, over the hub.
     void showResultsView();
 
     Hub& hub_;
     engine::Button* ppuBackButton_;
-    std::unique_ptr<platform::WebView> programme_;
+    std::unique_ptr<platform::WebView> ProgrammeWebView;
     engine::Lifetime lifetime_;
 };
 

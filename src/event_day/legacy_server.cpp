@@ -29,14 +29,14 @@ void LegacyServer::searchName(const QByteArray& namePath, const engine::Lifetime
     results("raceresults/byname/", namePath.split('/'), owner, std::move(handler));
 }
 
-void LegacyServer::eventPhotos(int page, const engine::Lifetime& owner,
-                               std::function<void(const PhotosReply&)> handler)
+void LegacyServer::GetRaceImagesByEvent(int page, const engine::Lifetime& owner,
+                                        std::function<void(const PhotosReply&)> handler)
 {
     photos("&page=" + QByteArray::number(page), owner, std::move(handler));
 }
 
-void LegacyServer::bibPhotos(const QString& bib, const engine::Lifetime& owner,
-                             std::function<void(const PhotosReply&)> handler)
+void LegacyServer::GetRaceImagesByEventAndBib(const QString& bib, const engine::Lifetime& owner,
+                                              std::function<void(const PhotosReply&)> handler)
 {
     photos("&bib=" + percentEncoded(bib), owner, std::move(handler));
 }
@@ -59,7 +59,7 @@ void LegacyServer::results(const QByteArray& lookup, const QByteArrayList& segme
                 Qt::QueuedConnection);
             return;
         }
-    const QByteArray path = lookup + eventName + '/' + segments.join('/');
+    const QByteArray path = lookup + legacyEventName + '/' + segments.join('/');
     http_.request({.url = base_ + path, .headers = {{"Accept", "application/json"}}}, owner,
                   [handler = std::move(handler)](const platform::HttpReply& reply) {
                       if (reply.isError) {
@@ -67,7 +67,7 @@ void LegacyServer::results(const QByteArray& lookup, const QByteArrayList& segme
                           return;
                       }
                       handler({.isEmpty = reply.body.isEmpty(),
-                               .table = TableStore::decode(reply.body),
+                               .table = loadsave::decode(reply.body),
                                .isEmptyList = reply.body == "[]"});
                   });
 }
@@ -76,7 +76,7 @@ void LegacyServer::photos(const QByteArray& query, const engine::Lifetime& owner
                           std::function<void(const PhotosReply&)> handler)
 {
     const QByteArray url =
-        base_ + "raceimages/search?eventId=" + QByteArray::number(eventId) + query;
+        base_ + "raceimages/search?eventId=" + QByteArray::number(legacyEventId) + query;
     http_.request({.url = url}, owner,
                   [handler = std::move(handler)](const platform::HttpReply& reply) {
                       if (reply.isError) {
@@ -84,7 +84,7 @@ void LegacyServer::photos(const QByteArray& query, const engine::Lifetime& owner
                           return;
                       }
                       PhotosReply photos{.isEmpty = reply.body.isEmpty()};
-                      if (const std::optional<QVariant> table = TableStore::decode(reply.body);
+                      if (const std::optional<QVariant> table = loadsave::decode(reply.body);
                           table && table->typeId() == QMetaType::QVariantList)
                           photos.entries = galleryEntriesIn(table->toList());
                       handler(photos);

@@ -47,9 +47,9 @@ struct PhotosReply {
 class LegacyServer {
 public:
     /// The event of every photo search, whatever the screen asks for.
-    static constexpr int eventId = 2;
+    static constexpr int legacyEventId = 2;
     /// The event's name as the result paths carry it.
-    static constexpr const char* eventName = "Sunmeadow%20Triathlon";
+    static constexpr const char* legacyEventName = "Sunmeadow%20Triathlon";
 
     /// `base`: the server's address, ending in "/".
     LegacyServer(platform::Http& http, QByteArray base) : http_(http), base_(std::move(base)) {}
@@ -60,10 +60,12 @@ public:
     /// `namePath` as `namePath()` makes it.
     void searchName(const QByteArray& namePath, const engine::Lifetime& owner,
                     std::function<void(const ResultsReply&)> handler);
-    void eventPhotos(int page, const engine::Lifetime& owner,
-                     std::function<void(const PhotosReply&)> handler);
-    void bibPhotos(const QString& bib, const engine::Lifetime& owner,
-                   std::function<void(const PhotosReply&)> handler);
+    /// One page of the event's photos.
+    void GetRaceImagesByEvent(int page, const engine::Lifetime& owner,
+                              std::function<void(const PhotosReply&)> handler);
+    /// The event's photos tagged with the bib, as typed, percent-encoded.
+    void GetRaceImagesByEventAndBib(const QString& bib, const engine::Lifetime& owner,
+                                    std::function<void(const PhotosReply&)> handler);
 
 private:
     /// `lookup` of the event, then the `segments`; one that would collapse is refused unsent.

@@ -16,7 +16,7 @@ Module::Module(shell::Services& services, Outside outside)
       store(services.folders),
       legacy(services.http, services.settings.legacyMarvoAPI.toUtf8()),
       objectStore_(photo_upload::appStore(services)),
-      bucket_(objectStore_.getBucket(services.settings.s3Bucket)),
+      hubBucket_(objectStore_.getBucket(services.settings.s3Bucket)),
       cache_(services.folders.folder(platform::Folders::Kind::Temporary))
 {}
 

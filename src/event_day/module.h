@@ -35,7 +35,7 @@ public:
 
     shell::Services& services;
     Outside outside;
-    TableStore store;
+    loadsave store;
     LegacyServer legacy;
 
     /// The first entry into the hub: the hub's colour becomes every screen's backdrop, and the
@@ -48,8 +48,9 @@ public:
     void mark(const char* file);
     bool isMarked(const char* file) const;
 
-    /// Set by every way back from a card: the hub then puts itself back.
-    bool cardReturned = false;
+    /// Set by a card's back button on its way to the hub, which then puts itself back and clears
+    /// it.
+    bool resultsBack = false;
 
     components::PhotoServices photoServices();
     components::PhotoDownloads& downloads() { return downloads_; }
@@ -58,12 +59,12 @@ public:
     void showFile(engine::Image& image, const QString& path, std::function<void(bool)> done = {});
     QString temporary(const QString& name) const;
     /// Where the tag page puts its photos.
-    const photo_upload::BucketHandle& bucket() const { return bucket_; }
+    const photo_upload::BucketHandle& hubBucket() const { return hubBucket_; }
 
 private:
     bool loaded_ = false;
     photo_upload::ObjectStore objectStore_; // Before the bucket, which refers to it.
-    photo_upload::BucketHandle bucket_;
+    photo_upload::BucketHandle hubBucket_;
     components::PhotoCache cache_;
     components::PhotoDecoder decoder_;
     components::PhotoDownloads downloads_;

@@ -232,7 +232,7 @@ void PerformanceCard::buildTimes(engine::Group& cardGroup)
 void PerformanceCard::leave()
 {
     shell::Services& services = module_.services;
-    module_.cardReturned = true;
+    module_.resultsBack = true;
     backButton_->setAlpha(0);
     // Making the hub anew may destroy this card: nothing of it is read after.
     const bool slidesHubIn = description_.slidesHubIn;

@@ -111,10 +111,10 @@ std::unique_ptr<Module> registerScreens(shell::Services& services, const Outside
     });
     addPage(services, "home-info", [](Hub& hub) {
         hub.hideHubControls();
-        hub.infoPages().openInfoImage();
+        hub.infoPages().InfoImagePanel();
     });
     addPage(services, "home-programme", [](Hub& hub) { hub.infoPages().openProgramme(); });
-    addPage(services, "home-sponsors", [](Hub& hub) { hub.infoPages().openSponsorWall(); });
+    addPage(services, "home-sponsors", [](Hub& hub) { hub.infoPages().ppuLoad(); });
     addPage(services, "home-gallery", [](Hub& hub) {
         hub.hideHubControls();
         hub.gallery().open();

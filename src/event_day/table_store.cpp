@@ -6,7 +6,7 @@
 
 namespace event_day {
 
-std::optional<QByteArray> TableStore::encode(const QVariant& table)
+std::optional<QByteArray> loadsave::encode(const QVariant& table)
 {
     const int type = table.typeId();
     if (type != QMetaType::QVariantMap && type != QMetaType::QVariantList)
@@ -14,7 +14,7 @@ std::optional<QByteArray> TableStore::encode(const QVariant& table)
     return QJsonDocument::fromVariant(table).toJson(QJsonDocument::Compact);
 }
 
-std::optional<QVariant> TableStore::decode(const QByteArray& text)
+std::optional<QVariant> loadsave::decode(const QByteArray& text)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
@@ -23,7 +23,7 @@ std::optional<QVariant> TableStore::decode(const QByteArray& text)
     return document.toVariant();
 }
 
-QString TableStore::pathOf(const QString& name, std::optional<Folder> folder) const
+QString loadsave::pathOf(const QString& name, std::optional<Folder> folder) const
 {
     using Kind = platform::Folders::Kind;
     switch (folder.value_or(default_)) {
@@ -37,25 +37,24 @@ QString TableStore::pathOf(const QString& name, std::optional<Folder> folder) co
     return {};
 }
 
-bool TableStore::saveTable(const QVariant& table, const QString& name, std::optional<Folder> folder)
+bool loadsave::saveTable(const QVariant& table, const QString& name, std::optional<Folder> folder)
 {
     const std::optional<QByteArray> text = encode(table);
     return text && platform::writeBytes(pathOf(name, folder), *text);
 }
 
-bool TableStore::saveFile(const QString& text, const QString& name, std::optional<Folder> folder)
+bool loadsave::saveFile(const QString& text, const QString& name, std::optional<Folder> folder)
 {
     return platform::writeBytes(pathOf(name, folder), text.toUtf8());
 }
 
-std::optional<QVariant> TableStore::loadTable(const QString& name,
-                                              std::optional<Folder> folder) const
+std::optional<QVariant> loadsave::loadTable(const QString& name, std::optional<Folder> folder) const
 {
     const std::optional<QByteArray> text = platform::readBytes(pathOf(name, folder));
     return text ? decode(*text) : std::nullopt;
 }
 
-bool TableStore::changeDefault(std::optional<Folder> folder)
+bool loadsave::changeDefault(std::optional<Folder> folder)
 {
     default_ = folder.value_or(Folder::Documents);
     return true;

@@ -15,11 +15,11 @@ namespace event_day {
 /// file in one of the app's writable folders, and reads it back. Only those three folders can be
 /// named. A save replaces the file whole or not at all: on any failure it says so and the earlier
 /// file stays as it was.
-class TableStore {
+class loadsave {
 public:
     enum class Folder { Documents, Caches, Temporary };
 
-    explicit TableStore(const platform::Folders& folders) : folders_(folders) {}
+    explicit loadsave(const platform::Folders& folders) : folders_(folders) {}
 
     /// False when the value is no table or the file could not be written.
     bool saveTable(const QVariant& table, const QString& name, std::optional<Folder> folder = {});

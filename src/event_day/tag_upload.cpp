@@ -275,8 +275,8 @@ void TagUpload::upload()
     services.handOver.time2 = seconds;
     // The put holds the event thread until the store answers; nothing is shown of how it went.
     // The hub's photos are announced to nobody: the notice would name no object of this upload.
-    hub_.module().bucket().put_file("path/" + QString::number(seconds) + ".png",
-                                    hub_.module().temporary(captureFile));
+    hub_.module().hubBucket().put_file("path/" + QString::number(seconds) + ".png",
+                                       hub_.module().temporary(captureFile));
 }
 
 void TagUpload::close()

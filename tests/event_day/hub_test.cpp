@@ -24,7 +24,7 @@ protected:
     std::vector<double> circleHeights()
     {
         std::vector<double> heights;
-        for (engine::Button* circle : menu().circles())
+        for (engine::Button* circle : menu().circleMenuButtons())
             heights.push_back(circle->y());
         return heights;
     }
@@ -37,8 +37,8 @@ protected:
         EXPECT_EQ(hub().sceneGroup().y(), 0);
         EXPECT_EQ(hub().uploadButton().alpha(), 1);
         EXPECT_EQ(services().titleBar.menuButton.alpha(), 1);
-        EXPECT_EQ(menu().main().alpha(), 1);
-        EXPECT_EQ(menu().main().rotation(), 0);
+        EXPECT_EQ(menu().menuCircleMain().alpha(), 1);
+        EXPECT_EQ(menu().menuCircleMain().rotation(), 0);
         EXPECT_FALSE(menu().isSpread());
         EXPECT_TRUE(services().titleBar.nameText.text().isEmpty());
     }
@@ -51,15 +51,16 @@ TEST_F(HubNavigation, TheMainCircleSpreadsItsCirclesAndGathersThemAgain)
     harness.tap(mainCircle); // while it turns: it only comes to the front
     harness.pass(700);
     EXPECT_EQ(circleHeights(), (std::vector<double>{225, 290, 355}));
-    EXPECT_EQ(menu().main().rotation(), 45);
-    EXPECT_EQ(hub().sceneGroup().nodes().last(), &menu().main()) << "the main button lies on top";
+    EXPECT_EQ(menu().menuCircleMain().rotation(), 45);
+    EXPECT_EQ(hub().sceneGroup().nodes().last(), &menu().menuCircleMain())
+        << "the main button lies on top";
 
     harness.tap(mainCircle);
     harness.pass(250);
     EXPECT_GT(circleHeights()[0], 225) << "a circle dips before it gathers";
     harness.pass(500);
     EXPECT_EQ(circleHeights(), (std::vector<double>{160, 160, 160}));
-    EXPECT_EQ(menu().main().rotation(), 0);
+    EXPECT_EQ(menu().menuCircleMain().rotation(), 0);
 }
 
 TEST_F(HubNavigation, EachCircleOpensItsPageAndItsBackButtonReturnsToAClosedMenu)
@@ -83,7 +84,8 @@ TEST_F(HubNavigation, EachCircleOpensItsPageAndItsBackButtonReturnsToAClosedMenu
         harness.pass(1000);
         EXPECT_EQ(hub().uploadButton().alpha(), 0);
         EXPECT_EQ(services().titleBar.menuButton.alpha(), 0);
-        EXPECT_FALSE(reachable(menu().main())) << "the menu is hidden while a page is open";
+        EXPECT_FALSE(reachable(menu().menuCircleMain()))
+            << "the menu is hidden while a page is open";
         EXPECT_EQ(services().titleBar.nameText.text(), row.title);
         engine::Node& back = row.backButton();
         ASSERT_TRUE(reachable(back));
@@ -101,7 +103,7 @@ TEST_F(HubNavigation, TheSponsorWallLeavesThePanelTwentyPointsLower)
     harness.pass(500);
     EXPECT_EQ(hub().scrollViewMap().y(), 160);
     EXPECT_EQ(hub().scrollViewMap().alpha(), 1);
-    EXPECT_TRUE(reachable(hub().infoPages().sponsorBackButton()));
+    EXPECT_TRUE(reachable(hub().infoPages().ppuBackButton()));
     ASSERT_TRUE(harness.until([&] { return !hub().scrollViewMap().content().nodes().isEmpty(); }))
         << "the sponsor image, downloaded or the app's own";
 
@@ -166,7 +168,7 @@ TEST_F(HubNavigation, ALeftwardSwipeOfSeventyPointsOpensTheResultsViewAndLeavesT
     EXPECT_TRUE(shows("Leaderboard"));
     EXPECT_FALSE(reachable(hub().results().backButton())) << "the swipe opens no back button";
     EXPECT_TRUE(reachable(services().titleBar.menuButton));
-    EXPECT_TRUE(reachable(menu().main()));
+    EXPECT_TRUE(reachable(menu().menuCircleMain()));
 
     // The way back goes through the circle menu, whose "results" circle shows the back button.
     harness.tap(mainCircle);

@@ -9,14 +9,14 @@
 
 namespace {
 
-using event_day::TableStore;
-using Folder = TableStore::Folder;
+using event_day::loadsave;
+using Folder = loadsave::Folder;
 
-class TableStoreTest : public ::testing::Test {
+class LoadsaveTest : public ::testing::Test {
 protected:
     QTemporaryDir root;
     platform::Folders folders{root.path()};
-    TableStore store{folders};
+    loadsave store{folders};
 
     QByteArray contentOf(const QString& path) const
     {
@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(TableStoreTest, KeepsATableInTheDocumentsFolderAndGivesItBack)
+TEST_F(LoadsaveTest, KeepsATableInTheDocumentsFolderAndGivesItBack)
 {
     const QVariantMap result{
         {"bib", "0412"}, {"rankoverall", 12}, {"award", "311"}, {"event", QVariantMap{{"id", 2}}}};
@@ -39,7 +39,7 @@ TEST_F(TableStoreTest, KeepsATableInTheDocumentsFolderAndGivesItBack)
     EXPECT_EQ(contentOf(folders.documents("bibdata.json")), "[]");
 }
 
-TEST_F(TableStoreTest, GivesNothingBackForAMissingFileOrOneThatHoldsNoJson)
+TEST_F(LoadsaveTest, GivesNothingBackForAMissingFileOrOneThatHoldsNoJson)
 {
     EXPECT_FALSE(store.loadTable("missing.json"));
     for (const char* text : {"", "not json", "{\"bib\": "}) {
@@ -51,7 +51,7 @@ TEST_F(TableStoreTest, GivesNothingBackForAMissingFileOrOneThatHoldsNoJson)
     EXPECT_EQ(store.loadTable("written.json")->toMap().value("bib").toInt(), 7);
 }
 
-TEST_F(TableStoreTest, ASaveThatFailsSaysSoAndLeavesTheEarlierFileWhole)
+TEST_F(LoadsaveTest, ASaveThatFailsSaysSoAndLeavesTheEarlierFileWhole)
 {
     ASSERT_TRUE(store.saveTable(QVariantMap{{"bib", "1"}}, "bibdata.json"));
     const QByteArray before = contentOf(folders.documents("bibdata.json"));
@@ -75,7 +75,7 @@ TEST_F(TableStoreTest, ASaveThatFailsSaysSoAndLeavesTheEarlierFileWhole)
         << "no half-written file is left behind";
 }
 
-TEST_F(TableStoreTest, TheDefaultFolderCanBeChangedAndPutBack)
+TEST_F(LoadsaveTest, TheDefaultFolderCanBeChangedAndPutBack)
 {
     ASSERT_TRUE(store.changeDefault(Folder::Temporary));
     ASSERT_TRUE(store.saveTable(QVariantMap{{"a", 1}}, "t.json"));

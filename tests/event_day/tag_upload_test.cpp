@@ -157,7 +157,7 @@ TEST_F(TagUploadTest, AnUploadWaitsForTheCaptureStoresItAndIsAnnouncedToNobody)
         platform::readBytes(services().folders.temporary("imageFinal.jpg")).value_or(QByteArray());
     EXPECT_TRUE(captured.startsWith("\xFF\xD8")) << "a JPEG of the masked photo";
     EXPECT_GT(QImage::fromData(captured).width(), 0);
-    const photo_upload::RequestResult stored = hub().module().bucket().get(key);
+    const photo_upload::RequestResult stored = hub().module().hubBucket().get(key);
     ASSERT_TRUE(stored.response);
     EXPECT_EQ(stored.response->code, 200);
     EXPECT_EQ(stored.response->body, captured) << "the store holds the capture";
