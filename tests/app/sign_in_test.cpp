@@ -344,6 +344,40 @@ TEST(Registration, ANewAccountIsSignedInUnderItsTypedNames)
     EXPECT_TRUE(harness.until([&] { return harness.visibleText("No results!"); }));
 }
 
+TEST(SignIn, AfterSigningInOrRegisteringTheLogoutRowAnswersWithTheMenuClosed)
+{
+    AppHarness harness;
+    ASSERT_TRUE(startInHub(harness));
+    const auto logoutRowOpensTheMenu = [&] {
+        ASSERT_FALSE(menu(harness).controller().isOpen());
+        // The event list covers the closed menu's rows; out of the way, the row itself is hit.
+        engine::Group& list = hub(harness).listGroup();
+        list.setY(1000);
+        harness.tap(row(5));
+        harness.pass(600);
+        EXPECT_TRUE(menu(harness).controller().isOpen()) << "the logout row has no handler";
+        EXPECT_FALSE(harness.alerts().isShowing());
+        harness.tap(besideTheMenu);
+        harness.pass(600);
+        list.setY(0);
+    };
+
+    ASSERT_TRUE(signIn(harness, demoAccount));
+    harness.pass(600);
+    logoutRowOpensTheMenu();
+
+    // Signed out by that row, a new account signs in the same way.
+    tapRow(harness, 5);
+    ASSERT_EQ(alertShown(harness), "Logout / Are you sure?");
+    choose(harness, 1);
+    ASSERT_FALSE(harness.services().sideMenu.isSignedIn());
+    ASSERT_EQ(registerAccount(harness, "Jo", "van Lind", "jo.lind@raceapp.example", "trail-mix-9"),
+              "Success / Account Created");
+    choose(harness, 1);
+    harness.pass(600);
+    logoutRowOpensTheMenu();
+}
+
 TEST(Registration, ASuccessDismissedWithoutOKLeavesTheRunSignedOut)
 {
     AppHarness harness;
