@@ -117,7 +117,7 @@ TEST_P(SignInRefused, SaysWhyAndKeepsWhatWasTyped)
     EXPECT_EQ(awaitAlert(harness), row.alert);
     choose(harness, 1);
     ASSERT_TRUE(panel(harness));
-    EXPECT_EQ(panel(harness)->mode(), components::SignInMode::SignIn);
+    EXPECT_EQ(panel(harness)->mode(), components::SignInPanelMode::SignIn);
     EXPECT_EQ(panel(harness)->emailField().text(), row.email);
     EXPECT_EQ(panel(harness)->pwField().text(), row.password);
     EXPECT_FALSE(harness.services().sideMenu.isSignedIn());
@@ -415,7 +415,7 @@ TEST_P(RegistrationRefused, SaysWhyAndStaysOnTheSecondStep)
     EXPECT_EQ(registerAccount(harness, "Sam", "Okafor", row.email, row.password), row.alert);
     choose(harness, 1);
     ASSERT_TRUE(panel(harness));
-    EXPECT_EQ(panel(harness)->mode(), components::SignInMode::RegisterAccount);
+    EXPECT_EQ(panel(harness)->mode(), components::SignInPanelMode::RegisterAccount);
     EXPECT_EQ(panel(harness)->emailField().text(), row.email);
     EXPECT_FALSE(harness.services().sideMenu.isSignedIn());
     EXPECT_TRUE(harness.keychain.entries.isEmpty());
@@ -446,7 +446,7 @@ TEST(Registration, CancelGoesBackToSignInAndTheTermsStayUnlessTicked)
     harness.tap(createButton);
     fillIn(harness, "Sam", "Okafor");
     harness.tap(createButton);
-    EXPECT_EQ(signIn.mode(), components::SignInMode::SignIn);
+    EXPECT_EQ(signIn.mode(), components::SignInPanelMode::SignIn);
     EXPECT_EQ(signIn.emailField().text(), "Email Address");
     EXPECT_EQ(signIn.pwField().text(), "");
     EXPECT_TRUE(signIn.pwField().isSecure());
@@ -507,7 +507,7 @@ TEST(PasswordReset, AsksForAKnownAddressAndSaysSoForAnUnknownOne)
     EXPECT_FALSE(signIn.resetOverlay());
     EXPECT_EQ(signIn.emailField().alpha(), 1);
     EXPECT_EQ(signIn.emailField().x(), emailX);
-    EXPECT_EQ(signIn.mode(), components::SignInMode::RegisterNames);
+    EXPECT_EQ(signIn.mode(), components::SignInPanelMode::RegisterNames);
 
     harness.tap(forgotButton);
     ASSERT_TRUE(signIn.resetOverlay());
