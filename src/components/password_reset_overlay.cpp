@@ -13,14 +13,15 @@ PasswordResetOverlay::PasswordResetOverlay(engine::Group& parent, shell::Service
 {
     // The field floats above everything drawn, the dark layer included; with its own
     // background it stays readable there.
-    field_ = new platform::TextField(group_, {.at = {160, 150},
-                                              .size = {250, 30},
-                                              .placeholder = "Enter Email To Reset",
-                                              .fontSize = 12,
-                                              .centred = true,
-                                              .background = true});
-    group_.rect({.at = {160, 240}, .size = {320, 480}, .fill = Qt::black, .alpha = 0.9})
-        .onTouch([](const engine::Touch&) { return true; });
+    forgotPWField_ = new platform::TextField(group_, {.at = {160, 150},
+                                                      .size = {250, 30},
+                                                      .placeholder = "Enter Email To Reset",
+                                                      .fontSize = 12,
+                                                      .centred = true,
+                                                      .background = true});
+    auto& forgotPWRectangle =
+        group_.rect({.at = {160, 240}, .size = {320, 480}, .fill = Qt::black, .alpha = 0.9});
+    forgotPWRectangle.onTouch([](const engine::Touch&) { return true; });
     const QColor fill = engine::rgb(13, 49, 75);
     const auto button = [&](const QString& id, const QString& label, double y) {
         group_.button({
@@ -55,7 +56,7 @@ void PasswordResetOverlay::resetButtonListener(const QString& id)
             onCancel(); // Destroys this overlay.
         return;
     }
-    const QString email = field_->text();
+    const QString email = forgotPWField_->text();
     if (email.toUtf8().size() < shortestAddress)
         return;
     if (spec_.onReset)

@@ -35,14 +35,14 @@ public:
     PasswordResetOverlay(const PasswordResetOverlay&) = delete;
     PasswordResetOverlay& operator=(const PasswordResetOverlay&) = delete;
 
-    platform::TextField& forgotPWField() { return *field_; }
+    platform::TextField& forgotPWField() { return *forgotPWField_; }
 
 private:
     void resetButtonListener(const QString& id);
 
     Spec spec_;
     engine::Group& group_;
-    platform::TextField* field_ = nullptr;
+    platform::TextField* forgotPWField_ = nullptr;
 };
 
 } // namespace components

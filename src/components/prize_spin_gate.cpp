@@ -10,10 +10,10 @@
 namespace components {
 
 PrizeSpinGate::PrizeSpinGate(shell::Services& services, std::function<bool()> machineIsOpen,
-                             std::function<void()> runPrizeCall)
+                             std::function<void()> openMachine)
     : services_(services),
       machineIsOpen_(std::move(machineIsOpen)),
-      runPrizeCall_(std::move(runPrizeCall))
+      runPrizeCall(std::move(openMachine))
 {}
 
 void PrizeSpinGate::run()
@@ -54,7 +54,7 @@ void PrizeSpinGate::prizeEventListener(const shell::Reply<shell::StatusReply>& r
     if (!verdict || machineIsOpen_())
         return;
     services_.handOver.shouldWin = *verdict;
-    runPrizeCall_();
+    runPrizeCall();
 }
 
 } // namespace components

@@ -13,10 +13,10 @@ namespace components {
 /// machine opens. One spin a day: the day counts as used only when a spin ends.
 class PrizeSpinGate {
 public:
-    /// `machineIsOpen` tells whether a slot machine shows; `runPrizeCall` opens one, the verdict
+    /// `machineIsOpen` tells whether a slot machine shows; `openMachine` opens one, the verdict
     /// being in `HandOver::shouldWin` by then.
     PrizeSpinGate(shell::Services& services, std::function<bool()> machineIsOpen,
-                  std::function<void()> runPrizeCall);
+                  std::function<void()> openMachine);
 
     /// The side-menu entry of the daily spin.
     void run();
@@ -31,7 +31,8 @@ private:
 
     shell::Services& services_;
     std::function<bool()> machineIsOpen_;
-    std::function<void()> runPrizeCall_;
+    /// Opens the slot machine.
+    std::function<void()> runPrizeCall;
     bool asking_ = false;
     engine::Lifetime lifetime_;
 };

@@ -30,11 +30,11 @@ ProfileResultPage::ProfileResultPage(shell::Services& services, engine::Group& p
     : services_(services),
       spec_(std::move(spec)),
       row_(row),
-      group_(&parent.group()),
-      groupAlive_(group_->lifetime().token())
+      profileResultsView_(&parent.group()),
+      groupAlive_(profileResultsView_->lifetime().token())
 {
     // The group's own lifetime: when a panel removes it with the page in it, nothing more comes.
-    services_.backend.GetResultsByBib(eventNameOf(row), row.bib, group_->lifetime(),
+    services_.backend.GetResultsByBib(eventNameOf(row), row.bib, profileResultsView_->lifetime(),
                                       [this](const auto& reply) { resultsByBib(reply); });
 }
 
@@ -42,7 +42,7 @@ ProfileResultPage::~ProfileResultPage()
 {
     tiles_.reset();
     if (!groupAlive_.expired())
-        group_->remove();
+        profileResultsView_->remove();
 }
 
 void ProfileResultPage::resultsByBib(const shell::Reply<std::optional<shell::RaceResult>>& reply)
@@ -60,7 +60,7 @@ void ProfileResultPage::resultsGroup(const shell::RaceResult& result)
         retitle_(QStringLiteral("Results"));
     const std::optional<qint64> eventId = eventIdOf(row_);
     sheet_ = std::make_unique<ResultSheet>(
-        *group_, services_.fonts, services_.alerts, result,
+        *profileResultsView_, services_.fonts, services_.alerts, result,
         ResultSheetSpec{
             .look = looks::profileResult,
             .eventName = eventNameOf(row_),
@@ -77,7 +77,7 @@ void ProfileResultPage::resultsGroup(const shell::RaceResult& result)
     if (!eventId)
         return;
     services_.backend.GetPhotosByEventAndBib(
-        *eventId, row_.bib, group_->lifetime(),
+        *eventId, row_.bib, profileResultsView_->lifetime(),
         [this, result](const auto& reply) { photosByEventAndBib(reply, result); });
 }
 

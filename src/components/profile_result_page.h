@@ -37,7 +37,7 @@ public:
     ProfileResultPage& operator=(const ProfileResultPage&) = delete;
 
     /// Everything the page shows lies in it; a panel may take it into its own group.
-    engine::Group& profileResultsView() { return *group_; }
+    engine::Group& profileResultsView() { return *profileResultsView_; }
     /// Told the title that the panel above the page shows once the result is in ("Results").
     void onRetitle(std::function<void(const QString&)> retitle) { retitle_ = std::move(retitle); }
     /// Null until the lookup has found the result.
@@ -52,7 +52,7 @@ private:
     shell::Services& services_;
     ProfileResultSpec spec_;
     shell::RaceResult row_;
-    engine::Group* group_;
+    engine::Group* profileResultsView_;
     std::weak_ptr<void> groupAlive_;
     std::function<void(const QString&)> retitle_;
     std::unique_ptr<ResultSheet> sheet_;

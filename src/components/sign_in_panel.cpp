@@ -46,20 +46,20 @@ SignInPanel::SignInPanel(engine::Group& parent, shell::Services& services, Accou
       group_(parent.group())
 {
     const shell::Fonts& fonts = services_.fonts;
-    const SignInMode start = SignInMode::SignIn;
+    const SignInPanelMode start = SignInPanelMode::SignIn;
     const ModeLook& look = lookOf(start);
     // Each made below the screen, at its place plus an offset, and risen into place.
     auto rise = [this](engine::Node& node, double to) {
         services_.stage.animate(node, {.y = to, .time = riseTime, .delay = riseDelay});
     };
 
-    auto& touchBackground =
+    auto& loginImageTouchBG =
         group_.rect({.at = {160, 240 + below}, .size = {320, 480}, .fill = backdrop});
-    touchBackground.onTouch([](const engine::Touch&) { return true; });
-    rise(touchBackground, 240);
-    rise(group_.image(
-             {.image = services_.brand.loginLogoVar, .at = {160, 240 + below}, .size = {320, 480}}),
-         240);
+    loginImageTouchBG.onTouch([](const engine::Touch&) { return true; });
+    rise(loginImageTouchBG, 240);
+    auto& loginImage = group_.image(
+        {.image = services_.brand.loginLogoVar, .at = {160, 240 + below}, .size = {320, 480}});
+    rise(loginImage, 240);
 
     const auto field = [&](double y, bool secure) {
         auto* made = new platform::TextField(group_, {.at = {160, y},
@@ -135,9 +135,9 @@ PasswordResetOverlay* SignInPanel::resetOverlay() const
     return flows_.overlays().reset.get();
 }
 
-SignInMode SignInPanel::mode() const
+SignInPanelMode SignInPanel::mode() const
 {
-    SignInMode mode = SignInMode::SignIn;
+    SignInPanelMode mode = SignInPanelMode::SignIn;
     modeOfLabel(loginButton_->label(), &mode);
     return mode;
 }
@@ -175,11 +175,11 @@ void SignInPanel::signInFieldListener(bool email, platform::TextField::Phase pha
 
 void SignInPanel::signInButtonListener(const QString& id)
 {
-    const SignInMode current = mode();
+    const SignInPanelMode current = mode();
     if (id == "Create Account") {
-        enterMode(createLoginButton_->label() == lookOf(SignInMode::SignIn).createLabel
-                      ? SignInMode::RegisterNames
-                      : SignInMode::SignIn);
+        enterMode(createLoginButton_->label() == lookOf(SignInPanelMode::SignIn).createLabel
+                      ? SignInPanelMode::RegisterNames
+                      : SignInPanelMode::SignIn);
     } else if (id == "login") {
         const Verdict verdict = checkEntries(
             current, {emailField_->text(), pwField_->text(), pwPlaceHolderText_->text()});
@@ -230,24 +230,24 @@ void SignInPanel::openTermsOverlay()
         });
 }
 
-void SignInPanel::proceed(SignInMode mode)
+void SignInPanel::proceed(SignInPanelMode mode)
 {
     switch (mode) {
-    case SignInMode::SignIn:
+    case SignInPanelMode::SignIn:
         flows_.loginUser(emailField_->text(), pwField_->text());
         return;
-    case SignInMode::RegisterNames:
+    case SignInPanelMode::RegisterNames:
         firstName_ = emailField_->text();
         lastName_ = pwField_->text();
-        enterMode(SignInMode::RegisterAccount);
+        enterMode(SignInPanelMode::RegisterAccount);
         return;
-    case SignInMode::RegisterAccount:
+    case SignInPanelMode::RegisterAccount:
         openTermsOverlay();
         return;
     }
 }
 
-void SignInPanel::enterMode(SignInMode mode)
+void SignInPanel::enterMode(SignInPanelMode mode)
 {
     const ModeLook& look = lookOf(mode);
     loginButton_->setLabel(look.loginLabel);

@@ -40,7 +40,7 @@ public:
     SignInPanel(const SignInPanel&) = delete;
     SignInPanel& operator=(const SignInPanel&) = delete;
 
-    SignInMode mode() const;
+    SignInPanelMode mode() const;
     engine::Group& signInGroup() { return group_; }
     platform::TextField& emailField() { return *emailField_; }
     platform::TextField& pwField() { return *pwField_; }
@@ -55,7 +55,7 @@ public:
     void closeResetOverlay();
 
     /// What "Create Account" and "Cancel" do: the mode's labels and prompts, the fields emptied.
-    void enterMode(SignInMode mode);
+    void enterMode(SignInPanelMode mode);
     /// What "Forgot your password?" does.
     void openResetOverlay();
     /// What the main button does with the checks of the last step passed.
@@ -64,7 +64,7 @@ public:
 private:
     void signInFieldListener(bool email, platform::TextField::Phase phase);
     void signInButtonListener(const QString& id);
-    void proceed(SignInMode mode);
+    void proceed(SignInPanelMode mode);
     void putFieldsAside(bool aside);
 
     shell::Services& services_;

@@ -37,16 +37,16 @@ const std::array<std::array<const char*, 6>, 3> issues{{
 
 } // namespace
 
-const ModeLook& lookOf(SignInMode mode)
+const ModeLook& lookOf(SignInPanelMode mode)
 {
     return looks[std::size_t(mode)];
 }
 
-bool modeOfLabel(const QString& loginLabel, SignInMode* mode)
+bool modeOfLabel(const QString& loginLabel, SignInPanelMode* mode)
 {
     for (std::size_t index = 0; index < looks.size(); ++index) {
         if (looks[index].loginLabel == loginLabel) {
-            *mode = SignInMode(index);
+            *mode = SignInPanelMode(index);
             return true;
         }
     }
@@ -65,7 +65,7 @@ bool isAnyPasswordPrompt(const QString& text)
                        [&](const ModeLook& look) { return look.passwordPrompt == text; });
 }
 
-Verdict checkEntries(SignInMode mode, const Entries& entries)
+Verdict checkEntries(SignInPanelMode mode, const Entries& entries)
 {
     const ModeLook& look = lookOf(mode);
     const bool emailIsPrompt = entries.email == look.emailPrompt;

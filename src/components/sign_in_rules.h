@@ -6,7 +6,7 @@ namespace components {
 
 /// The sign-in panel's modes: signing in, and the two steps of a new account (the names, then
 /// the e-mail address and a password).
-enum class SignInMode { SignIn, RegisterNames, RegisterAccount };
+enum class SignInPanelMode { SignIn, RegisterNames, RegisterAccount };
 
 /// What the panel shows in a mode. The main button's label is how the panel tells its mode.
 struct ModeLook {
@@ -19,9 +19,9 @@ struct ModeLook {
     bool secure;
 };
 
-const ModeLook& lookOf(SignInMode mode);
+const ModeLook& lookOf(SignInPanelMode mode);
 /// The mode whose main button reads `loginLabel`, if any.
-bool modeOfLabel(const QString& loginLabel, SignInMode* mode);
+bool modeOfLabel(const QString& loginLabel, SignInPanelMode* mode);
 
 /// Whether `text` is the e-mail or password prompt of any mode: a field's first touch clears it,
 /// whatever the mode.
@@ -48,6 +48,6 @@ struct Verdict {
 
 /// The panel's seven input checks, in their order; the first that holds decides. Nothing is
 /// trimmed or checked for form: the backend judges the values.
-Verdict checkEntries(SignInMode mode, const Entries& entries);
+Verdict checkEntries(SignInPanelMode mode, const Entries& entries);
 
 } // namespace components

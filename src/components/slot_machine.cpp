@@ -29,7 +29,6 @@ const std::array<const char*, 3> lightFrames = {"sm1.png", "sm2.png", "sm3.png"}
 constexpr std::array<double, 3> reelX = {96, 163, 227};
 /// A losing landing row draws each reel's symbol from its own pair, so three never match.
 constexpr std::array<std::array<int, 2>, 3> losingSymbols = {{{1, 2}, {3, 4}, {4, 5}}};
-constexpr double rowPitch = 55;
 /// 48 rows and 10 points: the landing row ends 10 points below the window's middle.
 constexpr double spinTravel = 2650;
 constexpr std::array<qint64, 3> reelDelay = {0, 300, 500};
@@ -37,7 +36,7 @@ constexpr int rainCoins = 30;
 
 double rowY(int row)
 {
-    return 240 + rowPitch * (2 - row);
+    return 240 + PrizeSlotMachine::yThing * (2 - row);
 }
 
 /// The rows further up the strip take longer, so that the reels slow one row at a time.
@@ -45,7 +44,7 @@ qint64 travelTime(int reel, int row)
 {
     if (row <= 9 || (row == 10 && reel == 2))
         return 4000;
-    return 4000 + 25 * row;
+    return 4000 + PrizeSlotMachine::wheelDelay * row;
 }
 
 int random(int lowest, int highest)
@@ -59,11 +58,21 @@ PrizeSlotMachine::PrizeSlotMachine(shell::Services& services, engine::Group& tra
                                    const SlotMachineVariant& variant)
     : services_(services)
 {
-    if (variant.sceneToClear)
-        services_.scenes.remove(variant.sceneToClear);
+    trainingUI(trainingGroup, variant);
+}
+
+void PrizeSlotMachine::createPrizePage()
+{
     rules_ = std::make_unique<shell::PrizeRulesPage>(services_.stage, services_.webEngine,
                                                      services_.fonts,
                                                      QUrl(services_.settings.prizeRulesURL));
+}
+
+void PrizeSlotMachine::trainingUI(engine::Group& trainingGroup, const SlotMachineVariant& variant)
+{
+    if (variant.sceneToClear)
+        services_.scenes.remove(variant.sceneToClear);
+    createPrizePage();
     machine_ = &trainingGroup.group({.at = {0, 20}});
     machineAlive_ = machine_->lifetime().token();
     machine_->rect({.at = {160, -50}, .size = {320, 980}, .anchor = {0.5, 0}, .fill = machineBlue});
@@ -101,7 +110,7 @@ PrizeSlotMachine::~PrizeSlotMachine()
 
 void PrizeSlotMachine::buildSlotMachineUI()
 {
-    spinsLeft_ = services_.spins.spinsLeft();
+    spinsLeftCount = services_.spins.spinsLeft();
     machine_->rect({.at = {160, 240}, .size = {320, 480}, .fill = machineBlue});
     machine_->rect({.at = {160, 240}, .size = {200, 150}, .fill = Qt::white});
     strip_ = &machine_->group();
@@ -109,25 +118,25 @@ void PrizeSlotMachine::buildSlotMachineUI()
     // Of the reels only the band from y 180 to 300 shows.
     machine_->rect({.at = {160, -60}, .size = {320, 480}, .fill = machineBlue});
     machine_->rect({.at = {160, 540}, .size = {320, 480}, .fill = machineBlue});
-    ledTimer_ = services_.clock.every(
+    ledTimer = services_.clock.every(
         500, [this](int) { slotLightsListener(); }, lifetime_);
 
     const QSizeF art(artWidth, artHeight);
     const shell::Fonts& fonts = services_.fonts;
     auto& spinLeft = machine_->image({.image = "spinLeft.png", .at = {160, 340}, .size = art});
     services_.stage.animate(spinLeft, {.y = 240, .time = 1000});
-    spinsLeftText_ = &machine_->text({.text = QString::number(spinsLeft_),
-                                      .at = {87.5, 140},
-                                      .font = fonts.fontR(16),
-                                      .colour = Qt::white});
-    services_.stage.animate(*spinsLeftText_, {.y = 40, .time = 1000});
-    auto& caption = machine_->text(
+    spinsLeftText = &machine_->text({.text = QString::number(spinsLeftCount),
+                                     .at = {87.5, 140},
+                                     .font = fonts.fontR(16),
+                                     .colour = Qt::white});
+    services_.stage.animate(*spinsLeftText, {.y = 40, .time = 1000});
+    auto& spinsLeftText2 = machine_->text(
         {.text = "Spins Left", .at = {87.5, 152.5}, .font = fonts.fontR(7), .colour = Qt::white});
-    services_.stage.animate(caption, {.y = 52.5, .time = 1000});
+    services_.stage.animate(spinsLeftText2, {.y = 52.5, .time = 1000});
 
     lights_ = &machine_->image({.image = "sm2.png", .at = {160, 240}, .size = art});
-    handleButton_ = &machine_->image({.image = "slotHandleUP3.png", .at = {160, 240}, .size = art});
-    handleButton99_ = &machine_->image(
+    handleButton = &machine_->image({.image = "slotHandleUP3.png", .at = {160, 240}, .size = art});
+    handleButton99 = &machine_->image(
         {.image = "slotHandleDown3.png", .at = {160, 240}, .size = art, .alpha = 0});
     // Two nearly invisible zones take the lever's touches: the spin button and the handle.
     auto zone = [this](QPointF at, QSizeF size) {
@@ -137,8 +146,8 @@ void PrizeSlotMachine::buildSlotMachineUI()
             [this, &button](const engine::Touch& touch) { leverListener(button, touch); });
         return &button;
     };
-    fakeButton_ = zone({160, 357}, {253, 47});
-    fakeButton2_ = zone({280, 240}, {40, 90});
+    fakeButton = zone({160, 357}, {253, 47});
+    fakeButton2 = zone({280, 240}, {40, 90});
 }
 
 void PrizeSlotMachine::layStrip(bool win)
@@ -146,12 +155,12 @@ void PrizeSlotMachine::layStrip(bool win)
     landingWins_ = win;
     strip_->clear();
     for (int reel = 0; reel < 3; ++reel) {
-        auto& wheel = wheelTables_[std::size_t(reel)];
+        auto& wheel = wheelTable(reel);
         wheel.clear();
-        for (int row = 1; row <= rows; ++row) {
+        for (int row = 1; row <= spinsLeftCountNumber; ++row) {
             const auto& pair = losingSymbols[std::size_t(reel)];
-            const QString name = row < rows ? symbols[std::size_t(random(1, 5) - 1)]
-                                 : win      ? sponsorCoin
+            const QString name = row < spinsLeftCountNumber ? symbols[std::size_t(random(1, 5) - 1)]
+                                 : win                      ? sponsorCoin
                                        : symbols[std::size_t(pair[std::size_t(random(0, 1))] - 1)];
             wheel.push_back(&strip_->image(
                 {.image = name, .at = {reelX[std::size_t(reel)], rowY(row)}, .size = {50, 50}}));
@@ -168,8 +177,8 @@ void PrizeSlotMachine::slotLightsListener()
                                 .at = {160, 240},
                                 .size = {artWidth, artHeight}});
     for (engine::Node* node :
-         {static_cast<engine::Node*>(handleButton_), static_cast<engine::Node*>(handleButton99_),
-          static_cast<engine::Node*>(fakeButton_), static_cast<engine::Node*>(fakeButton2_),
+         {static_cast<engine::Node*>(handleButton), static_cast<engine::Node*>(handleButton99),
+          static_cast<engine::Node*>(fakeButton), static_cast<engine::Node*>(fakeButton2),
           static_cast<engine::Node*>(&rules_->prizePageUp())})
         node->toFront();
     previous->remove();
@@ -177,13 +186,13 @@ void PrizeSlotMachine::slotLightsListener()
 
 void PrizeSlotMachine::stopLights()
 {
-    ledTimer_.cancel();
+    ledTimer.cancel();
 }
 
 void PrizeSlotMachine::showLever(bool pulled)
 {
-    handleButton99_->setAlpha(pulled ? 1 : 0);
-    handleButton_->setAlpha(pulled ? 0 : 1);
+    handleButton99->setAlpha(pulled ? 1 : 0);
+    handleButton->setAlpha(pulled ? 0 : 1);
 }
 
 void PrizeSlotMachine::leverListener(engine::Button& zone, const engine::Touch& touch)
@@ -198,19 +207,19 @@ void PrizeSlotMachine::leverListener(engine::Button& zone, const engine::Touch& 
     // A press dragged off its zone is a cancelled one.
     if (touch.cancelled() || !zone.contains(zone.mapFromScene(touch.at)))
         return;
-    if (spinsLeft_ <= 0) {
+    if (spinsLeftCount <= 0) {
         services_.alerts.show(
             {.title = "No spins left.", .message = "Share a photo for a chance to win!"});
         return;
     }
-    if (!spinRunning_)
+    if (!spinRunning)
         spin();
 }
 
 void PrizeSlotMachine::setLeverEnabled(bool enabled)
 {
-    fakeButton_->setEnabled(enabled);
-    fakeButton2_->setEnabled(enabled);
+    fakeButton->setEnabled(enabled);
+    fakeButton2->setEnabled(enabled);
 }
 
 void PrizeSlotMachine::spin()
@@ -224,17 +233,17 @@ void PrizeSlotMachine::spin()
         layStrip(services_.handOver.shouldWin);
     setLeverEnabled(false);
     services_.titleBar.menuButton.setEnabled(false);
-    spinRunning_ = true;
+    spinRunning = true;
     services_.spins.setSpinCount(QString::number(std::max(services_.spins.spinsLeft() - 1, 0)));
-    spinsLeftText_->setText(QString::number(--spinsLeft_));
+    spinsLeftText->setText(QString::number(--spinsLeftCount));
 
     for (int reel = 0; reel < 3; ++reel) {
-        for (int row = 1; row <= rows; ++row) {
-            engine::Image& symbol = *wheelTables_[std::size_t(reel)][std::size_t(row - 1)];
+        for (int row = 1; row <= spinsLeftCountNumber; ++row) {
+            engine::Image& symbol = *wheelTable(reel)[std::size_t(row - 1)];
             engine::Motion motion{.y = symbol.y() + spinTravel,
                                   .time = travelTime(reel, row),
                                   .delay = reelDelay[std::size_t(reel)]};
-            if (reel == 2 && row == rows)
+            if (reel == 2 && row == spinsLeftCountNumber)
                 motion.onComplete = [this] { winnerFunction(); };
             services_.stage.animate(symbol, std::move(motion));
         }
@@ -244,23 +253,23 @@ void PrizeSlotMachine::spin()
 void PrizeSlotMachine::winnerFunction()
 {
     services_.titleBar.menuButton.setEnabled(true);
-    services_.spins.setLastSpinTime(
-        shell::SpinAllowance::dayOfYear(services_.clock.dateTime().date()));
+    const QString timeCurVar = shell::SpinAllowance::dayOfYear(services_.clock.dateTime().date());
+    services_.spins.setLastSpinTime(timeCurVar);
     // The alert follows what the reels landed.
     if (!landingWins_) {
         services_.alerts.show(
             {.title = "Almost!", .message = "Upload a picture for another spin!"});
         setLeverEnabled(true);
-        spinRunning_ = false;
+        spinRunning = false;
         return;
     }
     services_.alerts.show(
         {.title = "Winner!", .message = "You will recieve an email with details."});
-    ledTimer_.cancel();
+    ledTimer.cancel();
     coins_ = &machine_->group();
     // Below the screen: the coins pile up out of sight.
-    auto& floor = coins_->rect({.at = {160, 560}, .size = {320, 20}, .fill = Qt::white});
-    physics_->addStatic(floor, {.friction = 0.5, .bounce = 0.2});
+    auto& physicsFloor = coins_->rect({.at = {160, 560}, .size = {320, 20}, .fill = Qt::white});
+    physics_->addStatic(physicsFloor, {.friction = 0.5, .bounce = 0.2});
     services_.handOver.shouldWin = false;
     services_.clock.every(
         20, [this](int coin) { coinRainListener(coin); }, lifetime_, rainCoins);
@@ -274,16 +283,26 @@ void PrizeSlotMachine::coinRainListener(int coin)
     if (coin < rainCoins)
         return;
     setLeverEnabled(true);
-    spinRunning_ = false;
+    spinRunning = false;
 }
 
 QStringList PrizeSlotMachine::landingRow() const
 {
     QStringList names;
-    for (const auto& wheel : wheelTables_)
-        if (!wheel.empty())
+    for (int reel = 0; reel < 3; ++reel)
+        if (const auto& wheel = wheelTable(reel); !wheel.empty())
             names << wheel.back()->name();
     return names;
+}
+
+std::vector<engine::Image*>& PrizeSlotMachine::wheelTable(int reel)
+{
+    return reel == 0 ? wheelTable1 : reel == 1 ? wheelTable2 : wheelTable3;
+}
+
+const std::vector<engine::Image*>& PrizeSlotMachine::wheelTable(int reel) const
+{
+    return reel == 0 ? wheelTable1 : reel == 1 ? wheelTable2 : wheelTable3;
 }
 
 std::vector<engine::Image*> PrizeSlotMachine::coins() const

@@ -48,7 +48,12 @@ inline constexpr SlotMachineVariant launch{.sceneToClear = "home"};
 /// takes no touches while a spin runs, takes them again.
 class PrizeSlotMachine {
 public:
-    static constexpr int rows = 50;
+    /// The symbols on each reel.
+    static constexpr int spinsLeftCountNumber = 50;
+    /// The points between two rows of a reel.
+    static constexpr double yThing = 55;
+    /// What each row further up a reel adds to its travel time, in milliseconds.
+    static constexpr qint64 wheelDelay = 25;
     /// The art's size: a 1080 by 1920 picture at 3.5 pixels a point, centred on the screen.
     static constexpr double artWidth = 2160.0 / 7;
     static constexpr double artHeight = 3840.0 / 7;
@@ -63,21 +68,21 @@ public:
     void stopLights();
 
     /// Built, 250 ms after it opened.
-    bool isBuilt() const { return spinsLeftText_ != nullptr; }
-    bool isSpinning() const { return spinRunning_; }
+    bool isBuilt() const { return spinsLeftText != nullptr; }
+    bool isSpinning() const { return spinRunning; }
     /// The number on the counter.
-    int spinsLeft() const { return spinsLeft_; }
+    int spinsLeft() const { return spinsLeftCount; }
     /// The symbols that a spin lands, reel by reel.
     QStringList landingRow() const;
     /// The coins of a win's rain that are still there.
     std::vector<engine::Image*> coins() const;
     const engine::Physics& physics() const { return *physics_; }
     shell::PrizeRulesPage& rules() { return *rules_; }
-    /// The light frame on show.
-    const engine::Image* lights() const { return lights_; }
-    bool lightsRunning() const { return ledTimer_.isPending(); }
+    bool lightsRunning() const { return ledTimer.isPending(); }
 
 private:
+    void trainingUI(engine::Group& trainingGroup, const SlotMachineVariant& variant);
+    void createPrizePage();
     void buildSlotMachineUI();
     void layStrip(bool win);
     void slotLightsListener();
@@ -87,6 +92,9 @@ private:
     void winnerFunction();
     void coinRainListener(int coin);
     void setLeverEnabled(bool enabled);
+    /// The reels in order, 0 to 2.
+    std::vector<engine::Image*>& wheelTable(int reel);
+    const std::vector<engine::Image*>& wheelTable(int reel) const;
 
     shell::Services& services_;
     std::unique_ptr<shell::PrizeRulesPage> rules_;
@@ -94,19 +102,21 @@ private:
     engine::Group* machine_;
     std::weak_ptr<void> machineAlive_;
     engine::Group* strip_ = nullptr;
-    std::array<std::vector<engine::Image*>, 3> wheelTables_;
+    std::vector<engine::Image*> wheelTable1;
+    std::vector<engine::Image*> wheelTable2;
+    std::vector<engine::Image*> wheelTable3;
     engine::Image* lights_ = nullptr;
     int lightsSlot_ = 1;
-    engine::Text* spinsLeftText_ = nullptr;
-    engine::Image* handleButton_ = nullptr;
-    engine::Image* handleButton99_ = nullptr;
-    engine::Button* fakeButton_ = nullptr;
-    engine::Button* fakeButton2_ = nullptr;
+    engine::Text* spinsLeftText = nullptr;
+    engine::Image* handleButton = nullptr;
+    engine::Image* handleButton99 = nullptr;
+    engine::Button* fakeButton = nullptr;
+    engine::Button* fakeButton2 = nullptr;
     engine::Group* coins_ = nullptr;
-    engine::Timer ledTimer_;
-    int spinsLeft_ = 0;
+    engine::Timer ledTimer;
+    int spinsLeftCount = 0;
     int spins_ = 0;
-    bool spinRunning_ = false;
+    bool spinRunning = false;
     bool landingWins_ = false;
     engine::Lifetime lifetime_;
 };

@@ -35,7 +35,7 @@ TermsOverlay::TermsOverlay(engine::Group& parent, shell::Services& services, Spe
     line("terms of service and privacy policy", 258);
     checkbox_ =
         &group_.checkbox({.id = "RadioButton1", .at = {165, 215}, .onChange = [this](bool on) {
-                              confirm_->setLabel(on ? createLabel : cancelLabel);
+                              termsCheckboxListener(on);
                           }});
     const auto button = [&](const QString& id, const QString& label, double y) {
         return &group_.button({
@@ -60,6 +60,11 @@ TermsOverlay::TermsOverlay(engine::Group& parent, shell::Services& services, Spe
 TermsOverlay::~TermsOverlay()
 {
     group_.remove();
+}
+
+void TermsOverlay::termsCheckboxListener(bool on)
+{
+    confirm_->setLabel(on ? createLabel : cancelLabel);
 }
 
 void TermsOverlay::termsButtonListener(const QString& id)

@@ -34,6 +34,7 @@ public:
     engine::Button& confirmButton() { return *confirm_; }
 
 private:
+    void termsCheckboxListener(bool on);
     void termsButtonListener(const QString& id);
 
     shell::Services& services_;

@@ -21,6 +21,8 @@ constexpr double listSlideFrom = 200;
 constexpr qint64 listSlideTime = 250;
 /// The sign-in panel's fields go this far aside while an overlay covers them.
 constexpr double fieldsAside = 400;
+/// The logout row, "menu box5".
+constexpr int logoutRow = 5;
 
 } // namespace
 
@@ -161,6 +163,8 @@ void HubMenu::cancelSignIn()
 void HubMenu::signedIn(const QString& userName)
 {
     services_.sideMenu.showSignedIn(userName);
+    // Signed in, the logout row answers at once, with the menu open or not.
+    controller_->attachRow(logoutRow);
     signIn_.reset();
 }
 

@@ -194,10 +194,10 @@ void registerScreens(shell::Services& services)
     };
     services.catalogue.add("sign-in", signIn({}));
     services.catalogue.add("register", signIn([](components::SignInPanel& panel) {
-                               panel.enterMode(components::SignInMode::RegisterNames);
+                               panel.enterMode(components::SignInPanelMode::RegisterNames);
                            }));
     services.catalogue.add("terms", signIn([](components::SignInPanel& panel) {
-                               panel.enterMode(components::SignInMode::RegisterAccount);
+                               panel.enterMode(components::SignInPanelMode::RegisterAccount);
                                panel.openTermsOverlay();
                            }));
     services.catalogue.add(

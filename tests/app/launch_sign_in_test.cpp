@@ -174,7 +174,7 @@ TEST(LaunchSignIn, AResetOverlayHidesTheFieldsWhereTheyAreAndKeepsTheMode)
     EXPECT_FALSE(panel.resetOverlay());
     EXPECT_EQ(panel.emailField().alpha(), 1);
     EXPECT_EQ(panel.emailField().pos(), emailAt);
-    EXPECT_EQ(panel.mode(), components::SignInMode::RegisterNames);
+    EXPECT_EQ(panel.mode(), components::SignInPanelMode::RegisterNames);
 }
 
 TEST(LaunchSignIn, AnOpenOverlayOutlivesThePanelUntilItsOwnButtonsCloseIt)

@@ -211,8 +211,8 @@ TEST(SideMenuScreens, EachOpensItsState)
         return harness;
     };
     EXPECT_TRUE(menu(*opened("side-menu")).controller().isOpen());
-    EXPECT_EQ(panel(*opened("sign-in"))->mode(), components::SignInMode::SignIn);
-    EXPECT_EQ(panel(*opened("register"))->mode(), components::SignInMode::RegisterNames);
+    EXPECT_EQ(panel(*opened("sign-in"))->mode(), components::SignInPanelMode::SignIn);
+    EXPECT_EQ(panel(*opened("register"))->mode(), components::SignInPanelMode::RegisterNames);
     EXPECT_TRUE(panel(*opened("terms"))->termsOverlay());
     EXPECT_TRUE(panel(*opened("password-reset"))->resetOverlay());
     EXPECT_TRUE(menu(*opened("profile")).profilePanel());

@@ -117,7 +117,7 @@ TEST_P(SignInRefused, SaysWhyAndKeepsWhatWasTyped)
     EXPECT_EQ(awaitAlert(harness), row.alert);
     choose(harness, 1);
     ASSERT_TRUE(panel(harness));
-    EXPECT_EQ(panel(harness)->mode(), components::SignInMode::SignIn);
+    EXPECT_EQ(panel(harness)->mode(), components::SignInPanelMode::SignIn);
     EXPECT_EQ(panel(harness)->emailField().text(), row.email);
     EXPECT_EQ(panel(harness)->pwField().text(), row.password);
     EXPECT_FALSE(harness.services().sideMenu.isSignedIn());
@@ -344,6 +344,40 @@ TEST(Registration, ANewAccountIsSignedInUnderItsTypedNames)
     EXPECT_TRUE(harness.until([&] { return harness.visibleText("No results!"); }));
 }
 
+TEST(SignIn, AfterSigningInOrRegisteringTheLogoutRowAnswersWithTheMenuClosed)
+{
+    AppHarness harness;
+    ASSERT_TRUE(startInHub(harness));
+    const auto logoutRowOpensTheMenu = [&] {
+        ASSERT_FALSE(menu(harness).controller().isOpen());
+        // The event list covers the closed menu's rows; out of the way, the row itself is hit.
+        engine::Group& list = hub(harness).listGroup();
+        list.setY(1000);
+        harness.tap(row(5));
+        harness.pass(600);
+        EXPECT_TRUE(menu(harness).controller().isOpen()) << "the logout row has no handler";
+        EXPECT_FALSE(harness.alerts().isShowing());
+        harness.tap(besideTheMenu);
+        harness.pass(600);
+        list.setY(0);
+    };
+
+    ASSERT_TRUE(signIn(harness, demoAccount));
+    harness.pass(600);
+    logoutRowOpensTheMenu();
+
+    // Signed out by that row, a new account signs in the same way.
+    tapRow(harness, 5);
+    ASSERT_EQ(alertShown(harness), "Logout / Are you sure?");
+    choose(harness, 1);
+    ASSERT_FALSE(harness.services().sideMenu.isSignedIn());
+    ASSERT_EQ(registerAccount(harness, "Jo", "van Lind", "jo.lind@raceapp.example", "trail-mix-9"),
+              "Success / Account Created");
+    choose(harness, 1);
+    harness.pass(600);
+    logoutRowOpensTheMenu();
+}
+
 TEST(Registration, ASuccessDismissedWithoutOKLeavesTheRunSignedOut)
 {
     AppHarness harness;
@@ -381,7 +415,7 @@ TEST_P(RegistrationRefused, SaysWhyAndStaysOnTheSecondStep)
     EXPECT_EQ(registerAccount(harness, "Sam", "Okafor", row.email, row.password), row.alert);
     choose(harness, 1);
     ASSERT_TRUE(panel(harness));
-    EXPECT_EQ(panel(harness)->mode(), components::SignInMode::RegisterAccount);
+    EXPECT_EQ(panel(harness)->mode(), components::SignInPanelMode::RegisterAccount);
     EXPECT_EQ(panel(harness)->emailField().text(), row.email);
     EXPECT_FALSE(harness.services().sideMenu.isSignedIn());
     EXPECT_TRUE(harness.keychain.entries.isEmpty());
@@ -412,7 +446,7 @@ TEST(Registration, CancelGoesBackToSignInAndTheTermsStayUnlessTicked)
     harness.tap(createButton);
     fillIn(harness, "Sam", "Okafor");
     harness.tap(createButton);
-    EXPECT_EQ(signIn.mode(), components::SignInMode::SignIn);
+    EXPECT_EQ(signIn.mode(), components::SignInPanelMode::SignIn);
     EXPECT_EQ(signIn.emailField().text(), "Email Address");
     EXPECT_EQ(signIn.pwField().text(), "");
     EXPECT_TRUE(signIn.pwField().isSecure());
@@ -473,7 +507,7 @@ TEST(PasswordReset, AsksForAKnownAddressAndSaysSoForAnUnknownOne)
     EXPECT_FALSE(signIn.resetOverlay());
     EXPECT_EQ(signIn.emailField().alpha(), 1);
     EXPECT_EQ(signIn.emailField().x(), emailX);
-    EXPECT_EQ(signIn.mode(), components::SignInMode::RegisterNames);
+    EXPECT_EQ(signIn.mode(), components::SignInPanelMode::RegisterNames);
 
     harness.tap(forgotButton);
     ASSERT_TRUE(signIn.resetOverlay());

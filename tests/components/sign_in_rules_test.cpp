@@ -5,19 +5,19 @@
 namespace {
 
 using components::Entries;
-using components::SignInMode;
+using components::SignInPanelMode;
 using components::Verdict;
 
 struct Case {
-    SignInMode mode;
+    SignInPanelMode mode;
     Entries entries;
     Verdict::Kind kind;
     const char* issue;
 };
 
-constexpr auto SignIn = SignInMode::SignIn;
-constexpr auto Names = SignInMode::RegisterNames;
-constexpr auto Account = SignInMode::RegisterAccount;
+constexpr auto SignIn = SignInPanelMode::SignIn;
+constexpr auto Names = SignInPanelMode::RegisterNames;
+constexpr auto Account = SignInPanelMode::RegisterAccount;
 constexpr auto Issue = Verdict::Kind::Issue;
 constexpr auto Proceed = Verdict::Kind::Proceed;
 constexpr auto Nothing = Verdict::Kind::Nothing;
@@ -78,8 +78,8 @@ TEST(SignInRules, TheSevenChecksOfEachModeInOrder)
 
 TEST(SignInRules, EachModeHasItsLabelsAndPrompts)
 {
-    for (SignInMode mode : {SignIn, Names, Account}) {
-        SignInMode found{};
+    for (SignInPanelMode mode : {SignIn, Names, Account}) {
+        SignInPanelMode found{};
         ASSERT_TRUE(components::modeOfLabel(components::lookOf(mode).loginLabel, &found));
         EXPECT_EQ(found, mode);
         EXPECT_TRUE(components::isAnyEmailPrompt(components::lookOf(mode).emailPrompt));
