@@ -37,7 +37,11 @@ public:
     components::ShareBar& shareBar() { return *shareBar_; }
 
 private:
-    engine::Group* group_;
+    /// The back arrow, released: the owner closes the detail.
+    void handleButtonEventBackResults();
+
+    std::function<void()> onBack_;
+    engine::Group* profilePhotoGroupDetailThing;
     engine::Button* backButton_ = nullptr;
     engine::Image* photo_ = nullptr;
     QString sharePhotoFile_;

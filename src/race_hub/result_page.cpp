@@ -25,7 +25,7 @@ ResultPage::ResultPage(RaceHub& hub, engine::Group& overlay, const shell::RaceRe
             .name = result.firstname + ' ' + result.lastname,
             .bib = result.bib,
             .onUpload = [this, eventId] { hub_.eventBadgeFunction2(eventId); },
-            .onTouch = [](const engine::Touch&) { return true; },
+            .onTouch = [this](const engine::Touch& touch) { return resultPageListener(touch); },
         });
     photos_ = std::make_unique<AthletePhotos>(hub, sheet_->scroll().content(), eventId, result.bib,
                                               [this](const QString& id) { openPhoto(id); });
@@ -36,6 +36,11 @@ ResultPage::~ResultPage()
     detail_.reset();
     photos_.reset();
     group_->remove();
+}
+
+bool ResultPage::resultPageListener(const engine::Touch&)
+{
+    return true;
 }
 
 void ResultPage::openPhoto(const QString& tileId)

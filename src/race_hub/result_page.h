@@ -12,6 +12,7 @@ class ResultSheet;
 namespace engine {
 class Button;
 class Group;
+struct Touch;
 } // namespace engine
 
 namespace race_hub {
@@ -39,6 +40,9 @@ public:
     void openPhoto(const QString& tileId);
 
 private:
+    /// The scroll view's own background: a touch there does nothing, and goes no further.
+    bool resultPageListener(const engine::Touch& touch);
+
     RaceHub& hub_;
     shell::RaceResult result_;
     engine::Group* group_;
