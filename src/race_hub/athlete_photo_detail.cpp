@@ -50,14 +50,14 @@ AthletePhotoDetail::AthletePhotoDetail(RaceHub& hub, const QString& tileId,
                 photo_->setPicture(std::make_shared<engine::RasterPicture>(decoded));
         }));
 
-    backButton_ = &profilePhotoGroupDetailThing->button(
+    engine::Button& athletePhotoBackButton = profilePhotoGroupDetailThing->button(
         {.id = "back",
          .at = {-100, 25},
          .size = {27, 25.28},
          .anchor = engine::topLeft,
          .image = "images/arrow/arrow_left2.png",
          .onRelease = [this] { handleButtonEventBackResults(); }});
-    stage.animate(*backButton_, {.x = 12.5, .time = 500});
+    stage.animate(athletePhotoBackButton, {.x = 12.5, .time = 500});
     shareBar_ =
         hub.photoShareBar(*profilePhotoGroupDetailThing, photos.cache.path(sharePhotoFile_));
 }

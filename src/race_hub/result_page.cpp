@@ -14,8 +14,9 @@ ResultPage::ResultPage(RaceHub& hub, engine::Group& overlay, const shell::RaceRe
                        std::optional<qint64> eventId, const QString& eventName)
     : hub_(hub), result_(result), group_(&overlay.group())
 {
-    claimButton_ = &group_->button({.at = {290, 35}, .size = {25, 25}, .image = "saveEvent.png"});
-    claimButton_->onRelease([this] { hub_.resultClaim().claimButtonListener(result_.id); });
+    engine::Button& buttonClaimResult =
+        group_->button({.at = {290, 35}, .size = {25, 25}, .image = "saveEvent.png"});
+    buttonClaimResult.onRelease([this] { hub_.resultClaim().claimButtonListener(result_.id); });
     shell::Services& services = hub.services();
     sheet_ = std::make_unique<components::ResultSheet>(
         *group_, services.fonts, services.alerts, result,

@@ -10,7 +10,6 @@ class ResultSheet;
 }
 
 namespace engine {
-class Button;
 class Group;
 struct Touch;
 } // namespace engine
@@ -34,7 +33,6 @@ public:
 
     const shell::RaceResult& result() const { return result_; }
     components::ResultSheet& sheet() { return *sheet_; }
-    engine::Button& buttonClaimResult() { return *claimButton_; }
     AthletePhotoDetail* photoDetail() const { return detail_.get(); }
     /// What a tap on the tile `tileId` does.
     void openPhoto(const QString& tileId);
@@ -46,7 +44,6 @@ private:
     RaceHub& hub_;
     shell::RaceResult result_;
     engine::Group* group_;
-    engine::Button* claimButton_ = nullptr;
     std::unique_ptr<components::ResultSheet> sheet_;
     std::unique_ptr<AthletePhotos> photos_;
     std::unique_ptr<AthletePhotoDetail> detail_;
