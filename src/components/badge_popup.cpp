@@ -84,7 +84,6 @@ void BadgePopup::showBadge(int frame)
         image({.image = badgeFrames[std::size_t(frame - 1)], .at = badgeAt, .size = badgeSize});
     const QSizeF squeezed = squeezed_[std::size_t(frame - 1)];
     BuildUp::grow(stage, badge, frame, squeezed.width(), squeezed.height());
-    badges_.push_back(&badge);
     if (frame < int(badgeFrames.size()))
         return;
     services_.clock.after(

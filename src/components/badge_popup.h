@@ -4,11 +4,9 @@
 #include "shell/services.h"
 
 #include <array>
-#include <vector>
 
 namespace engine {
 class Box;
-class Image;
 } // namespace engine
 
 namespace components {
@@ -52,8 +50,6 @@ public:
     static BadgePopup& open(engine::Group& view, shell::Services& services,
                             const BadgePopupVariant& variant);
 
-    /// The badge frames shown so far, in order.
-    const std::vector<engine::Image*>& badgeCreateResults() const { return badges_; }
     engine::Box& panel() { return *panel_; }
     /// Closes the pop-up 200 ms from now.
     void clearBadgePopUp();
@@ -65,7 +61,6 @@ private:
     shell::Services& services_;
     std::array<QSizeF, 4> squeezed_;
     engine::Box* panel_;
-    std::vector<engine::Image*> badges_;
     bool closing_ = false;
 };
 

@@ -43,17 +43,15 @@ OwnPhotoDetail::OwnPhotoDetail(engine::Group& parent, shell::Services& services,
                                       std::make_shared<engine::RasterPicture>(decoded));
                           });
 
-    auto& back = group_.button({.id = "back",
-                                .at = {-100, 25},
-                                .size = {27, 25.28},
-                                .anchor = engine::topLeft,
-                                .image = "images/arrow/arrow_left2.png",
-                                .onRelease = [this] {
-                                    if (const auto onBack = spec_.onBack)
-                                        onBack(); // Destroys this detail.
-                                }});
-    services.stage.animate(back, {.x = 12.5, .time = 500});
-    back.toFront();
+    engine::Button& backButtonProfile =
+        group_.button({.id = "back",
+                       .at = {-100, 25},
+                       .size = {27, 25.28},
+                       .anchor = engine::topLeft,
+                       .image = "images/arrow/arrow_left2.png",
+                       .onRelease = [this] { handleButtonEventBackProfile(); }});
+    services.stage.animate(backButtonProfile, {.x = 12.5, .time = 500});
+    backButtonProfile.toFront();
     if (spec_.shareBar)
         shareBar_ = spec_.shareBar(group_, photos.cache.path(spec_.photoFile));
 }
@@ -62,6 +60,12 @@ OwnPhotoDetail::~OwnPhotoDetail()
 {
     shareBar_.reset();
     group_.remove();
+}
+
+void OwnPhotoDetail::handleButtonEventBackProfile()
+{
+    if (const auto onBack = spec_.onBack)
+        onBack(); // Destroys this detail.
 }
 
 } // namespace components

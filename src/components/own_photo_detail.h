@@ -45,6 +45,9 @@ public:
     ShareBar* shareBar() { return shareBar_.get(); }
 
 private:
+    /// The back arrow, released: the owner closes the detail.
+    void handleButtonEventBackProfile();
+
     Spec spec_;
     engine::Group& group_;
     engine::Image* photo_ = nullptr;

@@ -31,7 +31,11 @@ ProfilePanel::ProfilePanel(engine::Group& parent, shell::Services& services, Pro
       group_(parent.group()),
       originalStoreX_(group_.x())
 {
-    // The backdrop, and the slide in with the closing side menu.
+    storeUI();
+}
+
+void ProfilePanel::storeUI()
+{
     if (!spec_.backdropTitle.isEmpty())
         group_.text({.text = spec_.backdropTitle,
                      .at = {160, 200},
@@ -78,7 +82,7 @@ void ProfilePanel::drawHeader(const QString& userName)
 
 void ProfilePanel::open(const QString& userName)
 {
-    engine::Line& divider = makeContent().divider;
+    engine::Line& divider = makeContent().eventResultsLine99;
     drawHeader(userName);
     services_.clock.after(
         requestDelay,
@@ -94,9 +98,11 @@ void ProfilePanel::open(const QString& userName)
 void ProfilePanel::growDivider(engine::Line& divider)
 {
     const auto step = [&divider](int number) {
-        const double reach = dividerGrowth * (number - 1);
-        divider.append({160 + reach, dividerY});
-        divider.append({160 - reach, dividerY});
+        // The right end, then the left.
+        const double lineThing922 = 160 + dividerGrowth * (number - 1);
+        const double lineThing933 = 160 - dividerGrowth * (number - 1);
+        divider.append({lineThing922, dividerY});
+        divider.append({lineThing933, dividerY});
     };
     // A step now, then one each time the short delayed call comes round: once a frame. The
     // line's own lifetime: a divider that has gone grows no further.
@@ -125,14 +131,12 @@ void ProfilePanel::userDetailsShort(const shell::Reply<shell::UserSummary>& repl
     };
     if (user.results->empty()) {
         grow(divider);
-        group_.text({.text = "No results!", .at = {160, 240}, .font = services_.fonts.fontR(22)});
-        group_.text({.text = "Find yourself in a race",
-                     .at = {160, 270},
-                     .font = services_.fonts.fontR(18)});
+        group_.text({.text = profileNoData, .at = {160, 240}, .font = services_.fonts.fontR(22)});
+        group_.text({.text = profileNoData2, .at = {160, 270}, .font = services_.fonts.fontR(18)});
         return;
     }
     const Content content = makeContent();
-    grow(content.divider);
+    grow(content.eventResultsLine99);
     results_.push_back(std::make_unique<ProfileResults>(
         content.group, services_, spec_.photos, *user.results,
         ProfileResults::Spec{

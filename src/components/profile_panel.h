@@ -79,8 +79,15 @@ public:
 private:
     struct Content {
         engine::Group& group;
-        engine::Line& divider;
+        engine::Line& eventResultsLine99;
     };
+
+    /// What an empty list of results says.
+    static inline const QString profileNoData = QStringLiteral("No results!");
+    static inline const QString profileNoData2 = QStringLiteral("Find yourself in a race");
+
+    /// The dark backdrop, and the slide in with the closing side menu.
+    void storeUI();
 
     /// A white page with the header band and the divider still a point, above all else.
     Content makeContent();

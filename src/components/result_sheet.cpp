@@ -61,7 +61,7 @@ ResultSheet::ResultSheet(engine::Group& parent, const shell::Fonts& fonts, platf
                          const shell::RaceResult& result, const ResultSheetSpec& spec)
     : fonts_(fonts)
 {
-    scroll_ = &parent.scrollView({
+    resultsScrollView99 = &parent.scrollView({
         .at = {0, 105},
         .size = {320, 400},
         .scrollSize = {600, 800},
@@ -80,11 +80,11 @@ ResultSheet::ResultSheet(engine::Group& parent, const shell::Fonts& fonts, platf
                  .alpha = 0.5});
     const Fitted name = fitted(fonts.fontR(18), spec.name, 300);
     parent.text({.text = name.text, .at = {160, 90}, .font = name.font, .colour = grey});
-    uploadBar_ = &parent.button({.id = "Photo Badge 1",
-                                 .at = {160, 452.5},
-                                 .size = {320, 62.5},
-                                 .image = spec.look.uploadBar,
-                                 .onRelease = spec.onUpload});
+    badgeIconsResults2 = &parent.button({.id = "Photo Badge 1",
+                                         .at = {160, 452.5},
+                                         .size = {320, 62.5},
+                                         .image = spec.look.uploadBar,
+                                         .onRelease = spec.onUpload});
 
     if (!resultValues(result).resultsIn)
         alerts.show({.title = "Results Are Not In Yet!",
@@ -94,7 +94,7 @@ ResultSheet::ResultSheet(engine::Group& parent, const shell::Fonts& fonts, platf
 
 void ResultSheet::drawCircles(const shell::RaceResult& result, const ResultSheetSpec& spec)
 {
-    engine::Group& content = scroll_->content();
+    engine::Group& content = resultsScrollView99->content();
     const auto text = [&](const QString& shown, double size, QPointF at) {
         content.text({.text = shown, .at = at, .font = fonts_.fontR(size), .colour = grey});
     };

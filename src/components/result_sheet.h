@@ -73,15 +73,16 @@ public:
                 const shell::RaceResult& result, const ResultSheetSpec& spec);
 
     /// Where the page adds what it shows under the circles, in the content's points.
-    engine::ScrollView& scroll() { return *scroll_; }
-    engine::Button& uploadBar() { return *uploadBar_; }
+    engine::ScrollView& scroll() { return *resultsScrollView99; }
+    engine::Button& uploadBar() { return *badgeIconsResults2; }
 
 private:
     void drawCircles(const shell::RaceResult& result, const ResultSheetSpec& spec);
 
     const shell::Fonts& fonts_;
-    engine::ScrollView* scroll_ = nullptr;
-    engine::Button* uploadBar_ = nullptr;
+    engine::ScrollView* resultsScrollView99 = nullptr;
+    /// The photo-upload bar at the foot of the page.
+    engine::Button* badgeIconsResults2 = nullptr;
 };
 
 } // namespace components

@@ -11,14 +11,14 @@ std::optional<RankLines> rankLines(const QString& rank)
 {
     if (rank == notAvailable)
         return std::nullopt;
-    const qsizetype first = rank.indexOf(' ');
-    const qsizetype second = first < 0 ? -1 : rank.indexOf(' ', first + 1);
-    if (second < 0)
+    const qsizetype firstSpace = rank.indexOf(' ');
+    const qsizetype secondSpace = firstSpace < 0 ? -1 : rank.indexOf(' ', firstSpace + 1);
+    if (secondSpace < 0)
         return RankLines{.upper = rank, .cut = false};
-    const qsizetype third = rank.indexOf(' ', second + 1);
-    const qsizetype end = third < 0 ? rank.size() : third + 1;
-    return RankLines{.upper = rank.left(first + 1),
-                     .lower = rank.mid(second + 1, end - second - 1)};
+    const qsizetype thirdSpace = rank.indexOf(' ', secondSpace + 1);
+    const qsizetype end = thirdSpace < 0 ? rank.size() : thirdSpace + 1;
+    return RankLines{.upper = rank.left(firstSpace + 1),
+                     .lower = rank.mid(secondSpace + 1, end - secondSpace - 1)};
 }
 
 ResultValues resultValues(const shell::RaceResult& result)

@@ -22,20 +22,23 @@ const QSizeF photoSize{320, 270};
 
 AthletePhotoDetail::AthletePhotoDetail(RaceHub& hub, const QString& tileId,
                                        std::function<void()> onBack)
-    : group_(&hub.services().stage.top().group()), sharePhotoFile_(tileId + ".png")
+    : onBack_(std::move(onBack)),
+      profilePhotoGroupDetailThing(&hub.services().stage.top().group()),
+      sharePhotoFile_(tileId + ".png")
 {
     engine::Stage& stage = hub.services().stage;
     const auto swallow = [](const engine::Touch&) { return true; };
-    group_->rect({.at = {160, 240}, .size = {320, 480}}).onTouch(swallow);
-    group_->rect({.at = {160, 0}, .size = {320, 140}, .fill = engine::rgb(55, 110, 171)})
+    profilePhotoGroupDetailThing->rect({.at = {160, 240}, .size = {320, 480}}).onTouch(swallow);
+    profilePhotoGroupDetailThing
+        ->rect({.at = {160, 0}, .size = {320, 140}, .fill = engine::rgb(55, 110, 171)})
         .onTouch(swallow);
-    group_->text({.text = "Photos",
-                  .at = {160, 40},
-                  .font = hub.services().fonts.fontR(20),
-                  .colour = Qt::white});
+    profilePhotoGroupDetailThing->text({.text = "Photos",
+                                        .at = {160, 40},
+                                        .font = hub.services().fonts.fontR(20),
+                                        .colour = Qt::white});
 
     // The photo fills the screen's width; it is decoded at that size, off the event thread.
-    photo_ = &group_->image({.at = {160, 230}, .size = photoSize});
+    photo_ = &profilePhotoGroupDetailThing->image({.at = {160, 230}, .size = photoSize});
     photo_->setMask("mask6.png", photoSize);
     const components::PhotoServices photos = hub.photoServices();
     const double perPoint = stage.pixelsPerPoint();
@@ -47,21 +50,29 @@ AthletePhotoDetail::AthletePhotoDetail(RaceHub& hub, const QString& tileId,
                 photo_->setPicture(std::make_shared<engine::RasterPicture>(decoded));
         }));
 
-    backButton_ = &group_->button({.id = "back",
-                                   .at = {-100, 25},
-                                   .size = {27, 25.28},
-                                   .anchor = engine::topLeft,
-                                   .image = "images/arrow/arrow_left2.png",
-                                   .onRelease = std::move(onBack)});
-    stage.animate(*backButton_, {.x = 12.5, .time = 500});
-    shareBar_ = hub.photoShareBar(*group_, photos.cache.path(sharePhotoFile_));
+    engine::Button& athletePhotoBackButton = profilePhotoGroupDetailThing->button(
+        {.id = "back",
+         .at = {-100, 25},
+         .size = {27, 25.28},
+         .anchor = engine::topLeft,
+         .image = "images/arrow/arrow_left2.png",
+         .onRelease = [this] { handleButtonEventBackResults(); }});
+    stage.animate(athletePhotoBackButton, {.x = 12.5, .time = 500});
+    shareBar_ =
+        hub.photoShareBar(*profilePhotoGroupDetailThing, photos.cache.path(sharePhotoFile_));
 }
 
 AthletePhotoDetail::~AthletePhotoDetail()
 {
     lifetime_.end();
     shareBar_.reset();
-    group_->remove();
+    profilePhotoGroupDetailThing->remove();
+}
+
+void AthletePhotoDetail::handleButtonEventBackResults()
+{
+    if (const auto onBack = onBack_)
+        onBack(); // Destroys this detail.
 }
 
 } // namespace race_hub

@@ -8,7 +8,6 @@
 #include <memory>
 
 namespace engine {
-class Button;
 class Group;
 class Image;
 } // namespace engine
@@ -31,14 +30,16 @@ public:
     AthletePhotoDetail(const AthletePhotoDetail&) = delete;
     AthletePhotoDetail& operator=(const AthletePhotoDetail&) = delete;
 
-    engine::Button& athletePhotoBackButton() { return *backButton_; }
     /// The file that the share bar posts, "image" + id + ".png" in the temporary folder.
     const QString& sharePhotoFile() const { return sharePhotoFile_; }
     components::ShareBar& shareBar() { return *shareBar_; }
 
 private:
-    engine::Group* group_;
-    engine::Button* backButton_ = nullptr;
+    /// The back arrow, released: the owner closes the detail.
+    void handleButtonEventBackResults();
+
+    std::function<void()> onBack_;
+    engine::Group* profilePhotoGroupDetailThing;
     engine::Image* photo_ = nullptr;
     QString sharePhotoFile_;
     std::unique_ptr<components::ShareBar> shareBar_;

@@ -43,7 +43,7 @@ Leaderboard::Leaderboard(RaceHub& hub, const shell::EventDetails& event)
         services, *overlay_, eventId_,
         [this](const shell::RaceResult& result) { resultsGroup(result); });
     rows_ = std::make_unique<LeaderboardRows>(
-        *overlay_, fonts, [this](const QString& bib) { search_->GetResultsByIdAndBib(bib); });
+        *overlay_, fonts, [this](const QString& bib) { leaderboardListener(bib); });
     overlay_->button({.id = "Photo Badge 1",
                       .at = {160, 452.5},
                       .size = {320, 62.5},
@@ -66,9 +66,9 @@ Leaderboard::Leaderboard(RaceHub& hub, const shell::EventDetails& event)
     typeButton_ = filter("type", state.leaderboardTypeName.value_or(QString()), 125);
     genderButton_ = filter("gender", overall, 240);
 
-    genderFilterTypeId_ = state.leaderboardTypeId;
-    if (genderFilterTypeId_)
-        GetAwardsByGender(*genderFilterTypeId_, "");
+    genderFilterTypeId = state.leaderboardTypeId;
+    if (genderFilterTypeId)
+        GetAwardsByGender(*genderFilterTypeId, "");
 }
 
 Leaderboard::~Leaderboard()
@@ -115,6 +115,11 @@ void Leaderboard::resultsByGender(const shell::Reply<shell::RecordList<shell::Ra
     rows_->show(reply.value);
 }
 
+void Leaderboard::leaderboardListener(const QString& bib)
+{
+    search_->GetResultsByIdAndBib(bib);
+}
+
 void Leaderboard::leaderboardFilterListener(const QString& id)
 {
     if (id == "type") {
@@ -153,9 +158,9 @@ void Leaderboard::chooseType(int index)
         return;
     rows_->clear();
     typeButton_->setLabel(state.eventTypeNames[index]);
-    genderFilterTypeId_ = state.eventTypeIds.value(index);
+    genderFilterTypeId = state.eventTypeIds.value(index);
     genderButton_->setLabel(overall);
-    GetAwardsByGender(*genderFilterTypeId_, "");
+    GetAwardsByGender(*genderFilterTypeId, "");
 }
 
 void Leaderboard::chooseGender(int choice)
@@ -165,8 +170,8 @@ void Leaderboard::chooseGender(int choice)
     const auto& [word, gender] = genders[choice - 2];
     genderButton_->setLabel(word);
     rows_->clear();
-    if (genderFilterTypeId_)
-        GetAwardsByGender(*genderFilterTypeId_, gender);
+    if (genderFilterTypeId)
+        GetAwardsByGender(*genderFilterTypeId, gender);
 }
 
 void Leaderboard::resultsGroup(const shell::RaceResult& result)

@@ -51,6 +51,8 @@ public:
 private:
     void GetAwardsByGender(qint64 typeId, const QString& gender);
     void leaderboardFilterListener(const QString& id);
+    /// A tapped row: its bib is looked up, and a result found opens its page.
+    void leaderboardListener(const QString& bib);
     void chooseType(int index);
     void chooseGender(int choice);
     void offerTypes(const QString& title, const QString& message, bool withCancel);
@@ -58,7 +60,8 @@ private:
 
     RaceHub& hub_;
     std::optional<qint64> eventId_;
-    std::optional<qint64> genderFilterTypeId_;
+    /// The type of the latest query; the gender chooser queries with it.
+    std::optional<qint64> genderFilterTypeId;
     int queries_ = 0;
     engine::Group* overlay_;
     engine::Text* title_ = nullptr;

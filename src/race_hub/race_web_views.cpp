@@ -18,29 +18,31 @@ namespace {
 class WebPage : public HubPage {
 public:
     WebPage(RaceHub& hub, const QUrl& address, bool registration)
-        : view_(hub.services().webEngine, hub.services().stage, QRectF(0, 65, 320, 480))
+        : webView(hub.services().webEngine, hub.services().stage, QRectF(0, 65, 320, 480))
     {
         if (registration) {
             engine::Group& holder = *hub.backButton().parentGroup();
-            band_ = &holder.group();
-            band_->rect({.at = {160, 100}, .size = {320, 200}, .fill = engine::rgb(55, 110, 171)});
-            band_->text({.text = "Registration",
-                         .at = {160, 40},
-                         .font = hub.services().fonts.fontR(18),
-                         .colour = Qt::white});
+            myRectangleWebBG = &holder.group();
+            myRectangleWebBG->rect(
+                {.at = {160, 100}, .size = {320, 200}, .fill = engine::rgb(55, 110, 171)});
+            myRectangleWebBG->text({.text = "Registration",
+                                    .at = {160, 40},
+                                    .font = hub.services().fonts.fontR(18),
+                                    .colour = Qt::white});
             hub.backButton().toFront();
         }
-        view_.load(address);
+        webView.load(address);
     }
     ~WebPage() override
     {
-        if (band_)
-            band_->remove();
+        if (myRectangleWebBG)
+            myRectangleWebBG->remove();
     }
 
 private:
-    platform::WebView view_;
-    engine::Group* band_ = nullptr;
+    platform::WebView webView;
+    /// The registration page's blue band, with its title.
+    engine::Group* myRectangleWebBG = nullptr;
 };
 
 } // namespace

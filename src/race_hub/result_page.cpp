@@ -14,8 +14,9 @@ ResultPage::ResultPage(RaceHub& hub, engine::Group& overlay, const shell::RaceRe
                        std::optional<qint64> eventId, const QString& eventName)
     : hub_(hub), result_(result), group_(&overlay.group())
 {
-    claimButton_ = &group_->button({.at = {290, 35}, .size = {25, 25}, .image = "saveEvent.png"});
-    claimButton_->onRelease([this] { hub_.resultClaim().claimButtonListener(result_.id); });
+    engine::Button& buttonClaimResult =
+        group_->button({.at = {290, 35}, .size = {25, 25}, .image = "saveEvent.png"});
+    buttonClaimResult.onRelease([this] { hub_.resultClaim().claimButtonListener(result_.id); });
     shell::Services& services = hub.services();
     sheet_ = std::make_unique<components::ResultSheet>(
         *group_, services.fonts, services.alerts, result,
@@ -25,7 +26,7 @@ ResultPage::ResultPage(RaceHub& hub, engine::Group& overlay, const shell::RaceRe
             .name = result.firstname + ' ' + result.lastname,
             .bib = result.bib,
             .onUpload = [this, eventId] { hub_.eventBadgeFunction2(eventId); },
-            .onTouch = [](const engine::Touch&) { return true; },
+            .onTouch = [this](const engine::Touch& touch) { return resultPageListener(touch); },
         });
     photos_ = std::make_unique<AthletePhotos>(hub, sheet_->scroll().content(), eventId, result.bib,
                                               [this](const QString& id) { openPhoto(id); });
@@ -36,6 +37,11 @@ ResultPage::~ResultPage()
     detail_.reset();
     photos_.reset();
     group_->remove();
+}
+
+bool ResultPage::resultPageListener(const engine::Touch&)
+{
+    return true;
 }
 
 void ResultPage::openPhoto(const QString& tileId)

@@ -10,8 +10,8 @@ class ResultSheet;
 }
 
 namespace engine {
-class Button;
 class Group;
+struct Touch;
 } // namespace engine
 
 namespace race_hub {
@@ -33,16 +33,17 @@ public:
 
     const shell::RaceResult& result() const { return result_; }
     components::ResultSheet& sheet() { return *sheet_; }
-    engine::Button& buttonClaimResult() { return *claimButton_; }
     AthletePhotoDetail* photoDetail() const { return detail_.get(); }
     /// What a tap on the tile `tileId` does.
     void openPhoto(const QString& tileId);
 
 private:
+    /// The scroll view's own background: a touch there does nothing, and goes no further.
+    bool resultPageListener(const engine::Touch& touch);
+
     RaceHub& hub_;
     shell::RaceResult result_;
     engine::Group* group_;
-    engine::Button* claimButton_ = nullptr;
     std::unique_ptr<components::ResultSheet> sheet_;
     std::unique_ptr<AthletePhotos> photos_;
     std::unique_ptr<AthletePhotoDetail> detail_;
