@@ -13,16 +13,16 @@
 
 namespace event_day {
 
-AthleteGallery::AthleteGallery(Hub& hub) : hub_(hub) {}
+AthletePhotoGallery::AthletePhotoGallery(Hub& hub) : hub_(hub) {}
 
-AthleteGallery::~AthleteGallery()
+AthletePhotoGallery::~AthletePhotoGallery()
 {
     grid_.reset();
     if (group_)
         group_->remove();
 }
 
-void AthleteGallery::search(const QString& typed, engine::Group& panel)
+void AthletePhotoGallery::search(const QString& typed, engine::Group& panel)
 {
     clearCountLine();
     panel_ = &panel;
@@ -34,7 +34,7 @@ void AthleteGallery::search(const QString& typed, engine::Group& panel)
     });
 }
 
-void AthleteGallery::clearCountLine()
+void AthletePhotoGallery::clearCountLine()
 {
     for (engine::Node* node : std::initializer_list<engine::Node*>{countText_, arrow_})
         if (node)
@@ -44,13 +44,13 @@ void AthleteGallery::clearCountLine()
     search_.reset();
 }
 
-void AthleteGallery::emptyCount()
+void AthletePhotoGallery::emptyCount()
 {
     if (countText_)
         countText_->setText({});
 }
 
-void AthleteGallery::reply(const PhotosReply& photos)
+void AthletePhotoGallery::reply(const PhotosReply& photos)
 {
     if (photos.isError)
         return;
@@ -77,7 +77,7 @@ void AthleteGallery::reply(const PhotosReply& photos)
                                 .colour = Qt::white});
 }
 
-void AthleteGallery::openGrid()
+void AthletePhotoGallery::openGrid()
 {
     hub_.findAthlete().removePanel();
     countText_ = nullptr;
@@ -87,12 +87,12 @@ void AthleteGallery::openGrid()
     grid_ = std::make_unique<PhotoGrid>(
         hub_.module(), *group_, components::variants::eventDayAthleteGrid,
         [this](const QString& file) {
-            hub_.photoDetail().open(file, PhotoDetail::Over::AthleteGallery);
+            hub_.photoDetail().open(file, PhotoDetailPage::Over::AthletePhotoGallery);
         });
     grid_->add(entries_);
 }
 
-void AthleteGallery::close()
+void AthletePhotoGallery::close()
 {
     grid_.reset();
     if (group_)

@@ -20,10 +20,10 @@ class PhotoGrid;
 /// The photos of what was typed into the find-an-athlete panel, taken as a bib: the panel shows
 /// how many were found with an arrow, and the arrow opens them in a grid of their own above the
 /// hub, whose thumbnails open the photo detail page. The panel's back button closes it.
-class AthleteGallery {
+class AthletePhotoGallery {
 public:
-    explicit AthleteGallery(Hub& hub);
-    ~AthleteGallery();
+    explicit AthletePhotoGallery(Hub& hub);
+    ~AthletePhotoGallery();
 
     /// Sends the photo search; its answer goes into `panel`, if it is still there by then. A new
     /// search drops the answer to the one before.

@@ -8,11 +8,11 @@ class Hub;
 
 /// The five course maps of the weekend as a list of images; a tap opens the map's document in
 /// the system browser. Its back button returns to the hub; the list keeps its place.
-class CourseMaps {
+class CourseMapList {
 public:
     static constexpr int count = 5;
 
-    explicit CourseMaps(Hub& hub);
+    explicit CourseMapList(Hub& hub);
 
     /// The "maps" circle.
     void open();

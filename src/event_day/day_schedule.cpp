@@ -24,7 +24,7 @@ std::vector<ImageList::Entry> days()
 
 } // namespace
 
-DaySchedule::DaySchedule(Hub& hub)
+DayScheduleOverlay::DayScheduleOverlay(Hub& hub)
     : hub_(hub),
       list_(hub, hub.scheduleScrollView(),
             {.entries = days(),
@@ -34,18 +34,18 @@ DaySchedule::DaySchedule(Hub& hub)
              .back = [this] { back(); }})
 {}
 
-DaySchedule::~DaySchedule()
+DayScheduleOverlay::~DayScheduleOverlay()
 {
     closeDay();
 }
 
-void DaySchedule::open()
+void DayScheduleOverlay::open()
 {
     hub_.hideHubControls();
     list_.show("Schedule");
 }
 
-void DaySchedule::openDay(int index)
+void DayScheduleOverlay::openDay(int index)
 {
     const ProgrammeDay& programme = weekendProgramme()[std::size_t(index)];
     const shell::Fonts& fonts = hub_.services().fonts;
@@ -75,20 +75,20 @@ void DaySchedule::openDay(int index)
         rows.content().rect({.at = {0, programme.endMarker}, .size = {1, 14}, .alpha = 0});
 }
 
-void DaySchedule::closeDay()
+void DayScheduleOverlay::closeDay()
 {
     if (day_)
         day_->remove();
     day_ = nullptr;
 }
 
-void DaySchedule::close()
+void DayScheduleOverlay::close()
 {
     closeDay();
     list_.hide();
 }
 
-void DaySchedule::back()
+void DayScheduleOverlay::back()
 {
     if (day_) {
         closeDay();

@@ -23,20 +23,20 @@ constexpr double hiddenX = -300;
 
 } // namespace
 
-EventGallery::EventGallery(Hub& hub) : hub_(hub)
+EventPhotoGallery::EventPhotoGallery(Hub& hub) : hub_(hub)
 {
     backButton_ =
         &addBackButton(hub_.sceneGroup(), "infoBackButton", [this] { back(); }, {hiddenX, 40});
 }
 
-EventGallery::~EventGallery() = default;
+EventPhotoGallery::~EventPhotoGallery() = default;
 
-engine::ScrollView* EventGallery::grid() const
+engine::ScrollView* EventPhotoGallery::grid() const
 {
     return grid_ ? &grid_->view() : nullptr;
 }
 
-void EventGallery::open()
+void EventPhotoGallery::open()
 {
     engine::Stage& stage = hub_.services().stage;
     hub_.results().slideFieldAway();
@@ -57,7 +57,7 @@ void EventGallery::open()
                                      [this](const PhotosReply& reply) { firstPageReply(reply); });
 }
 
-void EventGallery::firstPageReply(const PhotosReply& reply)
+void EventPhotoGallery::firstPageReply(const PhotosReply& reply)
 {
     if (reply.isError) {
         hub_.services().alerts.show({.title = "No Images Found!",
@@ -76,7 +76,7 @@ void EventGallery::firstPageReply(const PhotosReply& reply)
     grid_ = std::make_unique<PhotoGrid>(
         hub_.module(), hub_.sceneGroup(), components::variants::eventDayGrid,
         [this](const QString& file) {
-            hub_.photoDetail().open(file, PhotoDetail::Over::EventGallery);
+            hub_.photoDetail().open(file, PhotoDetailPage::Over::EventPhotoGallery);
         });
     grid_->view().onMove([this] { scrolled(); });
     grid_->add(*reply.entries);
@@ -84,7 +84,7 @@ void EventGallery::firstPageReply(const PhotosReply& reply)
     backButton_->toFront();
 }
 
-void EventGallery::scrolled()
+void EventPhotoGallery::scrolled()
 {
     if (!grid_ || waiting_)
         return;
@@ -97,7 +97,7 @@ void EventGallery::scrolled()
     }
 }
 
-void EventGallery::laterPageReply(const PhotosReply& reply)
+void EventPhotoGallery::laterPageReply(const PhotosReply& reply)
 {
     // A page that fails ends this opening's paging.
     if (reply.isError || !reply.entries || !grid_)
@@ -106,7 +106,7 @@ void EventGallery::laterPageReply(const PhotosReply& reply)
     grid_->add(*reply.entries);
 }
 
-void EventGallery::toHub()
+void EventPhotoGallery::toHub()
 {
     hub_.uploadButton().setAlpha(1);
     if (grid_)
@@ -118,7 +118,7 @@ void EventGallery::toHub()
     hub_.showHubControls();
 }
 
-void EventGallery::back()
+void EventPhotoGallery::back()
 {
     if (!grid_ && !notice_) {
         // Still waiting for the first page: back to the hub, and the page is not wanted now.
@@ -126,7 +126,7 @@ void EventGallery::back()
         toHub();
         return;
     }
-    PhotoDetail& detail = hub_.photoDetail();
+    PhotoDetailPage& detail = hub_.photoDetail();
     const bool overGrid = detail.isOpen() || hub_.tagUpload().isOpen();
     detail.close();
     if (!overGrid && ((grid_ && grid_->view().alpha() > 0) || (notice_ && notice_->alpha() > 0))) {
@@ -140,7 +140,7 @@ void EventGallery::back()
     hub_.tagUpload().close();
 }
 
-void EventGallery::close()
+void EventPhotoGallery::close()
 {
     if (grid_)
         grid_->view().setAlpha(0);

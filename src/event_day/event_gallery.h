@@ -20,12 +20,12 @@ class PhotoGrid;
 /// the user scrolls down, from page 2 on. A thumbnail opens the photo detail page. Its back
 /// button goes one page back: from the detail or the upload page to the grid, from the grid to
 /// the hub.
-class EventGallery {
+class EventPhotoGallery {
 public:
     static constexpr int firstPage = 2;
 
-    explicit EventGallery(Hub& hub);
-    ~EventGallery();
+    explicit EventPhotoGallery(Hub& hub);
+    ~EventPhotoGallery();
 
     /// A fresh opening, from the first page.
     void open();

@@ -23,12 +23,12 @@
 
 namespace event_day {
 
-FindAthlete::FindAthlete(Hub& hub) : hub_(hub)
+FindAthletePanel::FindAthletePanel(Hub& hub) : hub_(hub)
 {
     backButton_ = &addBackButton(hub_.sceneGroup(), "sponsorBackButton", [this] { back(); });
 }
 
-FindAthlete::~FindAthlete()
+FindAthletePanel::~FindAthletePanel()
 {
     // What lies above the scene's view; the rest goes with the view.
     for (engine::Node* node : std::initializer_list<engine::Node*>{chooser_, panel_})
@@ -36,7 +36,7 @@ FindAthlete::~FindAthlete()
             node->remove();
 }
 
-void FindAthlete::open()
+void FindAthletePanel::open()
 {
     shell::Services& services = hub_.services();
     const shell::Fonts& fonts = services.fonts;
@@ -88,7 +88,7 @@ void FindAthlete::open()
     backButton_->setAlpha(1);
 }
 
-void FindAthlete::removePanel()
+void FindAthletePanel::removePanel()
 {
     search_.reset();
     if (chooser_)
@@ -103,14 +103,14 @@ void FindAthlete::removePanel()
     hub_.athleteGallery().clearCountLine();
 }
 
-void FindAthlete::close()
+void FindAthletePanel::close()
 {
     removePanel();
     hub_.athleteGallery().close();
     backButton_->setAlpha(0);
 }
 
-void FindAthlete::back()
+void FindAthletePanel::back()
 {
     hub_.photoDetail().close();
     close();
@@ -118,19 +118,19 @@ void FindAthlete::back()
     hub_.showHubControls();
 }
 
-void FindAthlete::hidePhotosLabel()
+void FindAthletePanel::hidePhotosLabel()
 {
     if (labels_[2])
         labels_[2]->setAlpha(0);
 }
 
-void FindAthlete::noAthleteInfo(const QString& button)
+void FindAthletePanel::noAthleteInfo(const QString& button)
 {
     hub_.services().alerts.show(
         {.title = "No Athlete Info Yet!", .message = "Check Back Later", .buttons = {button}});
 }
 
-void FindAthlete::submit(const QString& text)
+void FindAthletePanel::submit(const QString& text)
 {
     if (card_)
         card_->remove();
@@ -144,7 +144,7 @@ void FindAthlete::submit(const QString& text)
         field_->unfocus();
 }
 
-void FindAthlete::bibReply(const ResultsReply& reply)
+void FindAthletePanel::bibReply(const ResultsReply& reply)
 {
     if (reply.isError) {
         cannotConnect(hub_.services().alerts);
@@ -162,7 +162,7 @@ void FindAthlete::bibReply(const ResultsReply& reply)
     showCard(runner, false, QStringLiteral("1"));
 }
 
-void FindAthlete::nameReply(const ResultsReply& reply)
+void FindAthletePanel::nameReply(const ResultsReply& reply)
 {
     if (reply.isError) {
         cannotConnect(hub_.services().alerts);
@@ -180,18 +180,19 @@ void FindAthlete::nameReply(const ResultsReply& reply)
         showCard(runners.front(), true, QStringLiteral("1"));
     } else if (runners.size() > 1) {
         field_->setVisibleNow(false);
-        chooser_ = &RunnerChooser::show(hub_.services(), runners, [this, runners](int position) {
-            chooser_ = nullptr;
-            if (field_)
-                field_->setVisibleNow(true);
-            showCard(runners[std::size_t(position - 1)], true, QVariant(position));
-        });
+        chooser_ =
+            &MultipleRunnersChooser::show(hub_.services(), runners, [this, runners](int position) {
+                chooser_ = nullptr;
+                if (field_)
+                    field_->setVisibleNow(true);
+                showCard(runners[std::size_t(position - 1)], true, QVariant(position));
+            });
     } else {
         noAthleteInfo("Ok");
     }
 }
 
-void FindAthlete::showCard(const LegacyBibResult& runner, bool nameForm, const QVariant& idY)
+void FindAthletePanel::showCard(const LegacyBibResult& runner, bool nameForm, const QVariant& idY)
 {
     if (!panel_)
         return;

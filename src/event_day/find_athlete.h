@@ -26,10 +26,10 @@ class Hub;
 /// athlete's result card, whose arrow opens the performance card, and how many photos of what
 /// was typed there are; several runners of one name are chosen from a list first. Its back
 /// button closes it and what was opened from it.
-class FindAthlete {
+class FindAthletePanel {
 public:
-    explicit FindAthlete(Hub& hub);
-    ~FindAthlete();
+    explicit FindAthletePanel(Hub& hub);
+    ~FindAthletePanel();
 
     void open();
     /// Takes the panel away without going back to the hub.

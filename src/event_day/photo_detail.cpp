@@ -37,22 +37,22 @@ TwitterKeys twitterKeys(const shell::Settings& settings)
 
 } // namespace
 
-struct PhotoDetail::Toggles {
+struct PhotoDetailPage::Toggles {
     engine::Button* facebook = nullptr;
     engine::Button* twitter = nullptr;
     bool facebookOn = false;
     bool twitterOn = false;
 };
 
-PhotoDetail::PhotoDetail(Hub& hub) : hub_(hub) {}
+PhotoDetailPage::PhotoDetailPage(Hub& hub) : hub_(hub) {}
 
-PhotoDetail::~PhotoDetail()
+PhotoDetailPage::~PhotoDetailPage()
 {
     if (page_)
         page_->remove();
 }
 
-void PhotoDetail::open(const QString& file, Over over)
+void PhotoDetailPage::open(const QString& file, Over over)
 {
     close();
     file_ = file;
@@ -60,7 +60,7 @@ void PhotoDetail::open(const QString& file, Over over)
     pageLifetime_ = std::make_unique<engine::Lifetime>();
     toggles_ = std::make_unique<Toggles>();
     tally_.clear();
-    if (over == Over::EventGallery)
+    if (over == Over::EventPhotoGallery)
         if (engine::ScrollView* grid = hub_.gallery().grid())
             grid->setAlpha(0);
 
@@ -95,7 +95,7 @@ void PhotoDetail::open(const QString& file, Over over)
     framedPhoto(hub_.module(), *page_, hub_.module().temporary(file), 235);
 }
 
-void PhotoDetail::close()
+void PhotoDetailPage::close()
 {
     if (page_)
         page_->remove();
@@ -105,7 +105,7 @@ void PhotoDetail::close()
     pageLifetime_.reset();
 }
 
-void PhotoDetail::show(bool facebook, bool on)
+void PhotoDetailPage::show(bool facebook, bool on)
 {
     engine::Button*& toggle = facebook ? toggles_->facebook : toggles_->twitter;
     if (toggle)
@@ -121,14 +121,14 @@ void PhotoDetail::show(bool facebook, bool on)
     (facebook ? toggles_->facebookOn : toggles_->twitterOn) = on;
 }
 
-void PhotoDetail::tapped(bool facebook)
+void PhotoDetailPage::tapped(bool facebook)
 {
     const bool on = facebook ? toggles_->facebookOn : toggles_->twitterOn;
     tapNetwork(hub_.module(), twitterKeys(hub_.services().settings), facebook, on, *pageLifetime_,
                [this](bool network, bool shown) { show(network, shown); });
 }
 
-void PhotoDetail::post()
+void PhotoDetailPage::post()
 {
     const bool facebook = toggles_->facebookOn;
     const bool twitter = toggles_->twitterOn;
@@ -165,7 +165,7 @@ void PhotoDetail::post()
     }
 }
 
-void PhotoDetail::finishedOne(int round)
+void PhotoDetailPage::finishedOne(int round)
 {
     if (!tally_.finishedOne(round))
         return;
@@ -175,18 +175,18 @@ void PhotoDetail::finishedOne(int round)
                                  .onChoice = pageLifetime_->guard([this](int) { done(); })});
 }
 
-void PhotoDetail::done()
+void PhotoDetailPage::done()
 {
     const Over over = over_;
     close();
-    if (over != Over::EventGallery)
+    if (over != Over::EventPhotoGallery)
         return; // The athlete's gallery shows again beneath, and nothing else changes.
     hub_.uploadButton().setAlpha(1);
     if (engine::ScrollView* grid = hub_.gallery().grid())
         grid->setAlpha(1);
 }
 
-void PhotoDetail::report()
+void PhotoDetailPage::report()
 {
     QUrl mail("mailto:" + hub_.services().settings.reportMailAddress);
     QUrlQuery query;

@@ -21,12 +21,12 @@ class Hub;
 /// One photo of a hub gallery shown large, over the gallery, below the title bar's line: a
 /// toggle each for Facebook and Twitter and a "POST" button that posts the photo to those
 /// switched on, and "Report Picture", which opens a mail to the app's makers.
-class PhotoDetail {
+class PhotoDetailPage {
 public:
-    enum class Over { EventGallery, AthleteGallery };
+    enum class Over { EventPhotoGallery, AthletePhotoGallery };
 
-    explicit PhotoDetail(Hub& hub);
-    ~PhotoDetail();
+    explicit PhotoDetailPage(Hub& hub);
+    ~PhotoDetailPage();
 
     /// `file`: the thumbnail's file in the temporary folder.
     void open(const QString& file, Over over);
@@ -53,7 +53,7 @@ private:
     Hub& hub_;
     engine::Group* page_ = nullptr;
     QString file_;
-    Over over_ = Over::EventGallery;
+    Over over_ = Over::EventPhotoGallery;
     std::unique_ptr<Toggles> toggles_;
     engine::Text* status_ = nullptr;
     PostTally tally_;

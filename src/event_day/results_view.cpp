@@ -197,8 +197,9 @@ void ResultsView::nameReply(const ResultsReply& reply, int round)
         return;
     }
     leaveThen([this, runners] {
-        RunnerChooser::show(hub_.services(), runners,
-                            [this](int position) { hub_.openCard(CardEntry{QVariant(position)}); });
+        MultipleRunnersChooser::show(hub_.services(), runners, [this](int position) {
+            hub_.openCard(CardEntry{QVariant(position)});
+        });
     });
 }
 

@@ -11,15 +11,15 @@
 
 namespace event_day {
 
-QString RunnerChooser::rowLabel(const LegacyBibResult& runner)
+QString MultipleRunnersChooser::rowLabel(const LegacyBibResult& runner)
 {
     const auto part = [&runner](const char* key) { return runner.text(key).value_or(QString()); };
     return part("firstname") + "  " + part("lastname") + "  " + " Bib #:  " + part("bib");
 }
 
-engine::Group& RunnerChooser::show(shell::Services& services,
-                                   const std::vector<LegacyBibResult>& runners,
-                                   std::function<void(int position)> chosen)
+engine::Group& MultipleRunnersChooser::show(shell::Services& services,
+                                            const std::vector<LegacyBibResult>& runners,
+                                            std::function<void(int position)> chosen)
 {
     const shell::Fonts& fonts = services.fonts;
     engine::Group& chooser = services.stage.top().group();

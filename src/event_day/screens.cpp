@@ -73,7 +73,7 @@ void addPage(shell::Services& services, const QString& name, std::function<void(
 void putSamplePhoto(Module& module)
 {
     if (auto picture = module.services.stage.art().find("sampleImages/1.png"))
-        picture->render({800, 600}).save(module.temporary(TagUpload::photoFile), "JPEG");
+        picture->render({800, 600}).save(module.temporary(TagUploadPage::photoFile), "JPEG");
 }
 
 } // namespace

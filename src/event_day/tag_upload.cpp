@@ -33,15 +33,15 @@ constexpr double fieldHeight = 18;
 
 } // namespace
 
-TagUpload::TagUpload(Hub& hub) : hub_(hub) {}
+TagUploadPage::TagUploadPage(Hub& hub) : hub_(hub) {}
 
-TagUpload::~TagUpload()
+TagUploadPage::~TagUploadPage()
 {
     if (backButton_)
         backButton_->remove();
 }
 
-void TagUpload::openChooser()
+void TagUploadPage::openChooser()
 {
     close();
     hub_.uploadButton().setAlpha(0);
@@ -71,7 +71,7 @@ void TagUpload::openChooser()
                                    .onRelease = lifetime_.guard([this] { close(); })});
 }
 
-void TagUpload::removeChooser()
+void TagUploadPage::removeChooser()
 {
     for (engine::Button*& button : chooser_) {
         if (button)
@@ -80,7 +80,7 @@ void TagUpload::removeChooser()
     }
 }
 
-void TagUpload::take(Source source)
+void TagUploadPage::take(Source source)
 {
     removeChooser();
     shell::Services& services = hub_.services();
@@ -107,7 +107,7 @@ void TagUpload::take(Source source)
         services.photoPicker.pick(destination, *page_, std::move(delivered));
 }
 
-void TagUpload::choosePhoto()
+void TagUploadPage::choosePhoto()
 {
     shell::Services& services = hub_.services();
     services.photoPicker.pick(hub_.module().temporary(photoFile), lifetime_, [this](bool came) {
@@ -116,7 +116,7 @@ void TagUpload::choosePhoto()
     });
 }
 
-void TagUpload::takePhoto()
+void TagUploadPage::takePhoto()
 {
     shell::Services& services = hub_.services();
     if (!services.camera.hasCamera())
@@ -127,7 +127,7 @@ void TagUpload::takePhoto()
     });
 }
 
-void TagUpload::openPage()
+void TagUploadPage::openPage()
 {
     shell::Services& services = hub_.services();
     const shell::Fonts& fonts = services.fonts;
@@ -184,7 +184,7 @@ void TagUpload::openPage()
         captureDelay, [this] { capture(); }, *page_);
 }
 
-void TagUpload::fieldEvent(int phase)
+void TagUploadPage::fieldEvent(int phase)
 {
     using Phase = platform::TextField::Phase;
     if (!field_)
@@ -218,7 +218,7 @@ void TagUpload::fieldEvent(int phase)
     }
 }
 
-void TagUpload::tagged(const QString& text)
+void TagUploadPage::tagged(const QString& text)
 {
     if (!field_ || text.isEmpty())
         return;
@@ -238,7 +238,7 @@ void TagUpload::tagged(const QString& text)
                                       .labelPressed = palette::lime}));
 }
 
-void TagUpload::donePressed()
+void TagUploadPage::donePressed()
 {
     if (!field_)
         return;
@@ -253,7 +253,7 @@ void TagUpload::donePressed()
     field_->unfocus();
 }
 
-void TagUpload::capture()
+void TagUploadPage::capture()
 {
     if (!photo_)
         return;
@@ -262,7 +262,7 @@ void TagUpload::capture()
         upload();
 }
 
-void TagUpload::upload()
+void TagUploadPage::upload()
 {
     if (!photo_)
         return;
@@ -279,7 +279,7 @@ void TagUpload::upload()
                                     hub_.module().temporary(captureFile));
 }
 
-void TagUpload::close()
+void TagUploadPage::close()
 {
     if (!group_ && !backButton_)
         return;

@@ -28,15 +28,15 @@ class Hub;
 /// camera; a photo taken or picked opens the tag page, which shows it masked, lets the user tag
 /// bib numbers as chips, and puts a capture of the masked photo into the object store under
 /// "path/" and the time in whole seconds. The tags stay on the page.
-class TagUpload {
+class TagUploadPage {
 public:
     static constexpr const char* photoFile = "image.jpg";
     static constexpr const char* captureFile = "imageFinal.jpg";
     static constexpr qint64 captureDelay = 500;
     static constexpr int mostChips = 6;
 
-    explicit TagUpload(Hub& hub);
-    ~TagUpload();
+    explicit TagUploadPage(Hub& hub);
+    ~TagUploadPage();
 
     /// The upload button's release.
     void openChooser();
