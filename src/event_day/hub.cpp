@@ -101,7 +101,7 @@ void Hub::create(engine::Group& view, const std::any&)
                 results_->close();
             courseMaps_->open();
         } else
-            gallery_->open();
+            gallery_->loadEventImages();
     });
     results_ = std::make_unique<ResultsView>(*this);
     gallery_ = std::make_unique<EventPhotoGallery>(*this);

@@ -117,7 +117,7 @@ std::unique_ptr<Module> registerScreens(shell::Services& services, const Outside
     addPage(services, "home-sponsors", [](Hub& hub) { hub.infoPages().openSponsorWall(); });
     addPage(services, "home-gallery", [](Hub& hub) {
         hub.hideHubControls();
-        hub.gallery().open();
+        hub.gallery().loadEventImages();
     });
     addPage(services, "home-find-athlete", [](Hub& hub) { hub.findAthlete().open(); });
     addPage(services, "home-choose-photo", [](Hub& hub) { hub.hubButtonListener("choosePhoto"); });
