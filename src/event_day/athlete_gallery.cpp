@@ -17,12 +17,12 @@ AthletePhotoGallery::AthletePhotoGallery(Hub& hub) : hub_(hub) {}
 
 AthletePhotoGallery::~AthletePhotoGallery()
 {
-    grid_.reset();
-    if (group_)
-        group_->remove();
+    individualScrollView.reset();
+    if (athleteGalleryGroup)
+        athleteGalleryGroup->remove();
 }
 
-void AthletePhotoGallery::search(const QString& typed, engine::Group& panel)
+void AthletePhotoGallery::GetRaceImagesByEventAndBib(const QString& typed, engine::Group& panel)
 {
     clearCountLine();
     panel_ = &panel;
@@ -30,7 +30,7 @@ void AthletePhotoGallery::search(const QString& typed, engine::Group& panel)
     const std::weak_ptr<void> panelAlive = panel.lifetime().token();
     hub_.module().legacy.bibPhotos(typed, *search_, [this, panelAlive](const PhotosReply& photos) {
         if (!panelAlive.expired())
-            reply(photos);
+            raceImageByBibListener(photos);
     });
 }
 
@@ -50,7 +50,7 @@ void AthletePhotoGallery::emptyCount()
         countText_->setText({});
 }
 
-void AthletePhotoGallery::reply(const PhotosReply& photos)
+void AthletePhotoGallery::raceImageByBibListener(const PhotosReply& photos)
 {
     if (photos.isError)
         return;
@@ -64,17 +64,18 @@ void AthletePhotoGallery::reply(const PhotosReply& photos)
                                     .colour = Qt::white});
         return;
     }
-    entries_ = *photos.entries;
+    athleteGalleryEntries = *photos.entries;
     arrow_ = &panel_->button({.id = "pictureCountText",
                               .at = {320 - 50, 410},
                               .size = {35, 35},
                               .anchor = engine::topLeft,
                               .image = "arrow_button.png",
                               .onRelease = [this] { openGrid(); }});
-    countText_ = &panel_->text({.text = "Found : " + QString::number(entries_.size()) + " Pictures",
-                                .at = {160, 430},
-                                .font = fonts.systemFont(16),
-                                .colour = Qt::white});
+    countText_ = &panel_->text(
+        {.text = "Found : " + QString::number(athleteGalleryEntries.size()) + " Pictures",
+         .at = {160, 430},
+         .font = fonts.systemFont(16),
+         .colour = Qt::white});
 }
 
 void AthletePhotoGallery::openGrid()
@@ -83,21 +84,21 @@ void AthletePhotoGallery::openGrid()
     countText_ = nullptr;
     arrow_ = nullptr;
     close();
-    group_ = &hub_.services().stage.top().group();
-    grid_ = std::make_unique<PhotoGrid>(
-        hub_.module(), *group_, components::variants::eventDayAthleteGrid,
+    athleteGalleryGroup = &hub_.services().stage.top().group();
+    individualScrollView = std::make_unique<PhotoGrid>(
+        hub_.module(), *athleteGalleryGroup, components::variants::eventDayAthleteGrid,
         [this](const QString& file) {
             hub_.photoDetail().open(file, PhotoDetailPage::Over::AthletePhotoGallery);
         });
-    grid_->add(entries_);
+    individualScrollView->add(athleteGalleryEntries);
 }
 
 void AthletePhotoGallery::close()
 {
-    grid_.reset();
-    if (group_)
-        group_->remove();
-    group_ = nullptr;
+    individualScrollView.reset();
+    if (athleteGalleryGroup)
+        athleteGalleryGroup->remove();
+    athleteGalleryGroup = nullptr;
 }
 
 } // namespace event_day

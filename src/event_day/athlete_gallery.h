@@ -27,29 +27,27 @@ public:
 
     /// Sends the photo search; its answer goes into `panel`, if it is still there by then. A new
     /// search drops the answer to the one before.
-    void search(const QString& typed, engine::Group& panel);
+    void GetRaceImagesByEventAndBib(const QString& typed, engine::Group& panel);
     /// The count line and its arrow go; a search under way is dropped.
     void clearCountLine();
     /// The bib search found nothing: the count, if shown, reads nothing (its arrow stays).
     void emptyCount();
 
     void close();
-    bool isOpen() const { return group_ != nullptr; }
-    engine::Group* group() const { return group_; }
-    PhotoGrid* grid() const { return grid_.get(); }
-    const std::vector<GalleryEntry>& entries() const { return entries_; }
+    bool isOpen() const { return athleteGalleryGroup != nullptr; }
+    PhotoGrid* grid() const { return individualScrollView.get(); }
 
 private:
-    void reply(const PhotosReply& reply);
+    void raceImageByBibListener(const PhotosReply& photos);
     void openGrid();
 
     Hub& hub_;
     engine::Group* panel_ = nullptr;
     engine::Text* countText_ = nullptr;
     engine::Button* arrow_ = nullptr;
-    std::vector<GalleryEntry> entries_;
-    engine::Group* group_ = nullptr;
-    std::unique_ptr<PhotoGrid> grid_;
+    std::vector<GalleryEntry> athleteGalleryEntries;
+    engine::Group* athleteGalleryGroup = nullptr;
+    std::unique_ptr<PhotoGrid> individualScrollView;
     std::unique_ptr<engine::Lifetime> search_;
 };
 

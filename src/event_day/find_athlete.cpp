@@ -31,7 +31,7 @@ FindAthletePanel::FindAthletePanel(Hub& hub) : hub_(hub)
 FindAthletePanel::~FindAthletePanel()
 {
     // What lies above the scene's view; the rest goes with the view.
-    for (engine::Node* node : std::initializer_list<engine::Node*>{chooser_, panel_})
+    for (engine::Node* node : std::initializer_list<engine::Node*>{chooser_, findAthleteGroup})
         if (node)
             node->remove();
 }
@@ -45,44 +45,46 @@ void FindAthletePanel::open()
     hub_.hideHubControls();
 
     close();
-    panel_ = &services.stage.top().group();
+    findAthleteGroup = &services.stage.top().group();
     // The backdrop has no fill of its own: the hub's dark background shows, and the texts on it
     // read well.
-    panel_->rect({.at = {160, 280}, .size = {320, 480}, .fill = Qt::transparent});
-    panel_->text({.text = "find an athlete",
-                  .at = {15, 190},
-                  .font = bold,
-                  .colour = Qt::white,
-                  .anchor = engine::leftMiddle});
-    panel_->text({.text = "Search for photos and race results",
-                  .at = {15, 225},
-                  .font = fonts.systemFont(12),
-                  .colour = palette::lime,
-                  .anchor = engine::leftMiddle});
-    field_ = new platform::TextField(*panel_, {.at = {15 + 120, 250},
-                                               .size = {320 - 80, 18},
-                                               .placeholder = "Search Full Name or By Bib #",
-                                               .colour = Qt::white});
-    field_->onEvent([this](platform::TextField::Phase phase) {
-        if (phase == platform::TextField::Phase::Submitted && field_)
-            submit(field_->text());
+    findAthleteGroup->rect({.at = {160, 280}, .size = {320, 480}, .fill = Qt::transparent});
+    findAthleteGroup->text({.text = "find an athlete",
+                            .at = {15, 190},
+                            .font = bold,
+                            .colour = Qt::white,
+                            .anchor = engine::leftMiddle});
+    findAthleteGroup->text({.text = "Search for photos and race results",
+                            .at = {15, 225},
+                            .font = fonts.systemFont(12),
+                            .colour = palette::lime,
+                            .anchor = engine::leftMiddle});
+    searchRunnerField =
+        new platform::TextField(*findAthleteGroup, {.at = {15 + 120, 250},
+                                                    .size = {320 - 80, 18},
+                                                    .placeholder = "Search Full Name or By Bib #",
+                                                    .colour = Qt::white});
+    searchRunnerField->onEvent([this](platform::TextField::Phase phase) {
+        if (phase == platform::TextField::Phase::Submitted && searchRunnerField)
+            submit(searchRunnerField->text());
     });
-    panel_->image(
+    findAthleteGroup->image(
         {.image = "medal_bg.png", .at = {160, 280}, .size = {320, 100}, .anchor = {0.5, 0}});
-    panel_->image(
+    findAthleteGroup->image(
         {.image = "results_bg.png", .at = {160, 380}, .size = {320, 100}, .anchor = {0.5, 0}});
-    labels_[0] = &panel_->image({.image = "chartlg.png", .at = {60, 330}, .size = {90, 90}});
-    labels_[1] = &panel_->text({.text = "See Results",
-                                .at = {130, 330},
-                                .font = bold,
-                                .colour = Qt::white,
-                                .anchor = engine::leftMiddle});
-    panel_->image({.image = "photoiconLG.png", .at = {60, 430}, .size = {90, 90}});
-    labels_[2] = &panel_->text({.text = "See Photos",
-                                .at = {130, 430},
-                                .font = bold,
-                                .colour = Qt::white,
-                                .anchor = engine::leftMiddle});
+    labels_[0] =
+        &findAthleteGroup->image({.image = "chartlg.png", .at = {60, 330}, .size = {90, 90}});
+    labels_[1] = &findAthleteGroup->text({.text = "See Results",
+                                          .at = {130, 330},
+                                          .font = bold,
+                                          .colour = Qt::white,
+                                          .anchor = engine::leftMiddle});
+    findAthleteGroup->image({.image = "photoiconLG.png", .at = {60, 430}, .size = {90, 90}});
+    labels_[2] = &findAthleteGroup->text({.text = "See Photos",
+                                          .at = {130, 430},
+                                          .font = bold,
+                                          .colour = Qt::white,
+                                          .anchor = engine::leftMiddle});
 
     backButton_->toFront();
     backButton_->setAlpha(1);
@@ -94,10 +96,10 @@ void FindAthletePanel::removePanel()
     if (chooser_)
         chooser_->remove();
     chooser_ = nullptr;
-    if (panel_)
-        panel_->remove();
-    panel_ = nullptr;
-    field_ = nullptr;
+    if (findAthleteGroup)
+        findAthleteGroup->remove();
+    findAthleteGroup = nullptr;
+    searchRunnerField = nullptr;
     card_ = nullptr;
     labels_ = {};
     hub_.athleteGallery().clearCountLine();
@@ -136,12 +138,12 @@ void FindAthletePanel::submit(const QString& text)
         card_->remove();
     card_ = nullptr;
     search_ = std::make_unique<engine::Lifetime>();
-    hub_.athleteGallery().search(text, *panel_);
+    hub_.athleteGallery().GetRaceImagesByEventAndBib(text, *findAthleteGroup);
 
     if (searchResults(
             hub_.module(), text, *search_, [this](const ResultsReply& reply) { bibReply(reply); },
             [this](const ResultsReply& reply) { nameReply(reply); }))
-        field_->unfocus();
+        searchRunnerField->unfocus();
 }
 
 void FindAthletePanel::bibReply(const ResultsReply& reply)
@@ -179,29 +181,35 @@ void FindAthletePanel::nameReply(const ResultsReply& reply)
     if (runners.size() == 1) {
         showCard(runners.front(), true, QStringLiteral("1"));
     } else if (runners.size() > 1) {
-        field_->setVisibleNow(false);
-        chooser_ =
-            &MultipleRunnersChooser::show(hub_.services(), runners, [this, runners](int position) {
-                chooser_ = nullptr;
-                if (field_)
-                    field_->setVisibleNow(true);
-                showCard(runners[std::size_t(position - 1)], true, QVariant(position));
-            });
+        searchRunnerField->setVisibleNow(false);
+        bibData = runners;
+        chooser_ = &MultipleRunnersChooser::show(hub_.services(), runners, [this](int position) {
+            chooser_ = nullptr;
+            if (searchRunnerField)
+                searchRunnerField->setVisibleNow(true);
+            doThisNow(position);
+        });
     } else {
         noAthleteInfo("Ok");
     }
 }
 
+void FindAthletePanel::doThisNow(int index)
+{
+    showCard(bibData[std::size_t(index - 1)], true, QVariant(index));
+}
+
 void FindAthletePanel::showCard(const LegacyBibResult& runner, bool nameForm, const QVariant& idY)
 {
-    if (!panel_)
+    if (!findAthleteGroup)
         return;
     if (card_)
         card_->remove();
-    card_ = &athleteCard(*panel_, hub_.services().fonts, runner, nameForm, idY, [this, idY] {
-        removePanel();
-        hub_.openCard(CardEntry{idY});
-    });
+    card_ = &AthleteResultCard::show(*findAthleteGroup, hub_.services().fonts, runner, nameForm,
+                                     idY, [this, idY] {
+                                         removePanel();
+                                         hub_.openCard(CardEntry{idY});
+                                     });
     for (engine::Node* label : {labels_[0], labels_[1], labels_[2]})
         if (label)
             label->setAlpha(0);
