@@ -103,7 +103,7 @@ void Hub::create(engine::Group& view, const std::any&)
         } else
             gallery_->loadEventImages();
     });
-    results_ = std::make_unique<ResultsView>(*this);
+    results_ = std::make_unique<ResultsSearch>(*this);
     gallery_ = std::make_unique<EventPhotoGallery>(*this);
     schedule_ = std::make_unique<DayScheduleOverlay>(*this);
     courseMaps_ = std::make_unique<CourseMapList>(*this);

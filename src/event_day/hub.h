@@ -27,7 +27,7 @@ class InfoPages;
 class LeaderboardPanel;
 class Module;
 class PhotoDetailPage;
-class ResultsView;
+class ResultsSearch;
 class TagUploadPage;
 
 /// The event-day hub `home` of the triathlon weekend: the hub panel with its circle menu, and
@@ -60,7 +60,7 @@ public:
 
     HubPanel& panel() const { return *panel_; }
     InfoPages& infoPages() const { return *infoPages_; }
-    ResultsView& results() const { return *results_; }
+    ResultsSearch& results() const { return *results_; }
     LeaderboardPanel& leaderboard() const { return *leaderboard_; }
     FindAthletePanel& findAthlete() const { return *findAthlete_; }
     EventPhotoGallery& gallery() const { return *gallery_; }
@@ -104,7 +104,7 @@ private:
     std::unique_ptr<CircleMenu> circleMenu_;
     std::unique_ptr<HubPanel> panel_;
     std::unique_ptr<InfoPages> infoPages_;
-    std::unique_ptr<ResultsView> results_;
+    std::unique_ptr<ResultsSearch> results_;
     std::unique_ptr<LeaderboardPanel> leaderboard_;
     std::unique_ptr<FindAthletePanel> findAthlete_;
     std::unique_ptr<EventPhotoGallery> gallery_;

@@ -60,7 +60,7 @@ bool LeaderboardPanel::anyResults() const
     return lists_.fiveK.hasResults() || lists_.tenK.hasResults() || lists_.half.hasResults();
 }
 
-void LeaderboardPanel::refill()
+void LeaderboardPanel::downLoadThis()
 {
     hub_.module().outside.leaderboard.refill(
         lifetime_, [this](const LeaderboardLists& lists) { lists_ = lists; });
@@ -100,7 +100,7 @@ void LeaderboardPanel::buildPage()
 void LeaderboardPanel::reload()
 {
     hub_.services().activity.setOn(true);
-    refill();
+    downLoadThis();
     hub_.services().clock.after(
         checkTime, [this] { reloadCheck(false); }, lifetime_);
 }
@@ -264,7 +264,7 @@ void LeaderboardPanel::medalTapped(Distance distance)
         show(distance, true);
         return;
     }
-    refill();
+    downLoadThis();
     hub_.services().alerts.show({.title = "No " + labelOf(distance) + " Results Yet",
                                  .message = "Try Again?",
                                  .buttons = {"OK", "Later"},
@@ -289,7 +289,7 @@ void LeaderboardPanel::rowTapped(int row)
     if (row > bibs.size())
         return; // A row without a bib has nothing to look up.
     const QString bib = bibs[row - 1];
-    ResultsView& results = hub_.results();
+    ResultsSearch& results = hub_.results();
     hub_.module().legacy.lookUpBib(bib, lifetime_, [this, bib](const ResultsReply& reply) {
         if (reply.isError) {
             cannotConnect(hub_.services().alerts);

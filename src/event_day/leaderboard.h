@@ -36,7 +36,6 @@ public:
     void resultsLoadThingy();
 
     Distance current() const { return current_; }
-    const LeaderboardLists& lists() const { return lists_; }
     /// The page's reload button; null once the rows are built, or before the page is.
     engine::Button* reloadButton() const { return reload_; }
     bool isChooserOpen() const { return chooserOpen_; }
@@ -46,7 +45,7 @@ public:
 private:
     const DistanceLists& listsOf(Distance distance) const;
     bool anyResults() const;
-    void refill();
+    void downLoadThis();
     void buildPage();
     void buildRows();
     void reload();

@@ -106,7 +106,7 @@ std::unique_ptr<Module> registerScreens(shell::Services& services, const Outside
     });
     addPage(services, "home-results", [](Hub& hub) {
         hub.hideHubControls();
-        hub.results().open();
+        hub.results().resultsLoad();
         hub.results().showBackButton();
     });
     addPage(services, "home-info", [](Hub& hub) {
