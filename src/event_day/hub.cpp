@@ -116,7 +116,7 @@ void Hub::create(engine::Group& view, const std::any&)
     uploadButton_ = &scene.button(
         {.id = "uploadButton", .at = {285, 40}, .size = {40, 40}, .image = "photoUpload.png"});
     tagUpload_ = std::make_unique<TagUploadPage>(*this);
-    uploadButton_->onRelease([this] { tagUpload_->openChooser(); });
+    uploadButton_->onRelease([this] { tagUpload_->upLoadExecute(); });
 }
 
 void Hub::show(Phase)
