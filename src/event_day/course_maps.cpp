@@ -24,16 +24,16 @@ CourseMapList::CourseMapList(Hub& hub)
             {.entries = maps(),
              .end = 800,
              .backId = "mapBackButton",
-             .tapped = [this](int index) { tapped(index + 1); },
+             .tapped = [this](int index) { mapImageListener(index + 1); },
              .back = [this] { back(); }})
 {}
 
-void CourseMapList::open()
+void CourseMapList::mapLoad()
 {
     list_.show("Maps");
 }
 
-void CourseMapList::tapped(int map)
+void CourseMapList::mapImageListener(int map)
 {
     const QStringList addresses =
         hub_.services().settings.courseMapAddresses.split(' ', Qt::SkipEmptyParts);

@@ -15,7 +15,7 @@ public:
     explicit CourseMapList(Hub& hub);
 
     /// The "maps" circle.
-    void open();
+    void mapLoad();
     void close();
     /// The back button's release.
     void back();
@@ -23,7 +23,7 @@ public:
     engine::Button& backButton() const { return list_.backButton(); }
 
 private:
-    void tapped(int map);
+    void mapImageListener(int map);
 
     Hub& hub_;
     ImageList list_;

@@ -29,7 +29,7 @@ public:
     engine::Button& backButton() const { return list_.backButton(); }
 
 private:
-    void openDay(int index);
+    void dayImageListener(int index);
     void closeDay();
 
     Hub& hub_;

@@ -99,7 +99,7 @@ void Hub::create(engine::Group& view, const std::any&)
             // A results view that the swipe left open would float its field over the maps.
             if (results_->hasField())
                 results_->close();
-            courseMaps_->open();
+            courseMaps_->mapLoad();
         } else
             gallery_->loadEventImages();
     });

@@ -102,7 +102,7 @@ std::unique_ptr<Module> registerScreens(shell::Services& services, const Outside
     addPage(services, "home-schedule", [](Hub& hub) { hub.schedule().open(); });
     addPage(services, "home-maps", [](Hub& hub) {
         hub.hideHubControls();
-        hub.courseMaps().open();
+        hub.courseMaps().mapLoad();
     });
     addPage(services, "home-results", [](Hub& hub) {
         hub.hideHubControls();
