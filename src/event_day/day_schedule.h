@@ -26,7 +26,6 @@ public:
 
     /// The open day's programme, if any.
     engine::Group* day() const { return day_; }
-    engine::Button& backButton() const { return list_.backButton(); }
 
 private:
     void dayImageListener(int index);

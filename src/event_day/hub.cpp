@@ -122,7 +122,7 @@ void Hub::create(engine::Group& view, const std::any&)
 void Hub::show(Phase)
 {
     shell::Services& services = module_.services;
-    if (std::exchange(module_.cardReturned, false))
+    if (std::exchange(module_.resultsBack, false))
         putBack();
     services.titleBar.menuBar.setAlpha(0);
     view_->insert(services.sideMenu.globalIconsGroup);
