@@ -147,9 +147,9 @@ void TagUploadPage::openPage()
 
     uploadPageGroup->rect(
         {.at = {160, 0}, .size = {320, 700}, .anchor = {0.5, 0}, .fill = palette::background});
-    uploadPageGroup
-        ->rect({.at = {0, 45}, .size = {320, 480}, .anchor = engine::topLeft, .alpha = 0.01})
-        .onTouch([](const engine::Touch&) { return true; });
+    auto& picBGBox = uploadPageGroup->rect(
+        {.at = {0, 45}, .size = {320, 480}, .anchor = engine::topLeft, .alpha = 0.01});
+    picBGBox.onTouch([](const engine::Touch&) { return true; });
     bibTagField = new platform::TextField(*uploadPageGroup, {.at = {160, fieldDown},
                                                              .size = {280, fieldHeight},
                                                              .placeholder = firstPlaceholder,
