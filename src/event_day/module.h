@@ -48,8 +48,7 @@ public:
     void mark(const char* file);
     bool isMarked(const char* file) const;
 
-    /// Set by every way back from a card ("View 2"), cleared once the hub has put itself back
-    /// ("View 1").
+    /// Set by every way back from a card: the hub then puts itself back.
     bool resultsBack = false;
 
     components::PhotoServices photoServices();
