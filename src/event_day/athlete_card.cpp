@@ -28,9 +28,9 @@ QString joined(const std::optional<QString>& first, const std::optional<QString>
 
 } // namespace
 
-engine::Group& athleteCard(engine::Group& parent, const shell::Fonts& fonts,
-                           const LegacyBibResult& runner, bool nameForm, const QVariant& idY,
-                           std::function<void()> arrow)
+engine::Group& AthleteResultCard::show(engine::Group& parent, const shell::Fonts& fonts,
+                                       const LegacyBibResult& runner, bool nameForm,
+                                       const QVariant& idY, std::function<void()> arrow)
 {
     const auto system = [&fonts](double size, bool bold = false) {
         return engine::Font{fonts.system, size, bold ? 700 : 400};

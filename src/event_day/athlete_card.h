@@ -20,8 +20,12 @@ namespace event_day {
 /// place out of the field and overall time, from `runner`'s own fields only, and an arrow, named
 /// for `idY` after a name search, that calls `arrow`. `nameForm` spaces the texts as a name
 /// search does.
-engine::Group& athleteCard(engine::Group& parent, const shell::Fonts& fonts,
-                           const LegacyBibResult& runner, bool nameForm, const QVariant& idY,
-                           std::function<void()> arrow);
+class AthleteResultCard {
+public:
+    /// The card is the group returned, in `parent`.
+    static engine::Group& show(engine::Group& parent, const shell::Fonts& fonts,
+                               const LegacyBibResult& runner, bool nameForm, const QVariant& idY,
+                               std::function<void()> arrow);
+};
 
 } // namespace event_day

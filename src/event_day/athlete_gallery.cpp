@@ -13,16 +13,16 @@
 
 namespace event_day {
 
-AthleteGallery::AthleteGallery(Hub& hub) : hub_(hub) {}
+AthletePhotoGallery::AthletePhotoGallery(Hub& hub) : hub_(hub) {}
 
-AthleteGallery::~AthleteGallery()
+AthletePhotoGallery::~AthletePhotoGallery()
 {
-    grid_.reset();
-    if (group_)
-        group_->remove();
+    individualScrollView.reset();
+    if (athleteGalleryGroup)
+        athleteGalleryGroup->remove();
 }
 
-void AthleteGallery::search(const QString& typed, engine::Group& panel)
+void AthletePhotoGallery::GetRaceImagesByEventAndBib(const QString& typed, engine::Group& panel)
 {
     clearCountLine();
     panel_ = &panel;
@@ -31,11 +31,11 @@ void AthleteGallery::search(const QString& typed, engine::Group& panel)
     hub_.module().legacy.GetRaceImagesByEventAndBib(typed, *search_,
                                                     [this, panelAlive](const PhotosReply& photos) {
                                                         if (!panelAlive.expired())
-                                                            reply(photos);
+                                                            raceImageByBibListener(photos);
                                                     });
 }
 
-void AthleteGallery::clearCountLine()
+void AthletePhotoGallery::clearCountLine()
 {
     for (engine::Node* node : std::initializer_list<engine::Node*>{countText_, arrow_})
         if (node)
@@ -45,13 +45,13 @@ void AthleteGallery::clearCountLine()
     search_.reset();
 }
 
-void AthleteGallery::emptyCount()
+void AthletePhotoGallery::emptyCount()
 {
     if (countText_)
         countText_->setText({});
 }
 
-void AthleteGallery::reply(const PhotosReply& photos)
+void AthletePhotoGallery::raceImageByBibListener(const PhotosReply& photos)
 {
     if (photos.isError)
         return;
@@ -65,40 +65,41 @@ void AthleteGallery::reply(const PhotosReply& photos)
                                     .colour = Qt::white});
         return;
     }
-    entries_ = *photos.entries;
+    athleteGalleryEntries = *photos.entries;
     arrow_ = &panel_->button({.id = "pictureCountText",
                               .at = {320 - 50, 410},
                               .size = {35, 35},
                               .anchor = engine::topLeft,
                               .image = "arrow_button.png",
                               .onRelease = [this] { openGrid(); }});
-    countText_ = &panel_->text({.text = "Found : " + QString::number(entries_.size()) + " Pictures",
-                                .at = {160, 430},
-                                .font = fonts.systemFont(16),
-                                .colour = Qt::white});
+    countText_ = &panel_->text(
+        {.text = "Found : " + QString::number(athleteGalleryEntries.size()) + " Pictures",
+         .at = {160, 430},
+         .font = fonts.systemFont(16),
+         .colour = Qt::white});
 }
 
-void AthleteGallery::openGrid()
+void AthletePhotoGallery::openGrid()
 {
     hub_.findAthlete().removePanel();
     countText_ = nullptr;
     arrow_ = nullptr;
     close();
-    group_ = &hub_.services().stage.top().group();
-    grid_ = std::make_unique<PhotoGrid>(
-        hub_.module(), *group_, components::variants::eventDayAthleteGrid,
+    athleteGalleryGroup = &hub_.services().stage.top().group();
+    individualScrollView = std::make_unique<PhotoGrid>(
+        hub_.module(), *athleteGalleryGroup, components::variants::eventDayAthleteGrid,
         [this](const QString& file) {
-            hub_.photoDetail().open(file, PhotoDetail::Over::AthleteGallery);
+            hub_.photoDetail().open(file, PhotoDetailPage::Over::AthletePhotoGallery);
         });
-    grid_->add(entries_);
+    individualScrollView->add(athleteGalleryEntries);
 }
 
-void AthleteGallery::close()
+void AthletePhotoGallery::close()
 {
-    grid_.reset();
-    if (group_)
-        group_->remove();
-    group_ = nullptr;
+    individualScrollView.reset();
+    if (athleteGalleryGroup)
+        athleteGalleryGroup->remove();
+    athleteGalleryGroup = nullptr;
 }
 
 } // namespace event_day

@@ -10,7 +10,7 @@ namespace {
 std::vector<ImageList::Entry> maps()
 {
     std::vector<ImageList::Entry> entries;
-    for (int map = 1; map <= CourseMaps::count; ++map)
+    for (int map = 1; map <= CourseMapList::count; ++map)
         entries.push_back(
             {QStringLiteral("maps%1.png").arg(map), QStringLiteral("mapImg%1").arg(map)});
     return entries;
@@ -18,22 +18,22 @@ std::vector<ImageList::Entry> maps()
 
 } // namespace
 
-CourseMaps::CourseMaps(Hub& hub)
+CourseMapList::CourseMapList(Hub& hub)
     : hub_(hub),
       list_(hub, hub.courseMapScrollView(),
             {.entries = maps(),
              .end = 800,
              .backId = "mapBackButton",
-             .tapped = [this](int index) { tapped(index + 1); },
+             .tapped = [this](int index) { mapImageListener(index + 1); },
              .back = [this] { back(); }})
 {}
 
-void CourseMaps::open()
+void CourseMapList::mapLoad()
 {
     list_.show("Maps");
 }
 
-void CourseMaps::tapped(int map)
+void CourseMapList::mapImageListener(int map)
 {
     const QStringList addresses =
         hub_.services().settings.courseMapAddresses.split(' ', Qt::SkipEmptyParts);
@@ -41,12 +41,12 @@ void CourseMaps::tapped(int map)
         hub_.services().browser.open(QUrl(addresses[map - 1]));
 }
 
-void CourseMaps::close()
+void CourseMapList::close()
 {
     list_.hide();
 }
 
-void CourseMaps::back()
+void CourseMapList::back()
 {
     list_.returnToHub();
 }

@@ -8,14 +8,14 @@ class Hub;
 
 /// The five course maps of the weekend as a list of images; a tap opens the map's document in
 /// the system browser. Its back button returns to the hub; the list keeps its place.
-class CourseMaps {
+class CourseMapList {
 public:
     static constexpr int count = 5;
 
-    explicit CourseMaps(Hub& hub);
+    explicit CourseMapList(Hub& hub);
 
     /// The "maps" circle.
-    void open();
+    void mapLoad();
     void close();
     /// The back button's release.
     void back();
@@ -23,7 +23,7 @@ public:
     engine::Button& backButton() const { return list_.backButton(); }
 
 private:
-    void tapped(int map);
+    void mapImageListener(int map);
 
     Hub& hub_;
     ImageList list_;

@@ -24,71 +24,72 @@ std::vector<ImageList::Entry> days()
 
 } // namespace
 
-DaySchedule::DaySchedule(Hub& hub)
+DayScheduleOverlay::DayScheduleOverlay(Hub& hub)
     : hub_(hub),
       list_(hub, hub.scheduleScrollView(),
             {.entries = days(),
              .end = 500,
              .backId = "mapBackButton2",
-             .tapped = [this](int index) { openDay(index); },
+             .tapped = [this](int index) { dayImageListener(index); },
              .back = [this] { back(); }})
 {}
 
-DaySchedule::~DaySchedule()
+DayScheduleOverlay::~DayScheduleOverlay()
 {
     closeDay();
 }
 
-void DaySchedule::open()
+void DayScheduleOverlay::open()
 {
     hub_.hideHubControls();
     list_.show("Schedule");
 }
 
-void DaySchedule::openDay(int index)
+void DayScheduleOverlay::dayImageListener(int index)
 {
     const ProgrammeDay& programme = weekendProgramme()[std::size_t(index)];
     const shell::Fonts& fonts = hub_.services().fonts;
     hub_.setTitle(programme.name);
     closeDay();
     day_ = &hub_.services().stage.top().group();
-    day_->rect({.at = {0, 60},
-                .size = {320, 480},
-                .anchor = engine::topLeft,
-                .fill = engine::rgb(36, 47, 58, 0.9)})
-        .onTouch([](const engine::Touch&) { return true; });
-    auto& rows = day_->scrollView({.at = {0, 60}, .size = {320, 480}});
+    auto& fridayBG = day_->rect({.at = {0, 60},
+                                 .size = {320, 480},
+                                 .anchor = engine::topLeft,
+                                 .fill = engine::rgb(36, 47, 58, 0.9)});
+    fridayBG.onTouch([](const engine::Touch&) { return true; });
+    auto& scrollViewFriday = day_->scrollView({.at = {0, 60}, .size = {320, 480}});
     for (int row = 1; row <= int(programme.items.size()); ++row)
-        rows.content().text({.text = programme.items[std::size_t(row - 1)].name,
-                             .at = {5, rowPitch * row},
-                             .font = fonts.systemFont(14),
-                             .colour = palette::headline,
-                             .anchor = {0, 1},
-                             .box = QSizeF(315, 30)});
+        scrollViewFriday.content().text({.text = programme.items[std::size_t(row - 1)].name,
+                                         .at = {5, rowPitch * row},
+                                         .font = fonts.systemFont(14),
+                                         .colour = palette::headline,
+                                         .anchor = {0, 1},
+                                         .box = QSizeF(315, 30)});
     for (int row = 1; row <= int(programme.items.size()); ++row)
-        rows.content().text({.text = programme.items[std::size_t(row - 1)].time,
-                             .at = {5, rowPitch * row - 10},
-                             .font = fonts.systemFont(16),
-                             .colour = Qt::white,
-                             .anchor = engine::topLeft});
+        scrollViewFriday.content().text({.text = programme.items[std::size_t(row - 1)].time,
+                                         .at = {5, rowPitch * row - 10},
+                                         .font = fonts.systemFont(16),
+                                         .colour = Qt::white,
+                                         .anchor = engine::topLeft});
     if (programme.endMarker > 0)
-        rows.content().rect({.at = {0, programme.endMarker}, .size = {1, 14}, .alpha = 0});
+        scrollViewFriday.content().rect(
+            {.at = {0, programme.endMarker}, .size = {1, 14}, .alpha = 0});
 }
 
-void DaySchedule::closeDay()
+void DayScheduleOverlay::closeDay()
 {
     if (day_)
         day_->remove();
     day_ = nullptr;
 }
 
-void DaySchedule::close()
+void DayScheduleOverlay::close()
 {
     closeDay();
     list_.hide();
 }
 
-void DaySchedule::back()
+void DayScheduleOverlay::back()
 {
     if (day_) {
         closeDay();

@@ -13,10 +13,10 @@ class Hub;
 /// The weekend's schedule: a list of the three days' images; a tap lays the day's programme
 /// over the list, rows of what and when. The back button first closes an open day, then returns
 /// to the hub.
-class DaySchedule {
+class DayScheduleOverlay {
 public:
-    explicit DaySchedule(Hub& hub);
-    ~DaySchedule();
+    explicit DayScheduleOverlay(Hub& hub);
+    ~DayScheduleOverlay();
 
     /// The hub panel's schedule button.
     void open();
@@ -26,10 +26,9 @@ public:
 
     /// The open day's programme, if any.
     engine::Group* day() const { return day_; }
-    engine::Button& backButton() const { return list_.backButton(); }
 
 private:
-    void openDay(int index);
+    void dayImageListener(int index);
     void closeDay();
 
     Hub& hub_;

@@ -23,20 +23,20 @@ constexpr double hiddenX = -300;
 
 } // namespace
 
-EventGallery::EventGallery(Hub& hub) : hub_(hub)
+EventPhotoGallery::EventPhotoGallery(Hub& hub) : hub_(hub)
 {
     backButton_ =
         &addBackButton(hub_.sceneGroup(), "infoBackButton", [this] { back(); }, {hiddenX, 40});
 }
 
-EventGallery::~EventGallery() = default;
+EventPhotoGallery::~EventPhotoGallery() = default;
 
-engine::ScrollView* EventGallery::grid() const
+engine::ScrollView* EventPhotoGallery::grid() const
 {
     return grid_ ? &grid_->view() : nullptr;
 }
 
-void EventGallery::open()
+void EventPhotoGallery::loadEventImages()
 {
     engine::Stage& stage = hub_.services().stage;
     hub_.results().slideFieldAway();
@@ -48,16 +48,22 @@ void EventGallery::open()
     // Each opening starts afresh, from the first page.
     opening_ = std::make_unique<engine::Lifetime>();
     grid_.reset();
-    if (notice_)
-        notice_->remove();
-    notice_ = nullptr;
-    page_ = firstPage;
-    waiting_ = false;
-    hub_.module().legacy.GetRaceImagesByEvent(
-        page_, *opening_, [this](const PhotosReply& reply) { firstPageReply(reply); });
+    if (galleryEmptyNotice)
+        galleryEmptyNotice->remove();
+    galleryEmptyNotice = nullptr;
+    numCounterThingy = firstPage;
+    thisThingMeNox = false;
+    GetRaceImagesByEvent();
 }
 
-void EventGallery::firstPageReply(const PhotosReply& reply)
+void EventPhotoGallery::GetRaceImagesByEvent()
+{
+    hub_.module().legacy.GetRaceImagesByEvent(
+        numCounterThingy, *opening_,
+        [this](const PhotosReply& reply) { raceImageByEventListener(reply); });
+}
+
+void EventPhotoGallery::raceImageByEventListener(const PhotosReply& reply)
 {
     if (reply.isError) {
         hub_.services().alerts.show({.title = "No Images Found!",
@@ -67,85 +73,93 @@ void EventGallery::firstPageReply(const PhotosReply& reply)
         return;
     }
     if (!reply.entries) {
-        notice_ = &hub_.sceneGroup().text({.text = "No images found for this event. Add one!",
-                                           .at = {160, 200},
-                                           .font = hub_.services().fonts.systemFont(16),
-                                           .colour = Qt::white});
+        galleryEmptyNotice =
+            &hub_.sceneGroup().text({.text = "No images found for this event. Add one!",
+                                     .at = {160, 200},
+                                     .font = hub_.services().fonts.systemFont(16),
+                                     .colour = Qt::white});
         return;
     }
     grid_ = std::make_unique<PhotoGrid>(
         hub_.module(), hub_.sceneGroup(), components::variants::eventDayGrid,
         [this](const QString& file) {
-            hub_.photoDetail().open(file, PhotoDetail::Over::EventGallery);
+            hub_.photoDetail().open(file, PhotoDetailPage::Over::EventPhotoGallery);
         });
-    grid_->view().onMove([this] { scrolled(); });
+    grid_->view().onMove([this] { scrollListener(); });
     grid_->add(*reply.entries);
     // The back button stays above the grid.
     backButton_->toFront();
 }
 
-void EventGallery::scrolled()
+void EventPhotoGallery::scrollListener()
 {
-    if (!grid_ || waiting_)
+    if (!grid_ || thisThingMeNox)
         return;
     const int entries = grid_->entryCount();
     if (grid_->view().contentOffset().y() > 15.0 * entries &&
         2 * grid_->thumbnailCount() >= entries) {
-        waiting_ = true;
-        hub_.module().legacy.GetRaceImagesByEvent(
-            ++page_, *opening_, [this](const PhotosReply& reply) { laterPageReply(reply); });
+        thisThingMeNox = true;
+        GetRaceImagesByEvent23(numCounterThingy + 1);
     }
 }
 
-void EventGallery::laterPageReply(const PhotosReply& reply)
+void EventPhotoGallery::GetRaceImagesByEvent23(int page)
+{
+    numCounterThingy = page;
+    hub_.module().legacy.GetRaceImagesByEvent(
+        page, *opening_, [this](const PhotosReply& reply) { raceImageByEventListener23(reply); });
+}
+
+void EventPhotoGallery::raceImageByEventListener23(const PhotosReply& reply)
 {
     // A page that fails ends this opening's paging.
     if (reply.isError || !reply.entries || !grid_)
         return;
-    waiting_ = false;
+    thisThingMeNox = false;
     grid_->add(*reply.entries);
 }
 
-void EventGallery::toHub()
+void EventPhotoGallery::toHub()
 {
     hub_.uploadButton().setAlpha(1);
     if (grid_)
         grid_->view().setAlpha(0);
-    if (notice_)
-        notice_->setAlpha(0);
+    if (galleryEmptyNotice)
+        galleryEmptyNotice->setAlpha(0);
     hub_.panel().fadeBack(0);
     hub_.services().stage.animate(*backButton_, {.x = hiddenX, .alpha = 0.0, .time = 900});
     hub_.showHubControls();
 }
 
-void EventGallery::back()
+void EventPhotoGallery::back()
 {
-    if (!grid_ && !notice_) {
+    if (!grid_ && !galleryEmptyNotice) {
         // Still waiting for the first page: back to the hub, and the page is not wanted now.
         opening_ = std::make_unique<engine::Lifetime>();
         toHub();
         return;
     }
-    PhotoDetail& detail = hub_.photoDetail();
+    PhotoDetailPage& detail = hub_.photoDetail();
     const bool overGrid = detail.isOpen() || hub_.tagUpload().isOpen();
     detail.close();
-    if (!overGrid && ((grid_ && grid_->view().alpha() > 0) || (notice_ && notice_->alpha() > 0))) {
+    if (!overGrid && ((grid_ && grid_->view().alpha() > 0) ||
+                      (galleryEmptyNotice && galleryEmptyNotice->alpha() > 0))) {
         toHub();
         return;
     }
     if (grid_)
         grid_->view().setAlpha(1);
-    if (notice_)
-        notice_->setAlpha(1);
+    if (galleryEmptyNotice)
+        galleryEmptyNotice->setAlpha(1);
     hub_.tagUpload().close();
 }
 
-void EventGallery::close()
+void EventPhotoGallery::close()
 {
     if (grid_)
         grid_->view().setAlpha(0);
-    if (notice_)
-        notice_->setAlpha(0);
+    if (galleryEmptyNotice)
+        galleryEmptyNotice->setAlpha(0);
     hub_.services().stage.animator().cancelAll(*backButton_);
     backButton_->setPos(hiddenX, 40);
     backButton_->setAlpha(0);

@@ -20,15 +20,15 @@ class PhotoGrid;
 /// the user scrolls down, from page 2 on. A thumbnail opens the photo detail page. Its back
 /// button goes one page back: from the detail or the upload page to the grid, from the grid to
 /// the hub.
-class EventGallery {
+class EventPhotoGallery {
 public:
     static constexpr int firstPage = 2;
 
-    explicit EventGallery(Hub& hub);
-    ~EventGallery();
+    explicit EventPhotoGallery(Hub& hub);
+    ~EventPhotoGallery();
 
     /// A fresh opening, from the first page.
-    void open();
+    void loadEventImages();
     /// Takes the gallery away without going anywhere.
     void close();
     /// The back button's release.
@@ -40,19 +40,24 @@ public:
     engine::Button& backButton() const { return *backButton_; }
 
 private:
-    void firstPageReply(const PhotosReply& reply);
-    void scrolled();
-    void laterPageReply(const PhotosReply& reply);
+    /// Asks for the first page.
+    void GetRaceImagesByEvent();
+    void raceImageByEventListener(const PhotosReply& reply);
+    void scrollListener();
+    /// Asks for `page`, the one after the last asked for.
+    void GetRaceImagesByEvent23(int page);
+    void raceImageByEventListener23(const PhotosReply& reply);
     /// From the grid or the notice, whichever shows, back to the hub.
     void toHub();
 
     Hub& hub_;
     engine::Button* backButton_;
     std::unique_ptr<PhotoGrid> grid_;
-    engine::Text* notice_ = nullptr;
-    int page_ = firstPage;
+    engine::Text* galleryEmptyNotice = nullptr;
+    /// The last page asked for.
+    int numCounterThingy = firstPage;
     /// A later page has been asked for and has not come in well yet.
-    bool waiting_ = false;
+    bool thisThingMeNox = false;
     /// Ends with each opening: replies of an earlier one are dropped.
     std::unique_ptr<engine::Lifetime> opening_;
 };

@@ -23,20 +23,20 @@
 
 namespace event_day {
 
-FindAthlete::FindAthlete(Hub& hub) : hub_(hub)
+FindAthletePanel::FindAthletePanel(Hub& hub) : hub_(hub)
 {
     backButton_ = &addBackButton(hub_.sceneGroup(), "sponsorBackButton", [this] { back(); });
 }
 
-FindAthlete::~FindAthlete()
+FindAthletePanel::~FindAthletePanel()
 {
     // What lies above the scene's view; the rest goes with the view.
-    for (engine::Node* node : std::initializer_list<engine::Node*>{chooser_, panel_})
+    for (engine::Node* node : std::initializer_list<engine::Node*>{chooser_, findAthleteGroup})
         if (node)
             node->remove();
 }
 
-void FindAthlete::open()
+void FindAthletePanel::open()
 {
     shell::Services& services = hub_.services();
     const shell::Fonts& fonts = services.fonts;
@@ -45,72 +45,74 @@ void FindAthlete::open()
     hub_.hideHubControls();
 
     close();
-    panel_ = &services.stage.top().group();
+    findAthleteGroup = &services.stage.top().group();
     // The backdrop has no fill of its own: the hub's dark background shows, and the texts on it
     // read well.
-    panel_->rect({.at = {160, 280}, .size = {320, 480}, .fill = Qt::transparent});
-    panel_->text({.text = "find an athlete",
-                  .at = {15, 190},
-                  .font = bold,
-                  .colour = Qt::white,
-                  .anchor = engine::leftMiddle});
-    panel_->text({.text = "Search for photos and race results",
-                  .at = {15, 225},
-                  .font = fonts.systemFont(12),
-                  .colour = palette::lime,
-                  .anchor = engine::leftMiddle});
-    field_ = new platform::TextField(*panel_, {.at = {15 + 120, 250},
-                                               .size = {320 - 80, 18},
-                                               .placeholder = "Search Full Name or By Bib #",
-                                               .colour = Qt::white});
-    field_->onEvent([this](platform::TextField::Phase phase) {
-        if (phase == platform::TextField::Phase::Submitted && field_)
-            submit(field_->text());
+    findAthleteGroup->rect({.at = {160, 280}, .size = {320, 480}, .fill = Qt::transparent});
+    findAthleteGroup->text({.text = "find an athlete",
+                            .at = {15, 190},
+                            .font = bold,
+                            .colour = Qt::white,
+                            .anchor = engine::leftMiddle});
+    findAthleteGroup->text({.text = "Search for photos and race results",
+                            .at = {15, 225},
+                            .font = fonts.systemFont(12),
+                            .colour = palette::lime,
+                            .anchor = engine::leftMiddle});
+    searchRunnerField =
+        new platform::TextField(*findAthleteGroup, {.at = {15 + 120, 250},
+                                                    .size = {320 - 80, 18},
+                                                    .placeholder = "Search Full Name or By Bib #",
+                                                    .colour = Qt::white});
+    searchRunnerField->onEvent([this](platform::TextField::Phase phase) {
+        if (phase == platform::TextField::Phase::Submitted && searchRunnerField)
+            submit(searchRunnerField->text());
     });
-    panel_->image(
+    findAthleteGroup->image(
         {.image = "medal_bg.png", .at = {160, 280}, .size = {320, 100}, .anchor = {0.5, 0}});
-    panel_->image(
+    findAthleteGroup->image(
         {.image = "results_bg.png", .at = {160, 380}, .size = {320, 100}, .anchor = {0.5, 0}});
-    labels_[0] = &panel_->image({.image = "chartlg.png", .at = {60, 330}, .size = {90, 90}});
-    labels_[1] = &panel_->text({.text = "See Results",
-                                .at = {130, 330},
-                                .font = bold,
-                                .colour = Qt::white,
-                                .anchor = engine::leftMiddle});
-    panel_->image({.image = "photoiconLG.png", .at = {60, 430}, .size = {90, 90}});
-    labels_[2] = &panel_->text({.text = "See Photos",
-                                .at = {130, 430},
-                                .font = bold,
-                                .colour = Qt::white,
-                                .anchor = engine::leftMiddle});
+    labels_[0] =
+        &findAthleteGroup->image({.image = "chartlg.png", .at = {60, 330}, .size = {90, 90}});
+    labels_[1] = &findAthleteGroup->text({.text = "See Results",
+                                          .at = {130, 330},
+                                          .font = bold,
+                                          .colour = Qt::white,
+                                          .anchor = engine::leftMiddle});
+    findAthleteGroup->image({.image = "photoiconLG.png", .at = {60, 430}, .size = {90, 90}});
+    labels_[2] = &findAthleteGroup->text({.text = "See Photos",
+                                          .at = {130, 430},
+                                          .font = bold,
+                                          .colour = Qt::white,
+                                          .anchor = engine::leftMiddle});
 
     backButton_->toFront();
     backButton_->setAlpha(1);
 }
 
-void FindAthlete::removePanel()
+void FindAthletePanel::removePanel()
 {
     search_.reset();
     if (chooser_)
         chooser_->remove();
     chooser_ = nullptr;
-    if (panel_)
-        panel_->remove();
-    panel_ = nullptr;
-    field_ = nullptr;
+    if (findAthleteGroup)
+        findAthleteGroup->remove();
+    findAthleteGroup = nullptr;
+    searchRunnerField = nullptr;
     card_ = nullptr;
     labels_ = {};
     hub_.athleteGallery().clearCountLine();
 }
 
-void FindAthlete::close()
+void FindAthletePanel::close()
 {
     removePanel();
     hub_.athleteGallery().close();
     backButton_->setAlpha(0);
 }
 
-void FindAthlete::back()
+void FindAthletePanel::back()
 {
     hub_.photoDetail().close();
     close();
@@ -118,33 +120,33 @@ void FindAthlete::back()
     hub_.showHubControls();
 }
 
-void FindAthlete::hidePhotosLabel()
+void FindAthletePanel::hidePhotosLabel()
 {
     if (labels_[2])
         labels_[2]->setAlpha(0);
 }
 
-void FindAthlete::noAthleteInfo(const QString& button)
+void FindAthletePanel::noAthleteInfo(const QString& button)
 {
     hub_.services().alerts.show(
         {.title = "No Athlete Info Yet!", .message = "Check Back Later", .buttons = {button}});
 }
 
-void FindAthlete::submit(const QString& text)
+void FindAthletePanel::submit(const QString& text)
 {
     if (card_)
         card_->remove();
     card_ = nullptr;
     search_ = std::make_unique<engine::Lifetime>();
-    hub_.athleteGallery().search(text, *panel_);
+    hub_.athleteGallery().GetRaceImagesByEventAndBib(text, *findAthleteGroup);
 
     if (searchResults(
             hub_.module(), text, *search_, [this](const ResultsReply& reply) { bibReply(reply); },
             [this](const ResultsReply& reply) { nameReply(reply); }))
-        field_->unfocus();
+        searchRunnerField->unfocus();
 }
 
-void FindAthlete::bibReply(const ResultsReply& reply)
+void FindAthletePanel::bibReply(const ResultsReply& reply)
 {
     if (reply.isError) {
         cannotConnect(hub_.services().alerts);
@@ -162,7 +164,7 @@ void FindAthlete::bibReply(const ResultsReply& reply)
     showCard(runner, false, QStringLiteral("1"));
 }
 
-void FindAthlete::nameReply(const ResultsReply& reply)
+void FindAthletePanel::nameReply(const ResultsReply& reply)
 {
     if (reply.isError) {
         cannotConnect(hub_.services().alerts);
@@ -179,28 +181,35 @@ void FindAthlete::nameReply(const ResultsReply& reply)
     if (runners.size() == 1) {
         showCard(runners.front(), true, QStringLiteral("1"));
     } else if (runners.size() > 1) {
-        field_->setVisibleNow(false);
-        chooser_ = &RunnerChooser::show(hub_.services(), runners, [this, runners](int position) {
+        searchRunnerField->setVisibleNow(false);
+        bibData = runners;
+        chooser_ = &MultipleRunnersChooser::show(hub_.services(), runners, [this](int position) {
             chooser_ = nullptr;
-            if (field_)
-                field_->setVisibleNow(true);
-            showCard(runners[std::size_t(position - 1)], true, QVariant(position));
+            if (searchRunnerField)
+                searchRunnerField->setVisibleNow(true);
+            doThisNow(position);
         });
     } else {
         noAthleteInfo("Ok");
     }
 }
 
-void FindAthlete::showCard(const LegacyBibResult& runner, bool nameForm, const QVariant& idY)
+void FindAthletePanel::doThisNow(int index)
 {
-    if (!panel_)
+    showCard(bibData[std::size_t(index - 1)], true, QVariant(index));
+}
+
+void FindAthletePanel::showCard(const LegacyBibResult& runner, bool nameForm, const QVariant& idY)
+{
+    if (!findAthleteGroup)
         return;
     if (card_)
         card_->remove();
-    card_ = &athleteCard(*panel_, hub_.services().fonts, runner, nameForm, idY, [this, idY] {
-        removePanel();
-        hub_.openCard(CardEntry{idY});
-    });
+    card_ = &AthleteResultCard::show(*findAthleteGroup, hub_.services().fonts, runner, nameForm,
+                                     idY, [this, idY] {
+                                         removePanel();
+                                         hub_.openCard(CardEntry{idY});
+                                     });
     for (engine::Node* label : {labels_[0], labels_[1], labels_[2]})
         if (label)
             label->setAlpha(0);

@@ -26,10 +26,10 @@ class Hub;
 /// athlete's result card, whose arrow opens the performance card, and how many photos of what
 /// was typed there are; several runners of one name are chosen from a list first. Its back
 /// button closes it and what was opened from it.
-class FindAthlete {
+class FindAthletePanel {
 public:
-    explicit FindAthlete(Hub& hub);
-    ~FindAthlete();
+    explicit FindAthletePanel(Hub& hub);
+    ~FindAthletePanel();
 
     void open();
     /// Takes the panel away without going back to the hub.
@@ -40,12 +40,9 @@ public:
     void removePanel();
     void hidePhotosLabel();
 
-    bool isOpen() const { return panel_ != nullptr; }
-    engine::Group* panel() const { return panel_; }
-    platform::TextField* field() const { return field_; }
+    bool isOpen() const { return findAthleteGroup != nullptr; }
+    platform::TextField* field() const { return searchRunnerField; }
     engine::Button& backButton() const { return *backButton_; }
-    /// The card of the last search, while it shows.
-    engine::Group* card() const { return card_; }
 
 private:
     void submit(const QString& text);
@@ -54,16 +51,20 @@ private:
     /// The result card, of `runner`'s own fields; `nameForm` is that of a name search.
     void showCard(const LegacyBibResult& runner, bool nameForm, const QVariant& idY);
     void noAthleteInfo(const QString& button);
+    /// The name card of the runner at `index`, from 1, of the last name search's list.
+    void doThisNow(int index);
 
     Hub& hub_;
     engine::Button* backButton_;
-    engine::Group* panel_ = nullptr;
-    platform::TextField* field_ = nullptr;
+    engine::Group* findAthleteGroup = nullptr;
+    platform::TextField* searchRunnerField = nullptr;
     engine::Group* card_ = nullptr;
     std::array<engine::Node*, 3> labels_{};
     engine::Group* chooser_ = nullptr;
     /// Ends with each search: the answers to an earlier one are dropped.
     std::unique_ptr<engine::Lifetime> search_;
+    /// The runners that the last name search found, for the chooser.
+    std::vector<LegacyBibResult> bibData;
 };
 
 } // namespace event_day

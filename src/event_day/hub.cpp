@@ -93,20 +93,20 @@ void Hub::create(engine::Group& view, const std::any&)
     panel_ = std::make_unique<HubPanel>(*this);
     circleMenu_ = std::make_unique<CircleMenu>(scene, services.stage,
                                                [this](const QString& id) { hubMenuListener(id); });
-    results_ = std::make_unique<ResultsView>(*this);
-    gallery_ = std::make_unique<EventGallery>(*this);
-    schedule_ = std::make_unique<DaySchedule>(*this);
-    courseMaps_ = std::make_unique<CourseMaps>(*this);
-    leaderboard_ = std::make_unique<Leaderboard>(*this);
+    results_ = std::make_unique<ResultsSearch>(*this);
+    gallery_ = std::make_unique<EventPhotoGallery>(*this);
+    schedule_ = std::make_unique<DayScheduleOverlay>(*this);
+    courseMaps_ = std::make_unique<CourseMapList>(*this);
+    leaderboard_ = std::make_unique<LeaderboardPanel>(*this);
     infoPages_ = std::make_unique<InfoPages>(*this);
-    findAthlete_ = std::make_unique<FindAthlete>(*this);
-    athleteGallery_ = std::make_unique<AthleteGallery>(*this);
-    photoDetail_ = std::make_unique<PhotoDetail>(*this);
+    findAthlete_ = std::make_unique<FindAthletePanel>(*this);
+    athleteGallery_ = std::make_unique<AthletePhotoGallery>(*this);
+    photoDetail_ = std::make_unique<PhotoDetailPage>(*this);
 
     uploadButton_ = &scene.button(
         {.id = "uploadButton", .at = {285, 40}, .size = {40, 40}, .image = "photoUpload.png"});
-    tagUpload_ = std::make_unique<TagUpload>(*this);
-    uploadButton_->onRelease([this] { tagUpload_->openChooser(); });
+    tagUpload_ = std::make_unique<TagUploadPage>(*this);
+    uploadButton_->onRelease([this] { tagUpload_->upLoadExecute(); });
 }
 
 void Hub::show(Phase)
@@ -189,9 +189,9 @@ void Hub::hubMenuListener(const QString& id)
         // A results view that the swipe left open would float its field over the maps.
         if (results_->hasField())
             results_->close();
-        courseMaps_->open();
+        courseMaps_->mapLoad();
     } else
-        gallery_->open();
+        gallery_->loadEventImages();
 }
 
 void Hub::putBack()

@@ -16,19 +16,19 @@ class ScrollView;
 
 namespace event_day {
 
-class AthleteGallery;
+class AthletePhotoGallery;
 class CircleMenu;
-class CourseMaps;
-class DaySchedule;
-class EventGallery;
-class FindAthlete;
+class CourseMapList;
+class DayScheduleOverlay;
+class EventPhotoGallery;
+class FindAthletePanel;
 class HubPanel;
 class InfoPages;
-class Leaderboard;
+class LeaderboardPanel;
 class Module;
-class PhotoDetail;
-class ResultsView;
-class TagUpload;
+class PhotoDetailPage;
+class ResultsSearch;
+class TagUploadPage;
 
 /// The event-day hub `home` of the triathlon weekend: the hub panel with its circle menu, and
 /// every page opened from it. Built once per view; the performance cards come back to it, and
@@ -60,15 +60,15 @@ public:
 
     HubPanel& panel() const { return *panel_; }
     InfoPages& infoPages() const { return *infoPages_; }
-    ResultsView& results() const { return *results_; }
-    Leaderboard& leaderboard() const { return *leaderboard_; }
-    FindAthlete& findAthlete() const { return *findAthlete_; }
-    EventGallery& gallery() const { return *gallery_; }
-    AthleteGallery& athleteGallery() const { return *athleteGallery_; }
-    PhotoDetail& photoDetail() const { return *photoDetail_; }
-    TagUpload& tagUpload() const { return *tagUpload_; }
-    CourseMaps& courseMaps() const { return *courseMaps_; }
-    DaySchedule& schedule() const { return *schedule_; }
+    ResultsSearch& results() const { return *results_; }
+    LeaderboardPanel& leaderboard() const { return *leaderboard_; }
+    FindAthletePanel& findAthlete() const { return *findAthlete_; }
+    EventPhotoGallery& gallery() const { return *gallery_; }
+    AthletePhotoGallery& athleteGallery() const { return *athleteGallery_; }
+    PhotoDetailPage& photoDetail() const { return *photoDetail_; }
+    TagUploadPage& tagUpload() const { return *tagUpload_; }
+    CourseMapList& courseMaps() const { return *courseMaps_; }
+    DayScheduleOverlay& schedule() const { return *schedule_; }
 
     /// What every page does as it opens over the panel: the upload and menu buttons go, the
     /// circle menu closes at once and goes.
@@ -107,15 +107,15 @@ private:
     std::unique_ptr<CircleMenu> circleMenu_;
     std::unique_ptr<HubPanel> panel_;
     std::unique_ptr<InfoPages> infoPages_;
-    std::unique_ptr<ResultsView> results_;
-    std::unique_ptr<Leaderboard> leaderboard_;
-    std::unique_ptr<FindAthlete> findAthlete_;
-    std::unique_ptr<EventGallery> gallery_;
-    std::unique_ptr<AthleteGallery> athleteGallery_;
-    std::unique_ptr<PhotoDetail> photoDetail_;
-    std::unique_ptr<TagUpload> tagUpload_;
-    std::unique_ptr<CourseMaps> courseMaps_;
-    std::unique_ptr<DaySchedule> schedule_;
+    std::unique_ptr<ResultsSearch> results_;
+    std::unique_ptr<LeaderboardPanel> leaderboard_;
+    std::unique_ptr<FindAthletePanel> findAthlete_;
+    std::unique_ptr<EventPhotoGallery> gallery_;
+    std::unique_ptr<AthletePhotoGallery> athleteGallery_;
+    std::unique_ptr<PhotoDetailPage> photoDetail_;
+    std::unique_ptr<TagUploadPage> tagUpload_;
+    std::unique_ptr<CourseMapList> courseMaps_;
+    std::unique_ptr<DayScheduleOverlay> schedule_;
     engine::Lifetime lifetime_;
 };
 

@@ -89,7 +89,7 @@ bool HubPanel::listen(const engine::Touch& touch)
         resultsSwipeOpened = true;
         slide_ = hub_.services().stage.animate(hub_.hubScrollView(), {.x = -200.0, .time = 700});
         fade(0, 700);
-        hub_.results().open();
+        hub_.results().resultsLoad();
     } else if (touch.finished()) {
         resultsSwipeOpened = false;
     }

@@ -27,9 +27,9 @@ constexpr qint64 checkTime = 1000;
 
 } // namespace
 
-Leaderboard::Leaderboard(Hub& hub) : hub_(hub), layer_(hub.results().boardLayer()) {}
+LeaderboardPanel::LeaderboardPanel(Hub& hub) : hub_(hub), layer_(hub.results().boardLayer()) {}
 
-QString Leaderboard::labelOf(Distance distance)
+QString LeaderboardPanel::labelOf(Distance distance)
 {
     switch (distance) {
     case Distance::FiveK:
@@ -42,7 +42,7 @@ QString Leaderboard::labelOf(Distance distance)
     return {};
 }
 
-const DistanceLists& Leaderboard::listsOf(Distance distance) const
+const DistanceLists& LeaderboardPanel::listsOf(Distance distance) const
 {
     switch (distance) {
     case Distance::TenK:
@@ -55,18 +55,18 @@ const DistanceLists& Leaderboard::listsOf(Distance distance) const
     return lists_.fiveK;
 }
 
-bool Leaderboard::anyResults() const
+bool LeaderboardPanel::anyResults() const
 {
     return lists_.fiveK.hasResults() || lists_.tenK.hasResults() || lists_.half.hasResults();
 }
 
-void Leaderboard::refill()
+void LeaderboardPanel::downLoadThis()
 {
     hub_.module().outside.leaderboard.refill(
         lifetime_, [this](const LeaderboardLists& lists) { lists_ = lists; });
 }
 
-void Leaderboard::resultsLoadThingy()
+void LeaderboardPanel::resultsLoadThingy()
 {
     if (anyResults())
         buildRows();
@@ -74,7 +74,7 @@ void Leaderboard::resultsLoadThingy()
         buildPage();
 }
 
-void Leaderboard::buildPage()
+void LeaderboardPanel::buildPage()
 {
     const shell::Fonts& fonts = hub_.services().fonts;
     page_ = &layer_.group();
@@ -97,15 +97,15 @@ void Leaderboard::buildPage()
     hub_.resultsScrollView().setVerticalLocked(true);
 }
 
-void Leaderboard::reload()
+void LeaderboardPanel::reload()
 {
     hub_.services().activity.setOn(true);
-    refill();
+    downLoadThis();
     hub_.services().clock.after(
         checkTime, [this] { reloadCheck(false); }, lifetime_);
 }
 
-void Leaderboard::reloadCheck(bool last)
+void LeaderboardPanel::reloadCheck(bool last)
 {
     platform::ActivityIndicator& activity = hub_.services().activity;
     if (anyResults()) {
@@ -120,7 +120,7 @@ void Leaderboard::reloadCheck(bool last)
     }
 }
 
-void Leaderboard::buildRows()
+void LeaderboardPanel::buildRows()
 {
     if (isBuilt())
         return;
@@ -187,7 +187,7 @@ void Leaderboard::buildRows()
     rows_->rect({.at = {160, 590}, .size = {248, 38}, .anchor = {0.5, 0}, .fill = palette::lBlue});
 }
 
-void Leaderboard::show(Distance distance, bool fade)
+void LeaderboardPanel::show(Distance distance, bool fade)
 {
     current_ = distance;
     label_->setText(labelOf(distance));
@@ -222,7 +222,7 @@ void Leaderboard::show(Distance distance, bool fade)
            [&lists](int entry) { return lists.times[entry - 1]; });
 }
 
-void Leaderboard::toggleChooser()
+void LeaderboardPanel::toggleChooser()
 {
     engine::Stage& stage = hub_.services().stage;
     if (!chooserOpen_) {
@@ -258,13 +258,13 @@ void Leaderboard::toggleChooser()
     arrow_->setRotation(arrow_->rotation() == 0 ? -180 : 0);
 }
 
-void Leaderboard::medalTapped(Distance distance)
+void LeaderboardPanel::medalTapped(Distance distance)
 {
     if (listsOf(distance).hasResults()) {
         show(distance, true);
         return;
     }
-    refill();
+    downLoadThis();
     hub_.services().alerts.show({.title = "No " + labelOf(distance) + " Results Yet",
                                  .message = "Try Again?",
                                  .buttons = {"OK", "Later"},
@@ -274,7 +274,7 @@ void Leaderboard::medalTapped(Distance distance)
                                  })});
 }
 
-void Leaderboard::changeAtOnce(Distance distance)
+void LeaderboardPanel::changeAtOnce(Distance distance)
 {
     if (listsOf(distance).hasResults())
         show(distance, false);
@@ -283,13 +283,13 @@ void Leaderboard::changeAtOnce(Distance distance)
             {.title = "Still no results!", .message = "Try in a few minutes!"});
 }
 
-void Leaderboard::rowTapped(int row)
+void LeaderboardPanel::rowTapped(int row)
 {
     const QStringList& bibs = listsOf(current_).bibs;
     if (row > bibs.size())
         return; // A row without a bib has nothing to look up.
     const QString bib = bibs[row - 1];
-    ResultsView& results = hub_.results();
+    ResultsSearch& results = hub_.results();
     hub_.module().legacy.lookUpBib(bib, lifetime_, [this, bib](const ResultsReply& reply) {
         if (reply.isError) {
             cannotConnect(hub_.services().alerts);

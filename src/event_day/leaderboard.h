@@ -22,12 +22,12 @@ class Hub;
 /// at a time (5k, 10k, or the half, "1/2"), a chooser of three medals for the distance, and a
 /// tap on a row opens that athlete's card. While no distance has results it shows a page with
 /// the days left until race day and a reload button.
-class Leaderboard {
+class LeaderboardPanel {
 public:
     enum class Distance { FiveK, TenK, Half };
     static constexpr int rowCount = 10;
 
-    explicit Leaderboard(Hub& hub);
+    explicit LeaderboardPanel(Hub& hub);
 
     /// The rows are built once they have been.
     bool isBuilt() const { return header_ != nullptr; }
@@ -36,7 +36,6 @@ public:
     void resultsLoadThingy();
 
     Distance current() const { return current_; }
-    const LeaderboardLists& lists() const { return lists_; }
     /// The page's reload button; null once the rows are built, or before the page is.
     engine::Button* reloadButton() const { return reload_; }
     bool isChooserOpen() const { return chooserOpen_; }
@@ -46,7 +45,7 @@ public:
 private:
     const DistanceLists& listsOf(Distance distance) const;
     bool anyResults() const;
-    void refill();
+    void downLoadThis();
     void buildPage();
     void buildRows();
     void reload();

@@ -88,7 +88,7 @@ void PerformanceCard::create(engine::Group& view, const std::any& parameters)
     engine::Rect& spacer = cardGroup.rect(
         {.at = {160, description_.spacer}, .size = {248, 38}, .fill = palette::lBlue, .alpha = 0});
 
-    backButton_ = &addBackButton(view, "resultsBackButton", [this] { leave(); });
+    resultsBackButton = &addBackButton(view, "resultsBackButton", [this] { leave(); });
 
     share_ = std::make_unique<SharePanel>(module_, description_, content, cardGroup, spacer,
                                           timeOf("timeoverall"), [this] { leave(); });
@@ -101,11 +101,11 @@ void PerformanceCard::create(engine::Group& view, const std::any& parameters)
                             : Count::of(overallTotal);
     // Without a field there is no chart, and the way back is there at once.
     if (total.kind == Count::Kind::Number && total.value == 0)
-        backButton_->setAlpha(1);
+        resultsBackButton->setAlpha(1);
     else
         chart_ = std::make_unique<PercentileChart>(content, services.stage, fonts, standings_,
                                                    description_.bands,
-                                                   [this] { backButton_->setAlpha(1); });
+                                                   [this] { resultsBackButton->setAlpha(1); });
 
     if (record_.severalRunners)
         services.alerts.show({.title = "Too Many People Found",
@@ -233,7 +233,7 @@ void PerformanceCard::leave()
 {
     shell::Services& services = module_.services;
     module_.resultsBack = true;
-    backButton_->setAlpha(0);
+    resultsBackButton->setAlpha(0);
     // Making the hub anew may destroy this card: nothing of it is read after.
     const bool slidesHubIn = description_.slidesHubIn;
     const QString scene = description_.scene;

@@ -37,9 +37,8 @@ public:
 
     void create(engine::Group& view, const std::any& parameters) override;
 
-    const CardRecord& record() const { return record_; }
     const std::array<Standing, 3>& standings() const { return standings_; }
-    engine::Button& backButton() const { return *backButton_; }
+    engine::Button& backButton() const { return *resultsBackButton; }
     engine::ScrollView& scroll() const { return *scroll_; }
 
 private:
@@ -54,7 +53,7 @@ private:
     CardDescription description_;
     CardRecord record_;
     std::array<Standing, 3> standings_;
-    engine::Button* backButton_ = nullptr;
+    engine::Button* resultsBackButton = nullptr;
     engine::ScrollView* scroll_ = nullptr;
     std::unique_ptr<PercentileChart> chart_;
     std::unique_ptr<SharePanel> share_;

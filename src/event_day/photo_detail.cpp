@@ -37,22 +37,22 @@ TwitterKeys twitterKeys(const shell::Settings& settings)
 
 } // namespace
 
-struct PhotoDetail::Toggles {
+struct PhotoDetailPage::Toggles {
     engine::Button* facebook = nullptr;
     engine::Button* twitter = nullptr;
     bool facebookOn = false;
     bool twitterOn = false;
 };
 
-PhotoDetail::PhotoDetail(Hub& hub) : hub_(hub) {}
+PhotoDetailPage::PhotoDetailPage(Hub& hub) : hub_(hub) {}
 
-PhotoDetail::~PhotoDetail()
+PhotoDetailPage::~PhotoDetailPage()
 {
-    if (page_)
-        page_->remove();
+    if (detailImageGroup)
+        detailImageGroup->remove();
 }
 
-void PhotoDetail::open(const QString& file, Over over)
+void PhotoDetailPage::open(const QString& file, Over over)
 {
     close();
     file_ = file;
@@ -60,59 +60,59 @@ void PhotoDetail::open(const QString& file, Over over)
     pageLifetime_ = std::make_unique<engine::Lifetime>();
     toggles_ = std::make_unique<Toggles>();
     tally_.clear();
-    if (over == Over::EventGallery)
+    if (over == Over::EventPhotoGallery)
         if (engine::ScrollView* grid = hub_.gallery().grid())
             grid->setAlpha(0);
 
     shell::Services& services = hub_.services();
     const shell::Fonts& fonts = services.fonts;
-    page_ = &services.stage.top().group();
-    auto& background = page_->rect(
+    detailImageGroup = &services.stage.top().group();
+    auto& background = detailImageGroup->rect(
         {.at = {160, 60}, .size = {320, 700}, .anchor = {0.5, 0}, .fill = palette::background});
     background.onTouch([](const engine::Touch&) { return true; });
     show(true, false);
     show(false, false);
-    page_->button({.id = "report",
-                   .at = {320 - 80, 100},
-                   .size = {120, 30},
-                   .fill = engine::rgb(203, 232, 40),
-                   .fillPressed = engine::rgb(203, 232, 40),
-                   .label = "Report Picture",
-                   .font = fonts.systemFont(13),
-                   .labelColour = palette::dBlue,
-                   .onRelease = [this] { report(); }});
-    page_->button({.id = "post",
-                   .at = {160, 380},
-                   .size = {295, 35},
-                   .image = "post.png",
-                   .imagePressed = "post_over.png",
-                   .onRelease = [this] { post(); }});
-    page_->text(
+    detailImageGroup->button({.id = "report",
+                              .at = {320 - 80, 100},
+                              .size = {120, 30},
+                              .fill = engine::rgb(203, 232, 40),
+                              .fillPressed = engine::rgb(203, 232, 40),
+                              .label = "Report Picture",
+                              .font = fonts.systemFont(13),
+                              .labelColour = palette::dBlue,
+                              .onRelease = [this] { report(); }});
+    detailImageGroup->button({.id = "post",
+                              .at = {160, 380},
+                              .size = {295, 35},
+                              .image = "post.png",
+                              .imagePressed = "post_over.png",
+                              .onRelease = [this] { post(); }});
+    detailImageGroup->text(
         {.text = "POST", .at = {160, 380}, .font = fonts.fontB(16), .colour = palette::dBlue});
-    status_ = &page_->text(
+    statusMessage = &detailImageGroup->text(
         {.at = {160, 403}, .font = fonts.systemFont(11), .colour = engine::rgb(255, 120, 120)});
 
-    framedPhoto(hub_.module(), *page_, hub_.module().temporary(file), 235);
+    framedPhoto(hub_.module(), *detailImageGroup, hub_.module().temporary(file), 235);
 }
 
-void PhotoDetail::close()
+void PhotoDetailPage::close()
 {
-    if (page_)
-        page_->remove();
-    page_ = nullptr;
-    status_ = nullptr;
+    if (detailImageGroup)
+        detailImageGroup->remove();
+    detailImageGroup = nullptr;
+    statusMessage = nullptr;
     toggles_.reset();
     pageLifetime_.reset();
 }
 
-void PhotoDetail::show(bool facebook, bool on)
+void PhotoDetailPage::show(bool facebook, bool on)
 {
     engine::Button*& toggle = facebook ? toggles_->facebook : toggles_->twitter;
     if (toggle)
         toggle->remove();
     const QString image =
         facebook ? (on ? "fbover.png" : "fb.png") : (on ? "twitterover.png" : "twitter.png");
-    toggle = &page_->button(
+    toggle = &detailImageGroup->button(
         {.id = facebook ? (on ? "fb_over" : "fb") : (on ? "twitter_over" : "twitter"),
          .at = {160.0 + (facebook ? -40 : 40), toggleTop + 30},
          .size = {60, 60},
@@ -121,14 +121,14 @@ void PhotoDetail::show(bool facebook, bool on)
     (facebook ? toggles_->facebookOn : toggles_->twitterOn) = on;
 }
 
-void PhotoDetail::tapped(bool facebook)
+void PhotoDetailPage::tapped(bool facebook)
 {
     const bool on = facebook ? toggles_->facebookOn : toggles_->twitterOn;
     tapNetwork(hub_.module(), twitterKeys(hub_.services().settings), facebook, on, *pageLifetime_,
                [this](bool network, bool shown) { show(network, shown); });
 }
 
-void PhotoDetail::post()
+void PhotoDetailPage::post()
 {
     const bool facebook = toggles_->facebookOn;
     const bool twitter = toggles_->twitterOn;
@@ -137,35 +137,38 @@ void PhotoDetail::post()
         return;
     }
     const int round = tally_.start(int(facebook) + int(twitter));
-    status_->setText({});
+    statusMessage->setText({});
     Module& module = hub_.module();
     const QString path = module.temporary(file_);
-    if (facebook) {
-        Facebook& client = module.outside.facebook;
-        client.signIn(
-            {"publish_actions"}, *pageLifetime_, [this, &client, path, round](bool signedIn) {
-                if (!signedIn)
-                    return;
-                // The caption last typed into a share field, as it reads now.
-                const std::optional<QString>& caption = hub_.services().handOver.textThing;
-                client.postPhoto(path, caption, *pageLifetime_, [this, round](bool posted) {
-                    if (posted)
-                        finishedOne(round);
-                    else if (tally_.isLatest(round))
-                        status_->setText("Post failed");
-                });
-            });
-    }
+    if (facebook)
+        postPhoto_onRelease(path, round);
     if (twitter) {
         module.outside.twitter.tweet(twitterKeys(module.services.settings), "#SunmeadowTri2015",
                                      path, *pageLifetime_, [this, round](bool sent) {
                                          if (sent)
-                                             finishedOne(round);
+                                             doSomethingOnSucccess(round);
                                      });
     }
 }
 
-void PhotoDetail::finishedOne(int round)
+void PhotoDetailPage::postPhoto_onRelease(const QString& path, int round)
+{
+    Facebook& client = hub_.module().outside.facebook;
+    client.signIn({"publish_actions"}, *pageLifetime_, [this, &client, path, round](bool signedIn) {
+        if (!signedIn)
+            return;
+        // The caption last typed into a share field, as it reads now.
+        const std::optional<QString>& caption = hub_.services().handOver.textThing;
+        client.postPhoto(path, caption, *pageLifetime_, [this, round](bool posted) {
+            if (posted)
+                doSomethingOnSucccess(round);
+            else if (tally_.isLatest(round))
+                statusMessage->setText("Post failed");
+        });
+    });
+}
+
+void PhotoDetailPage::doSomethingOnSucccess(int round)
 {
     if (!tally_.finishedOne(round))
         return;
@@ -175,18 +178,18 @@ void PhotoDetail::finishedOne(int round)
                                  .onChoice = pageLifetime_->guard([this](int) { done(); })});
 }
 
-void PhotoDetail::done()
+void PhotoDetailPage::done()
 {
     const Over over = over_;
     close();
-    if (over != Over::EventGallery)
+    if (over != Over::EventPhotoGallery)
         return; // The athlete's gallery shows again beneath, and nothing else changes.
     hub_.uploadButton().setAlpha(1);
     if (engine::ScrollView* grid = hub_.gallery().grid())
         grid->setAlpha(1);
 }
 
-void PhotoDetail::report()
+void PhotoDetailPage::report()
 {
     QUrl mail("mailto:" + hub_.services().settings.reportMailAddress);
     QUrlQuery query;

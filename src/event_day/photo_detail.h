@@ -21,22 +21,21 @@ class Hub;
 /// One photo of a hub gallery shown large, over the gallery, below the title bar's line: a
 /// toggle each for Facebook and Twitter and a "POST" button that posts the photo to those
 /// switched on, and "Report Picture", which opens a mail to the app's makers.
-class PhotoDetail {
+class PhotoDetailPage {
 public:
-    enum class Over { EventGallery, AthleteGallery };
+    enum class Over { EventPhotoGallery, AthletePhotoGallery };
 
-    explicit PhotoDetail(Hub& hub);
-    ~PhotoDetail();
+    explicit PhotoDetailPage(Hub& hub);
+    ~PhotoDetailPage();
 
     /// `file`: the thumbnail's file in the temporary folder.
     void open(const QString& file, Over over);
     /// Takes the page away; the gallery beneath stays as it is.
     void close();
-    bool isOpen() const { return page_ != nullptr; }
+    bool isOpen() const { return detailImageGroup != nullptr; }
 
-    engine::Group* page() const { return page_; }
     const QString& selectedPhotoFile() const { return file_; }
-    engine::Text* status() const { return status_; }
+    engine::Text* status() const { return statusMessage; }
 
     /// "Report Picture": a mail to the app's makers about an inappropriate photo.
     void report();
@@ -47,15 +46,17 @@ private:
     void tapped(bool facebook);
     void show(bool facebook, bool on);
     void post();
-    void finishedOne(int round);
+    /// Signs in to Facebook and posts the photo at `path`.
+    void postPhoto_onRelease(const QString& path, int round);
+    void doSomethingOnSucccess(int round);
     void done();
 
     Hub& hub_;
-    engine::Group* page_ = nullptr;
+    engine::Group* detailImageGroup = nullptr;
     QString file_;
-    Over over_ = Over::EventGallery;
+    Over over_ = Over::EventPhotoGallery;
     std::unique_ptr<Toggles> toggles_;
-    engine::Text* status_ = nullptr;
+    engine::Text* statusMessage = nullptr;
     PostTally tally_;
     /// Ends with each page: what a closed page started reports to nobody.
     std::unique_ptr<engine::Lifetime> pageLifetime_;

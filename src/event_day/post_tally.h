@@ -9,18 +9,18 @@ public:
     /// A new round of posts to `networks` networks; the round's reports name it.
     int start(int networks)
     {
-        expected_ = networks;
-        finished_ = 0;
+        countNum = networks;
+        postsDone = 0;
         return ++round_;
     }
     bool isLatest(int round) const { return round == round_; }
     /// Counts a post of `round`: true when it was the last of the latest round.
-    bool finishedOne(int round) { return round == round_ && ++finished_ == expected_; }
-    void clear() { expected_ = finished_ = 0; }
+    bool finishedOne(int round) { return round == round_ && ++postsDone == countNum; }
+    void clear() { countNum = postsDone = 0; }
 
 private:
-    int expected_ = 0;
-    int finished_ = 0;
+    int countNum = 0;
+    int postsDone = 0;
     int round_ = 0;
 };
 

@@ -21,7 +21,7 @@
 
 namespace event_day {
 
-ResultsView::ResultsView(Hub& hub) : hub_(hub)
+ResultsSearch::ResultsSearch(Hub& hub) : hub_(hub)
 {
     engine::Group& content = hub_.resultsScrollView().content();
     infoLayer_ = &content.group();
@@ -29,12 +29,12 @@ ResultsView::ResultsView(Hub& hub) : hub_(hub)
     backButton_ = &addBackButton(hub_.sceneGroup(), "resultsBackButton", [this] { back(); });
 }
 
-void ResultsView::showBackButton()
+void ResultsSearch::showBackButton()
 {
     hub_.fadeIn(*backButton_, 700);
 }
 
-void ResultsView::open()
+void ResultsSearch::resultsLoad()
 {
     engine::Stage& stage = hub_.services().stage;
     engine::ScrollView& results = hub_.resultsScrollView();
@@ -50,58 +50,60 @@ void ResultsView::open()
 
     removeField();
     engine::Group& scene = hub_.sceneGroup();
-    mGlass_ = &scene.image({.image = "mglass.png",
-                            .at = {45, 120},
-                            .size = {30, 30},
-                            .anchor = engine::leftMiddle,
-                            .alpha = 0});
-    inputBgMain_ = &scene.rect({.at = {75, 120},
-                                .size = {200, 30},
-                                .anchor = engine::leftMiddle,
-                                .stroke = Qt::black,
-                                .strokeWidth = 2,
-                                .alpha = 0});
-    field_ = new platform::TextField(scene, {.at = {175, 120},
-                                             .size = {200, 30},
-                                             .placeholder = "Search by bib # or name",
-                                             .fontSize = 16});
+    mGlass = &scene.image({.image = "mglass.png",
+                           .at = {45, 120},
+                           .size = {30, 30},
+                           .anchor = engine::leftMiddle,
+                           .alpha = 0});
+    inputBgMain = &scene.rect({.at = {75, 120},
+                               .size = {200, 30},
+                               .anchor = engine::leftMiddle,
+                               .stroke = Qt::black,
+                               .strokeWidth = 2,
+                               .alpha = 0});
+    resultsSearchField = new platform::TextField(scene, {.at = {175, 120},
+                                                         .size = {200, 30},
+                                                         .placeholder = "Search by bib # or name",
+                                                         .fontSize = 16});
     // The placeholder takes the field's whole width at 16 points: the line edit's own inner
     // margins, which a field without a frame or background does not need, would cut it short.
-    field_->edit().setTextMargins(-2, 0, -2, 0);
-    field_->setAlpha(0);
-    field_->onEvent([this](platform::TextField::Phase phase) {
-        if (phase == platform::TextField::Phase::Submitted && field_)
-            submit(field_->text());
+    resultsSearchField->edit().setTextMargins(-2, 0, -2, 0);
+    resultsSearchField->setAlpha(0);
+    resultsSearchField->onEvent([this](platform::TextField::Phase phase) {
+        if (phase == platform::TextField::Phase::Submitted && resultsSearchField)
+            fieldHandler(resultsSearchField->text());
     });
-    for (engine::Node* node : std::initializer_list<engine::Node*>{mGlass_, inputBgMain_, field_})
+    for (engine::Node* node :
+         std::initializer_list<engine::Node*>{mGlass, inputBgMain, resultsSearchField})
         stage.animate(*node, {.alpha = 1.0, .time = 500});
 
     if (!hub_.leaderboard().isBuilt())
         hub_.leaderboard().resultsLoadThingy();
 }
 
-void ResultsView::removeField()
+void ResultsSearch::removeField()
 {
-    for (engine::Node* node : std::initializer_list<engine::Node*>{mGlass_, inputBgMain_, field_})
+    for (engine::Node* node :
+         std::initializer_list<engine::Node*>{mGlass, inputBgMain, resultsSearchField})
         if (node)
             node->remove();
-    mGlass_ = nullptr;
-    inputBgMain_ = nullptr;
-    field_ = nullptr;
+    mGlass = nullptr;
+    inputBgMain = nullptr;
+    resultsSearchField = nullptr;
 }
 
-void ResultsView::slideFieldAway()
+void ResultsSearch::slideFieldAway()
 {
-    if (!field_)
+    if (!resultsSearchField)
         return;
     engine::Stage& stage = hub_.services().stage;
-    const std::array<engine::Node*, 3> sliding{mGlass_, inputBgMain_, field_};
+    const std::array<engine::Node*, 3> sliding{mGlass, inputBgMain, resultsSearchField};
     for (engine::Node* node : sliding)
         stage.animate(*node, {.x = node->x() - 400, .alpha = 0.0, .time = 300});
     // Forgotten at once: a reply from now on finds the view closed.
-    mGlass_ = nullptr;
-    inputBgMain_ = nullptr;
-    field_ = nullptr;
+    mGlass = nullptr;
+    inputBgMain = nullptr;
+    resultsSearchField = nullptr;
     stage.clock().after(
         300,
         [sliding] {
@@ -111,7 +113,7 @@ void ResultsView::slideFieldAway()
         sliding[2]->lifetime());
 }
 
-void ResultsView::close()
+void ResultsSearch::close()
 {
     hub_.resultsScrollView().setAlpha(0);
     removeField();
@@ -119,16 +121,16 @@ void ResultsView::close()
     hub_.infoPages().closeProgramme();
 }
 
-void ResultsView::back()
+void ResultsSearch::back()
 {
     close();
     hub_.panel().fadeBack(500);
     hub_.showHubControls();
 }
 
-void ResultsView::leaveThen(std::function<void()> then, bool dropping)
+void ResultsSearch::leaveThen(std::function<void()> then, bool dropping)
 {
-    if (!field_)
+    if (!resultsSearchField)
         return;
     engine::Group& scene = hub_.sceneGroup();
     engine::Stage& stage = hub_.services().stage;
@@ -136,21 +138,21 @@ void ResultsView::leaveThen(std::function<void()> then, bool dropping)
                           .alpha = 0.0,
                           .time = dropping ? 400 : 100,
                           .onComplete = lifetime_.guard([this, then = std::move(then)] {
-                              if (!field_)
+                              if (!resultsSearchField)
                                   return;
                               removeField();
                               then();
                           })});
 }
 
-void ResultsView::noResultsYet()
+void ResultsSearch::noResultsYet()
 {
     hub_.services().alerts.show({.title = "No Results Yet!",
                                  .message = "We post the results as SOON as we recieve them! ",
                                  .buttons = {"Thanks"}});
 }
 
-void ResultsView::submit(const QString& text)
+void ResultsSearch::fieldHandler(const QString& text)
 {
     // The replies come later, from the event loop: the round is the latest by then.
     const int round = round_ + 1;
@@ -160,10 +162,10 @@ void ResultsView::submit(const QString& text)
             [this, round](const ResultsReply& reply) { nameReply(reply, round); }))
         return;
     round_ = round;
-    field_->unfocus();
+    resultsSearchField->unfocus();
 }
 
-void ResultsView::bibReply(const ResultsReply& reply, int round)
+void ResultsSearch::bibReply(const ResultsReply& reply, int round)
 {
     if (round != round_)
         return;
@@ -180,7 +182,7 @@ void ResultsView::bibReply(const ResultsReply& reply, int round)
     leaveThen([this] { hub_.openCard(CardEntry{}); });
 }
 
-void ResultsView::nameReply(const ResultsReply& reply, int round)
+void ResultsSearch::nameReply(const ResultsReply& reply, int round)
 {
     if (round != round_)
         return;
@@ -197,8 +199,9 @@ void ResultsView::nameReply(const ResultsReply& reply, int round)
         return;
     }
     leaveThen([this, runners] {
-        RunnerChooser::show(hub_.services(), runners,
-                            [this](int position) { hub_.openCard(CardEntry{QVariant(position)}); });
+        MultipleRunnersChooser::show(hub_.services(), runners, [this](int position) {
+            hub_.openCard(CardEntry{QVariant(position)});
+        });
     });
 }
 

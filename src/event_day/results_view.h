@@ -21,12 +21,12 @@ class Hub;
 /// The hub's results view: a search field for a bib or a full name over the leaderboard, on the
 /// results scroll view, which the information image also uses. A bib found opens its card; a
 /// name opens the chooser of the runners found. Its back button also closes the programme.
-class ResultsView {
+class ResultsSearch {
 public:
-    explicit ResultsView(Hub& hub);
+    explicit ResultsSearch(Hub& hub);
 
     /// The results view with a new search field and the leaderboard.
-    void open();
+    void resultsLoad();
     /// The back button's release: back to the hub panel.
     void back();
     /// Takes the view away, and its field and back button with it.
@@ -34,8 +34,8 @@ public:
     void showBackButton();
 
     /// While the field exists the view counts as open.
-    bool hasField() const { return field_ != nullptr; }
-    platform::TextField* field() const { return field_; }
+    bool hasField() const { return resultsSearchField != nullptr; }
+    platform::TextField* field() const { return resultsSearchField; }
     void removeField();
     /// The field slides away to the left and is removed, as the gallery opens.
     void slideFieldAway();
@@ -47,7 +47,7 @@ public:
     engine::Button& backButton() const { return *backButton_; }
 
 private:
-    void submit(const QString& text);
+    void fieldHandler(const QString& text);
     void bibReply(const ResultsReply& reply, int round);
     void nameReply(const ResultsReply& reply, int round);
     void noResultsYet();
@@ -56,9 +56,9 @@ private:
     engine::Group* infoLayer_;
     engine::Group* boardLayer_;
     engine::Button* backButton_;
-    engine::Image* mGlass_ = nullptr;
-    engine::Rect* inputBgMain_ = nullptr;
-    platform::TextField* field_ = nullptr;
+    engine::Image* mGlass = nullptr;
+    engine::Rect* inputBgMain = nullptr;
+    platform::TextField* resultsSearchField = nullptr;
     /// Replies to an earlier submission than the latest are dropped.
     int round_ = 0;
     engine::Lifetime lifetime_;

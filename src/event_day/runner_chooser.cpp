@@ -11,45 +11,46 @@
 
 namespace event_day {
 
-QString RunnerChooser::rowLabel(const LegacyBibResult& runner)
+QString MultipleRunnersChooser::rowLabel(const LegacyBibResult& runner)
 {
     const auto part = [&runner](const char* key) { return runner.text(key).value_or(QString()); };
     return part("firstname") + "  " + part("lastname") + "  " + " Bib #:  " + part("bib");
 }
 
-engine::Group& RunnerChooser::show(shell::Services& services,
-                                   const std::vector<LegacyBibResult>& runners,
-                                   std::function<void(int position)> chosen)
+engine::Group& MultipleRunnersChooser::show(shell::Services& services,
+                                            const std::vector<LegacyBibResult>& runners,
+                                            std::function<void(int position)> chosen)
 {
     const shell::Fonts& fonts = services.fonts;
     engine::Group& chooser = services.stage.top().group();
-    auto& backdrop = chooser.rect(
+    auto& resultsBGBox = chooser.rect(
         {.size = {320, 480}, .anchor = engine::topLeft, .fill = engine::rgb(36, 47, 58, 0.9)});
-    backdrop.onTouch([](const engine::Touch&) { return true; });
-    auto& list = chooser.scrollView({.at = {0, 60}, .size = {320, 580}, .scrollSize = {600, 600}});
-    auto& title = chooser.text({.text = "Multiple Runners Found - Choose One",
-                                .at = {160, 40},
-                                .font = {fonts.system, 16, 700},
-                                .colour = Qt::white});
+    resultsBGBox.onTouch([](const engine::Touch&) { return true; });
+    auto& resultsSnapView =
+        chooser.scrollView({.at = {0, 60}, .size = {320, 580}, .scrollSize = {600, 600}});
+    auto& multipleText = chooser.text({.text = "Multiple Runners Found - Choose One",
+                                       .at = {160, 40},
+                                       .font = {fonts.system, 16, 700},
+                                       .colour = Qt::white});
     // A phone's system font sets this line within the screen; a wider one is narrowed to fit.
     constexpr double widest = 310;
-    if (title.width() > widest)
-        title.setScale(widest / title.width(), 1);
+    if (multipleText.width() > widest)
+        multipleText.setScale(widest / multipleText.width(), 1);
     for (int position = 1; position <= int(runners.size()); ++position) {
-        list.content().button({.id = QString::number(position),
-                               .at = {160, 40.0 * position},
-                               .size = {260, 35},
-                               .anchor = {0.5, 0},
-                               .fill = engine::rgb(255, 255, 255, 0.9),
-                               .fillPressed = engine::rgb(255, 51, 128),
-                               .label = rowLabel(runners[std::size_t(position - 1)]),
-                               .font = fonts.systemFont(13),
-                               .labelColour = palette::dBlue,
-                               .onRelease = [&chooser, chosen, position] {
-                                   chooser.remove();
-                                   if (chosen)
-                                       chosen(position);
-                               }});
+        resultsSnapView.content().button({.id = QString::number(position),
+                                          .at = {160, 40.0 * position},
+                                          .size = {260, 35},
+                                          .anchor = {0.5, 0},
+                                          .fill = engine::rgb(255, 255, 255, 0.9),
+                                          .fillPressed = engine::rgb(255, 51, 128),
+                                          .label = rowLabel(runners[std::size_t(position - 1)]),
+                                          .font = fonts.systemFont(13),
+                                          .labelColour = palette::dBlue,
+                                          .onRelease = [&chooser, chosen, position] {
+                                              chooser.remove();
+                                              if (chosen)
+                                                  chosen(position);
+                                          }});
     }
     return chooser;
 }

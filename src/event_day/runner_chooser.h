@@ -17,7 +17,7 @@ namespace event_day {
 
 /// "Multiple Runners Found - Choose One": a row for each runner found, over a backdrop that
 /// takes every touch, so that it is left only by choosing. Lies above the whole display.
-class RunnerChooser {
+class MultipleRunnersChooser {
 public:
     /// `chosen` is told the runner's position in the list, from 1, after the chooser has gone.
     /// The chooser is the group returned; removing it takes it away without a choice.

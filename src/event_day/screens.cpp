@@ -73,7 +73,7 @@ void addPage(shell::Services& services, const QString& name, std::function<void(
 void putSamplePhoto(Module& module)
 {
     if (auto picture = module.services.stage.art().find("sampleImages/1.png"))
-        picture->render({800, 600}).save(module.temporary(TagUpload::photoFile), "JPEG");
+        picture->render({800, 600}).save(module.temporary(TagUploadPage::photoFile), "JPEG");
 }
 
 } // namespace
@@ -102,11 +102,11 @@ std::unique_ptr<Module> registerScreens(shell::Services& services, const Outside
     addPage(services, "home-schedule", [](Hub& hub) { hub.schedule().open(); });
     addPage(services, "home-maps", [](Hub& hub) {
         hub.hideHubControls();
-        hub.courseMaps().open();
+        hub.courseMaps().mapLoad();
     });
     addPage(services, "home-results", [](Hub& hub) {
         hub.hideHubControls();
-        hub.results().open();
+        hub.results().resultsLoad();
         hub.results().showBackButton();
     });
     addPage(services, "home-info", [](Hub& hub) {
@@ -117,7 +117,7 @@ std::unique_ptr<Module> registerScreens(shell::Services& services, const Outside
     addPage(services, "home-sponsors", [](Hub& hub) { hub.infoPages().ppuLoad(); });
     addPage(services, "home-gallery", [](Hub& hub) {
         hub.hideHubControls();
-        hub.gallery().open();
+        hub.gallery().loadEventImages();
     });
     addPage(services, "home-find-athlete", [](Hub& hub) { hub.findAthlete().open(); });
     addPage(services, "home-choose-photo", [](Hub& hub) { hub.hubButtonListener("choosePhoto"); });

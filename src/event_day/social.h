@@ -46,7 +46,7 @@ public:
                            std::function<void(bool authorised)> done) = 0;
     /// Told true only when Twitter took the tweet.
     virtual void tweet(const TwitterKeys& keys, const QString& message,
-                       const std::optional<QString>& imagePath, const engine::Lifetime& owner,
+                       const std::optional<QString>& imageFullPath, const engine::Lifetime& owner,
                        std::function<void(bool sent)> done) = 0;
 };
 

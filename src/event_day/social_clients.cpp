@@ -37,11 +37,11 @@ void SocialClients::authorise(const TwitterKeys& keys, const engine::Lifetime& o
 }
 
 void SocialClients::tweet(const TwitterKeys& keys, const QString& message,
-                          const std::optional<QString>& imagePath, const engine::Lifetime& owner,
-                          std::function<void(bool)> done)
+                          const std::optional<QString>& imageFullPath,
+                          const engine::Lifetime& owner, std::function<void(bool)> done)
 {
     twitter_.initialise(keys.consumerKey, keys.consumerSecret, keys.callback);
-    twitter_.tweet(message, imagePath.value_or(QString()), owner,
+    twitter_.tweet(message, imageFullPath.value_or(QString()), owner,
                    [done = std::move(done)](const auto& outcome) { done(outcome.isDone()); });
 }
 

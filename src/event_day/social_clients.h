@@ -26,7 +26,7 @@ public:
     void authorise(const TwitterKeys& keys, const engine::Lifetime& owner,
                    std::function<void(bool authorised)> done) override;
     void tweet(const TwitterKeys& keys, const QString& message,
-               const std::optional<QString>& imagePath, const engine::Lifetime& owner,
+               const std::optional<QString>& imageFullPath, const engine::Lifetime& owner,
                std::function<void(bool sent)> done) override;
 
 private:

@@ -33,54 +33,60 @@ constexpr double fieldHeight = 18;
 
 } // namespace
 
-TagUpload::TagUpload(Hub& hub) : hub_(hub) {}
+TagUploadPage::TagUploadPage(Hub& hub) : hub_(hub) {}
 
-TagUpload::~TagUpload()
+TagUploadPage::~TagUploadPage()
 {
     if (backButton_)
         backButton_->remove();
 }
 
-void TagUpload::openChooser()
+void TagUploadPage::upLoadExecute()
 {
     close();
     hub_.uploadButton().setAlpha(0);
-    group_ = &hub_.sceneGroup().group();
-    const shell::Fonts& fonts = hub_.services().fonts;
-    chooser_[0] =
-        &group_->button({.id = "button1",
-                         .at = {0, 280},
-                         .size = {160, 160},
-                         .anchor = engine::topLeft,
-                         .image = "gallery_icon.png",
-                         .onRelease = lifetime_.guard([this] { take(Source::Library); })});
-    chooser_[1] = &group_->button({.id = "button2",
-                                   .at = {160, 280},
-                                   .size = {160, 160},
-                                   .anchor = engine::topLeft,
-                                   .image = "camera_icon.png",
-                                   .onRelease = lifetime_.guard([this] { take(Source::Camera); })});
-    chooser_[2] = &group_->button({.id = "buttonClose",
-                                   .at = {0, 440},
-                                   .size = {320, 40},
-                                   .anchor = engine::topLeft,
-                                   .fill = engine::rgb(198, 228, 38),
-                                   .label = "Cancel",
-                                   .font = fonts.systemFont(16),
-                                   .labelColour = Qt::white,
-                                   .onRelease = lifetime_.guard([this] { close(); })});
+    uploadPageGroup = &hub_.sceneGroup().group();
+    createButtons();
 }
 
-void TagUpload::removeChooser()
+void TagUploadPage::createButtons()
 {
-    for (engine::Button*& button : chooser_) {
-        if (button)
-            button->remove();
-        button = nullptr;
+    const shell::Fonts& fonts = hub_.services().fonts;
+    button143 =
+        &uploadPageGroup->button({.id = "button1",
+                                  .at = {0, 280},
+                                  .size = {160, 160},
+                                  .anchor = engine::topLeft,
+                                  .image = "gallery_icon.png",
+                                  .onRelease = lifetime_.guard([this] { pickPhotoForUpload(); })});
+    button243 =
+        &uploadPageGroup->button({.id = "button2",
+                                  .at = {160, 280},
+                                  .size = {160, 160},
+                                  .anchor = engine::topLeft,
+                                  .image = "camera_icon.png",
+                                  .onRelease = lifetime_.guard([this] { shootPhotoForUpload(); })});
+    cancelButton_ = &uploadPageGroup->button({.id = "buttonClose",
+                                              .at = {0, 440},
+                                              .size = {320, 40},
+                                              .anchor = engine::topLeft,
+                                              .fill = engine::rgb(198, 228, 38),
+                                              .label = "Cancel",
+                                              .font = fonts.systemFont(16),
+                                              .labelColour = Qt::white,
+                                              .onRelease = lifetime_.guard([this] { close(); })});
+}
+
+void TagUploadPage::removeChooser()
+{
+    for (engine::Button** button : {&button143, &button243, &cancelButton_}) {
+        if (*button)
+            (*button)->remove();
+        *button = nullptr;
     }
 }
 
-void TagUpload::take(Source source)
+void TagUploadPage::take(Source source)
 {
     removeChooser();
     shell::Services& services = hub_.services();
@@ -107,7 +113,7 @@ void TagUpload::take(Source source)
         services.photoPicker.pick(destination, *page_, std::move(delivered));
 }
 
-void TagUpload::choosePhoto()
+void TagUploadPage::choosePhoto()
 {
     shell::Services& services = hub_.services();
     services.photoPicker.pick(hub_.module().temporary(photoFile), lifetime_, [this](bool came) {
@@ -116,7 +122,7 @@ void TagUpload::choosePhoto()
     });
 }
 
-void TagUpload::takePhoto()
+void TagUploadPage::takePhoto()
 {
     shell::Services& services = hub_.services();
     if (!services.camera.hasCamera())
@@ -127,54 +133,55 @@ void TagUpload::takePhoto()
     });
 }
 
-void TagUpload::openPage()
+void TagUploadPage::openPage()
 {
     shell::Services& services = hub_.services();
     const shell::Fonts& fonts = services.fonts;
-    if (!group_) {
+    if (!uploadPageGroup) {
         hub_.uploadButton().setAlpha(0);
-        group_ = &hub_.sceneGroup().group();
+        uploadPageGroup = &hub_.sceneGroup().group();
     }
     removeChooser();
     page_ = std::make_unique<engine::Lifetime>();
     services.titleBar.menuButton.setAlpha(0);
 
-    group_->rect(
+    uploadPageGroup->rect(
         {.at = {160, 0}, .size = {320, 700}, .anchor = {0.5, 0}, .fill = palette::background});
-    group_->rect({.at = {0, 45}, .size = {320, 480}, .anchor = engine::topLeft, .alpha = 0.01})
-        .onTouch([](const engine::Touch&) { return true; });
-    field_ = new platform::TextField(*group_, {.at = {160, fieldDown},
-                                               .size = {280, fieldHeight},
-                                               .placeholder = firstPlaceholder,
-                                               .colour = Qt::white});
-    field_->onEvent(
+    auto& picBGBox = uploadPageGroup->rect(
+        {.at = {0, 45}, .size = {320, 480}, .anchor = engine::topLeft, .alpha = 0.01});
+    picBGBox.onTouch([](const engine::Touch&) { return true; });
+    bibTagField = new platform::TextField(*uploadPageGroup, {.at = {160, fieldDown},
+                                                             .size = {280, fieldHeight},
+                                                             .placeholder = firstPlaceholder,
+                                                             .colour = Qt::white});
+    bibTagField->onEvent(
         lifetime_.guard([this](platform::TextField::Phase phase) { fieldEvent(int(phase)); }));
-    group_->button({.id = "button3",
-                    .at = {320 - 65, 20},
-                    .size = {40, 40},
-                    .anchor = engine::topLeft,
-                    .image = "uploadIcon.png",
-                    .onRelease = lifetime_.guard([this] { upload(); })});
+    uploadPageGroup->button({.id = "button3",
+                             .at = {320 - 65, 20},
+                             .size = {40, 40},
+                             .anchor = engine::topLeft,
+                             .image = "uploadIcon.png",
+                             .onRelease = lifetime_.guard([this] { uploadTaggedPhoto(); })});
 
-    photo_ = &framedPhoto(hub_.module(), *group_, hub_.module().temporary(photoFile), 180);
+    photo_ = &framedPhoto(hub_.module(), *uploadPageGroup, hub_.module().temporary(photoFile), 180);
 
     // At 24 points the title runs off the screen's right edge.
     const engine::Font title{fonts.system, 20, 700};
-    group_->text({.text = "Sunmeadow Photo Upload",
-                  .at = {20, 310},
-                  .font = title,
-                  .colour = Qt::white,
-                  .anchor = engine::leftMiddle});
-    group_->text({.text = "Tag athlete by bib number!",
-                  .at = {20, 330},
-                  .font = fonts.systemFont(16),
-                  .colour = palette::lime,
-                  .anchor = engine::leftMiddle});
-    group_->text({.text = "Athlete bibs tagged:",
-                  .at = {20, 390},
-                  .font = {fonts.system, 18, 700},
-                  .colour = Qt::white,
-                  .anchor = engine::leftMiddle});
+    uploadPageGroup->text({.text = "Sunmeadow Photo Upload",
+                           .at = {20, 310},
+                           .font = title,
+                           .colour = Qt::white,
+                           .anchor = engine::leftMiddle});
+    uploadPageGroup->text({.text = "Tag athlete by bib number!",
+                           .at = {20, 330},
+                           .font = fonts.systemFont(16),
+                           .colour = palette::lime,
+                           .anchor = engine::leftMiddle});
+    uploadPageGroup->text({.text = "Athlete bibs tagged:",
+                           .at = {20, 390},
+                           .font = {fonts.system, 18, 700},
+                           .colour = Qt::white,
+                           .anchor = engine::leftMiddle});
 
     backButton_ = &addBackButton(services.stage.top(), "imageBackButton",
                                  lifetime_.guard([this] { close(); }), {40, 40}, 1);
@@ -184,85 +191,87 @@ void TagUpload::openPage()
         captureDelay, [this] { capture(); }, *page_);
 }
 
-void TagUpload::fieldEvent(int phase)
+void TagUploadPage::fieldEvent(int phase)
 {
     using Phase = platform::TextField::Phase;
-    if (!field_)
+    if (!bibTagField)
         return;
     const shell::Fonts& fonts = hub_.services().fonts;
-    if (Phase(phase) == Phase::Began && !pair_[0]) {
-        field_->setY(fieldUp);
+    if (Phase(phase) == Phase::Began && !doneButtonTAG) {
+        bibTagField->setY(fieldUp);
         const double top = fieldUp + fieldHeight;
         const QColor red = engine::rgb(255, 0, 0, 0.5);
-        pair_[0] = &group_->button({.id = "Done",
-                                    .at = {20, top},
-                                    .size = {140, 40},
-                                    .anchor = engine::topLeft,
-                                    .fill = red,
-                                    .label = "Done",
-                                    .font = fonts.systemFont(16),
-                                    .labelColour = Qt::white,
-                                    .onRelease = lifetime_.guard([this] { donePressed(); })});
-        pair_[1] =
-            &group_->button({.id = "Tag",
-                             .at = {160, top},
-                             .size = {140, 40},
-                             .anchor = engine::topLeft,
-                             .fill = red,
-                             .label = "Tag",
-                             .font = fonts.systemFont(16),
-                             .labelColour = Qt::white,
-                             .onRelease = lifetime_.guard([this] { tagged(field_->text()); })});
-    } else if (Phase(phase) == Phase::Submitted) {
-        tagged(field_->text());
-    }
-}
-
-void TagUpload::tagged(const QString& text)
-{
-    if (!field_ || text.isEmpty())
-        return;
-    field_->edit().setPlaceholderText(laterPlaceholder);
-    // The placeholders, a bib tagged already and one past the last place make no chip.
-    if (text == firstPlaceholder || text == laterPlaceholder || tags_.contains(text) ||
-        tags_.size() >= mostChips)
-        return;
-    tags_ << text;
-    chips_.push_back(&group_->button({.id = text,
-                                      .at = *chipCentre(int(tags_.size())),
-                                      .size = {80, 40},
-                                      .image = "numButton.png",
-                                      .label = text,
-                                      .font = hub_.services().fonts.systemFont(14),
+        doneButtonTAG =
+            &uploadPageGroup->button({.id = "Done",
+                                      .at = {20, top},
+                                      .size = {140, 40},
+                                      .anchor = engine::topLeft,
+                                      .fill = red,
+                                      .label = "Done",
+                                      .font = fonts.systemFont(16),
                                       .labelColour = Qt::white,
-                                      .labelPressed = palette::lime}));
-}
-
-void TagUpload::donePressed()
-{
-    if (!field_)
-        return;
-    field_->setY(fieldDown);
-    for (engine::Button*& button : pair_) {
-        if (button)
-            button->remove();
-        button = nullptr;
+                                      .onRelease = lifetime_.guard([this] { donePressed(); })});
+        tagButtonTAG = &uploadPageGroup->button(
+            {.id = "Tag",
+             .at = {160, top},
+             .size = {140, 40},
+             .anchor = engine::topLeft,
+             .fill = red,
+             .label = "Tag",
+             .font = fonts.systemFont(16),
+             .labelColour = Qt::white,
+             .onRelease = lifetime_.guard([this] { tagged(bibTagField->text()); })});
+    } else if (Phase(phase) == Phase::Submitted) {
+        tagged(bibTagField->text());
     }
-    field_->setText({});
-    field_->edit().setPlaceholderText(firstPlaceholder);
-    field_->unfocus();
 }
 
-void TagUpload::capture()
+void TagUploadPage::tagged(const QString& text)
+{
+    if (!bibTagField || text.isEmpty())
+        return;
+    bibTagField->edit().setPlaceholderText(laterPlaceholder);
+    // The placeholders, a bib tagged already and one past the last place make no chip.
+    if (text == firstPlaceholder || text == laterPlaceholder || taggedBibArray.contains(text) ||
+        taggedBibArray.size() >= mostChips)
+        return;
+    taggedBibArray << text;
+    taggeBibDisplayArray.push_back(
+        &uploadPageGroup->button({.id = text,
+                                  .at = *chipCentre(int(taggedBibArray.size())),
+                                  .size = {80, 40},
+                                  .image = "numButton.png",
+                                  .label = text,
+                                  .font = hub_.services().fonts.systemFont(14),
+                                  .labelColour = Qt::white,
+                                  .labelPressed = palette::lime}));
+}
+
+void TagUploadPage::donePressed()
+{
+    if (!bibTagField)
+        return;
+    bibTagField->setY(fieldDown);
+    for (engine::Button** button : {&doneButtonTAG, &tagButtonTAG}) {
+        if (*button)
+            (*button)->remove();
+        *button = nullptr;
+    }
+    bibTagField->setText({});
+    bibTagField->edit().setPlaceholderText(firstPlaceholder);
+    bibTagField->unfocus();
+}
+
+void TagUploadPage::capture()
 {
     if (!photo_)
         return;
     captured_ = hub_.services().stage.save(*photo_, hub_.module().temporary(captureFile));
     if (std::exchange(uploadWaiting_, false))
-        upload();
+        uploadTaggedPhoto();
 }
 
-void TagUpload::upload()
+void TagUploadPage::uploadTaggedPhoto()
 {
     if (!photo_)
         return;
@@ -279,23 +288,24 @@ void TagUpload::upload()
                                        hub_.module().temporary(captureFile));
 }
 
-void TagUpload::close()
+void TagUploadPage::close()
 {
-    if (!group_ && !backButton_)
+    if (!uploadPageGroup && !backButton_)
         return;
     const bool hadPage = photo_ != nullptr;
     page_.reset();
     removeChooser();
-    if (field_)
-        field_->unfocus();
-    if (group_)
-        group_->remove();
-    group_ = nullptr;
-    field_ = nullptr;
+    if (bibTagField)
+        bibTagField->unfocus();
+    if (uploadPageGroup)
+        uploadPageGroup->remove();
+    uploadPageGroup = nullptr;
+    bibTagField = nullptr;
     photo_ = nullptr;
-    pair_ = {};
-    tags_.clear();
-    chips_.clear();
+    doneButtonTAG = nullptr;
+    tagButtonTAG = nullptr;
+    taggedBibArray.clear();
+    taggeBibDisplayArray.clear();
     if (backButton_)
         backButton_->remove();
     backButton_ = nullptr;

@@ -25,7 +25,7 @@ protected:
         harness.pass(200);
         ASSERT_TRUE(panel().isOpen());
     }
-    event_day::FindAthlete& panel() { return hub().findAthlete(); }
+    event_day::FindAthletePanel& panel() { return hub().findAthlete(); }
     /// Searches, and waits until what it shows for `text` is on screen.
     void search(const QString& text, const QString& shown)
     {
@@ -140,7 +140,7 @@ TEST_F(FindAthleteTest, ThePhotoArrowOpensTheAthletesGridOverWhichAPhotoOpensLar
 {
     search(winner.bib, "Found : 3 Pictures");
     harness.tap(photoArrow);
-    event_day::AthleteGallery& gallery = hub().athleteGallery();
+    event_day::AthletePhotoGallery& gallery = hub().athleteGallery();
     ASSERT_TRUE(gallery.isOpen());
     EXPECT_FALSE(panel().isOpen());
     ASSERT_TRUE(harness.until([&] { return gallery.grid()->thumbnailCount() == 3; }));

@@ -19,7 +19,7 @@ constexpr const char* photoSearch = "/marvo-server/raceimages/search?eventId=2";
 
 class GalleryTest : public HubTest {
 protected:
-    event_day::EventGallery& gallery() { return hub().gallery(); }
+    event_day::EventPhotoGallery& gallery() { return hub().gallery(); }
     void openGallery()
     {
         harness.tap({255, 160});
@@ -112,7 +112,7 @@ TEST_F(GalleryTest, OpeningAGridStopsTheDownloadsOfTheGridBefore)
     submit(hub().findAthlete().field(), demo::sample::winner.bib);
     ASSERT_TRUE(harness.until([&] { return shows("Found : 3 Pictures"); }));
     harness.tap({270 + 17.5, 410 + 17.5});
-    event_day::AthleteGallery& athlete = hub().athleteGallery();
+    event_day::AthletePhotoGallery& athlete = hub().athleteGallery();
     ASSERT_TRUE(
         harness.until([&] { return athlete.grid() && athlete.grid()->thumbnailCount() == 3; }));
     const QByteArray shown = temporaryFile("1.png");

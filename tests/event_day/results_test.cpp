@@ -157,7 +157,7 @@ TEST_F(ResultsSearch, OnlyTheLatestSubmissionIsAnswered)
 
 class LeaderboardTest : public ResultsSearch {
 protected:
-    event_day::Leaderboard& board() { return hub().leaderboard(); }
+    event_day::LeaderboardPanel& board() { return hub().leaderboard(); }
     static QPointF row(int number) { return {160, 212 + 45.0 * number}; }
     static constexpr QPointF reload{160, 140 + 230 + 21};
 
@@ -198,7 +198,7 @@ TEST_F(LeaderboardTest, BeforeAnyResultsItCountsTheDaysAndReloadsTwiceBeforeGivi
     EXPECT_TRUE(board().isBuilt());
     EXPECT_FALSE(services().activity.isOn());
     EXPECT_EQ(alertTitle(), "");
-    EXPECT_EQ(board().current(), event_day::Leaderboard::Distance::TenK)
+    EXPECT_EQ(board().current(), event_day::LeaderboardPanel::Distance::TenK)
         << "the first distance with results";
     EXPECT_TRUE(shows("10k"));
     EXPECT_TRUE(shows("1007"));
@@ -280,7 +280,7 @@ TEST_F(LeaderboardTest, TheMedalsChangeTheDistanceOrSayThatItHasNoResultsYet)
     const QPointF halfMedal{260, 140 + 35 + 65};
     harness.tap(halfMedal);
     harness.pass(700);
-    EXPECT_EQ(board().current(), event_day::Leaderboard::Distance::Half);
+    EXPECT_EQ(board().current(), event_day::LeaderboardPanel::Distance::Half);
     EXPECT_TRUE(shows("1/2"));
     EXPECT_TRUE(shows("1303"));
     // The chooser's label and arrow go by their names.
@@ -299,7 +299,7 @@ TEST_F(LeaderboardTest, TheMedalsChangeTheDistanceOrSayThatItHasNoResultsYet)
     choose(1);
     EXPECT_EQ(alertTitle(), "Still no results!");
     choose();
-    EXPECT_EQ(board().current(), event_day::Leaderboard::Distance::Half);
+    EXPECT_EQ(board().current(), event_day::LeaderboardPanel::Distance::Half);
 }
 
 } // namespace

@@ -33,7 +33,7 @@ protected:
         window.show();
         QApplication::setActiveWindow(&window);
     }
-    event_day::TagUpload& page() { return hub().tagUpload(); }
+    event_day::TagUploadPage& page() { return hub().tagUpload(); }
     void openPage(QPointF source = libraryButton)
     {
         harness.tap(uploadButton);
