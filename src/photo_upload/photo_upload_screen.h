@@ -4,6 +4,7 @@
 #include "engine/clock.h"
 #include "engine/lifetime.h"
 #include "engine/scenes.h"
+#include "shell/scene_names.h"
 #include "shell/services.h"
 #include "shell/upload_exit.h"
 
@@ -28,7 +29,7 @@ class UploadModule;
 /// builds the screen anew; it is left only through `shell::removePhotoUpload`.
 class PhotoUploadScreen : public engine::Scene {
 public:
-    static constexpr const char* name = shell::photoUploadScene;
+    static constexpr const char* name = shell::scene::photoUpload;
     static constexpr qint64 leaveAfterCancel = 200;
     static constexpr qint64 saveDelay = 1500;
     static constexpr qint64 uploadDelay = 500;
