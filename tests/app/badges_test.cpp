@@ -5,16 +5,12 @@
 #include "race_hub/race_hub.h"
 #include "race_hub/race_page.h"
 #include "support/app_harness.h"
+#include "support/race_hub_scene.h"
 
 namespace {
 
 using components::SlideViewer;
 using testing_support::AppHarness;
-
-race_hub::RaceHub& hub(AppHarness& harness)
-{
-    return *dynamic_cast<race_hub::RaceHub*>(harness.services().scenes.find("races"));
-}
 
 void openRacePage(AppHarness& harness)
 {

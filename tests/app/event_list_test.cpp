@@ -6,6 +6,7 @@
 #include "shell/side_menu.h"
 #include "standins/samples.h"
 #include "support/app_harness.h"
+#include "support/race_hub_scene.h"
 #include "support/taps.h"
 
 #include <QJsonArray>
@@ -16,11 +17,6 @@ namespace {
 using testing_support::AppHarness;
 using testing_support::liesOn;
 using testing_support::Spot;
-
-race_hub::RaceHub& hub(AppHarness& harness)
-{
-    return *dynamic_cast<race_hub::RaceHub*>(harness.services().scenes.find("races"));
-}
 
 /// The centre of row `number`'s band on screen, with the list at rest at its top.
 QPointF rowAt(int number)

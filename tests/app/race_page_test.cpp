@@ -9,6 +9,7 @@
 #include "shell/hand_over.h"
 #include "standins/samples.h"
 #include "support/app_harness.h"
+#include "support/race_hub_scene.h"
 
 #include <QJsonDocument>
 
@@ -16,11 +17,6 @@ namespace {
 
 using testing_support::AppHarness;
 namespace sample = demo::sample;
-
-race_hub::RaceHub& hub(AppHarness& harness)
-{
-    return *dynamic_cast<race_hub::RaceHub*>(harness.services().scenes.find("races"));
-}
 
 QPointF rowAt(int number)
 {

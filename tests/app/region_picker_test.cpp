@@ -7,16 +7,12 @@
 #include "shell/settings.h"
 #include "standins/samples.h"
 #include "support/app_harness.h"
+#include "support/race_hub_scene.h"
 
 namespace {
 
 using testing_support::AppHarness;
 namespace sample = demo::sample;
-
-race_hub::RaceHub& hub(AppHarness& harness)
-{
-    return *dynamic_cast<race_hub::RaceHub*>(harness.services().scenes.find("races"));
-}
 
 QPointF regionButton(int number)
 {

@@ -13,15 +13,11 @@
 #include "shell/settings.h"
 #include "shell/side_menu.h"
 #include "support/app_harness.h"
+#include "support/race_hub_scene.h"
 
 namespace {
 
 using testing_support::AppHarness;
-
-race_hub::RaceHub& hub(AppHarness& harness)
-{
-    return *dynamic_cast<race_hub::RaceHub*>(harness.services().scenes.find("races"));
-}
 
 TEST(ContactPanel, SlidesInOverTheHiddenListWithTheTelephoneNumber)
 {
