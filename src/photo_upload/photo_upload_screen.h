@@ -48,7 +48,6 @@ public:
 
     /// The photo shown, once one is.
     engine::Image* photo() const { return photo_; }
-    BibTags* tags() const { return tags_.get(); }
     /// The Facebook and Twitter toggles, once the controls show.
     components::ShareBar* shareBar() const { return shareBar_.get(); }
 
@@ -59,6 +58,8 @@ private:
     void savePhoto();
     void confirmUpload();
     void startUpload();
+    /// Posts the uploaded photo to the networks switched on, once the upload has been tried.
+    void postFunction2();
     void removePhoto();
 
     shell::Services& services_;
@@ -66,8 +67,8 @@ private:
     engine::Group* view_ = nullptr;
     engine::Group* photoGroup_ = nullptr;
     engine::Image* photo_ = nullptr;
-    engine::Button* backButtonUpload_ = nullptr;
-    engine::Button* shareButtonPhoto_ = nullptr;
+    engine::Button* backButtonUpload = nullptr;
+    engine::Button* shareButtonPhoto = nullptr;
     std::unique_ptr<BibTags> tags_;
     /// Posts the uploaded photo, silently, to the networks switched on during this visit.
     std::unique_ptr<components::ShareBar> shareBar_;
