@@ -61,9 +61,7 @@ PrizeSlotMachine::PrizeSlotMachine(shell::Services& services, engine::Group& tra
 {
     if (variant.sceneToClear)
         services_.scenes.remove(variant.sceneToClear);
-    rules_ = std::make_unique<shell::PrizeRulesPage>(services_.stage, services_.webEngine,
-                                                     services_.fonts,
-                                                     QUrl(services_.settings.prizeRulesURL));
+    rules_ = shell::PrizeRulesPage::createPrizePage(services_);
     machine_ = &trainingGroup.group({.at = {0, 20}});
     machineAlive_ = machine_->lifetime().token();
     machine_->rect({.at = {160, -50}, .size = {320, 980}, .anchor = {0.5, 0}, .fill = machineBlue});
