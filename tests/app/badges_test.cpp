@@ -16,7 +16,7 @@ void openRacePage(AppHarness& harness)
 {
     ASSERT_TRUE(harness.startInHub());
     harness.settle(7000);
-    harness.tap({160, 55 + 20 + 30});
+    harness.tap(testing_support::eventRow(1));
     ASSERT_TRUE(hub(harness).racePage());
     harness.settle(2000);
 }

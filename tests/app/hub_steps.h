@@ -62,7 +62,7 @@ inline void openRace(AppHarness& harness, bool past, int row)
     harness.settle(7000);
     if (past)
         hub(harness).eventList().switchList();
-    harness.tap({160, 55 + 20 + 30 + 80.0 * (row - 1)});
+    harness.tap(testing_support::eventRow(row));
     ASSERT_TRUE(hub(harness).racePage());
 }
 

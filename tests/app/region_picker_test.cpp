@@ -110,7 +110,7 @@ TEST(RegionPicker, TheSelectButtonOpensAndClosesIt)
     EXPECT_FALSE(harness.visibleText("Choose A Region")) << "the list is as it was";
     EXPECT_EQ(harness.standIns.backend().requests("region/").size(), 0);
     // The list takes touches again.
-    harness.tap({160, 55 + 20 + 30});
+    harness.tap(testing_support::eventRow(1));
     EXPECT_TRUE(hub(harness).racePage());
 }
 
