@@ -61,18 +61,11 @@ PrizeSlotMachine::PrizeSlotMachine(shell::Services& services, engine::Group& tra
     trainingUI(trainingGroup, variant);
 }
 
-void PrizeSlotMachine::createPrizePage()
-{
-    rules_ = std::make_unique<shell::PrizeRulesPage>(services_.stage, services_.webEngine,
-                                                     services_.fonts,
-                                                     QUrl(services_.settings.prizeRulesURL));
-}
-
 void PrizeSlotMachine::trainingUI(engine::Group& trainingGroup, const SlotMachineVariant& variant)
 {
     if (variant.sceneToClear)
         services_.scenes.remove(variant.sceneToClear);
-    createPrizePage();
+    rules_ = shell::PrizeRulesPage::createPrizePage(services_);
     machine_ = &trainingGroup.group({.at = {0, 20}});
     machineAlive_ = machine_->lifetime().token();
     machine_->rect({.at = {160, -50}, .size = {320, 980}, .anchor = {0.5, 0}, .fill = machineBlue});

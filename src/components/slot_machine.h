@@ -2,6 +2,7 @@
 
 #include "engine/clock.h"
 #include "engine/lifetime.h"
+#include "shell/scene_names.h"
 #include "shell/services.h"
 
 #include <QStringList>
@@ -35,7 +36,7 @@ struct SlotMachineVariant {
 namespace slotMachines {
 inline constexpr SlotMachineVariant raceHub{};
 /// The launch screen lets the event-day hub's view go first.
-inline constexpr SlotMachineVariant launch{.sceneToClear = "home"};
+inline constexpr SlotMachineVariant launch{.sceneToClear = shell::scene::home};
 } // namespace slotMachines
 
 /// The daily prize spin: three reels, a lever, chasing lights and a spins-left counter, with the
@@ -82,7 +83,6 @@ public:
 
 private:
     void trainingUI(engine::Group& trainingGroup, const SlotMachineVariant& variant);
-    void createPrizePage();
     void buildSlotMachineUI();
     void layStrip(bool win);
     void slotLightsListener();

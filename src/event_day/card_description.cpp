@@ -1,6 +1,7 @@
 #include "event_day/card_description.h"
 
 #include "engine/style.h"
+#include "shell/scene_names.h"
 #include "shell/settings.h"
 
 namespace event_day {
@@ -10,7 +11,7 @@ using engine::rgb;
 CardDescription triathlonCard(const shell::Settings& settings)
 {
     return {
-        .scene = QStringLiteral("view2"),
+        .scene = shell::scene::view2,
         .shape = CardDescription::Shape::RecordOrList,
         .emptyTimeIsMissing = true,
         .categories = {{{"Overall", "rankoverall", "award", "1"},
@@ -43,7 +44,7 @@ CardDescription triathlonCard(const shell::Settings& settings)
 CardDescription drumloCard(const shell::Settings& settings)
 {
     return {
-        .scene = QStringLiteral("view4"),
+        .scene = shell::scene::view4,
         .shape = CardDescription::Shape::RecordsOneLevelDown,
         .emptyTimeIsMissing = false,
         .zeroPlaceIsTop = true,

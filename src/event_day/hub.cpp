@@ -22,6 +22,7 @@
 #include "event_day/tag_upload.h"
 #include "platform/browser.h"
 #include "shell/hand_over.h"
+#include "shell/scene_names.h"
 #include "shell/settings.h"
 #include "shell/side_menu.h"
 
@@ -50,7 +51,7 @@ void Hub::create(engine::Group& view, const std::any&)
     sceneGroup_ = &view.group();
     services.handOver.sceneGroup = sceneGroup_;
     view.insert(services.titleBar.menuGroup);
-    services.scenes.remove("view4");
+    services.scenes.remove(shell::scene::view4);
 
     engine::Group& scene = *sceneGroup_;
     scene.rect({.at = {160, 0}, .size = {320, 980}, .fill = palette::background});
@@ -157,7 +158,7 @@ void Hub::setTitle(const QString& title)
 
 void Hub::openCard(const std::any& entry)
 {
-    module_.services.scenes.go("view2", entry);
+    module_.services.scenes.go(shell::scene::view2, entry);
 }
 
 void Hub::hubButtonListener(const QString& id)

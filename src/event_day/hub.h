@@ -2,6 +2,7 @@
 
 #include "engine/lifetime.h"
 #include "engine/scenes.h"
+#include "shell/scene_names.h"
 #include "shell/services.h"
 
 #include <memory>
@@ -35,7 +36,7 @@ class TagUploadPage;
 /// it then puts itself back on its panel.
 class Hub : public engine::Scene {
 public:
-    static constexpr const char* name = "home";
+    static constexpr const char* name = shell::scene::home;
 
     explicit Hub(Module& module);
     ~Hub() override;

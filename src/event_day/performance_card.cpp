@@ -14,6 +14,7 @@
 #include "platform/alerts.h"
 #include "platform/files.h"
 #include "shell/fonts.h"
+#include "shell/scene_names.h"
 #include "shell/side_menu.h"
 
 namespace event_day {
@@ -237,9 +238,9 @@ void PerformanceCard::leave()
     // Making the hub anew may destroy this card: nothing of it is read after.
     const bool slidesHubIn = description_.slidesHubIn;
     const QString scene = description_.scene;
-    services.scenes.go("home");
+    services.scenes.go(shell::scene::home);
     if (slidesHubIn)
-        if (engine::Group* hub = services.scenes.viewOf("home")) {
+        if (engine::Group* hub = services.scenes.viewOf(shell::scene::home)) {
             hub->setY(480);
             services.stage.animate(*hub, {.y = 0.0, .time = 800});
         }

@@ -15,6 +15,7 @@
 #include "event_day/performance_card.h"
 #include "event_day/results_view.h"
 #include "event_day/tag_upload.h"
+#include "shell/scene_names.h"
 #include "shell/screen_catalogue.h"
 #include "shell/services.h"
 
@@ -83,21 +84,21 @@ std::unique_ptr<Module> registerScreens(shell::Services& services, const Outside
     auto module = std::make_unique<Module>(services, outside);
     Module& shared = *module;
     services.scenes.add(Hub::name, [&shared] { return std::make_unique<Hub>(shared); });
-    services.scenes.add("view2", [&shared] {
+    services.scenes.add(shell::scene::view2, [&shared] {
         return std::make_unique<PerformanceCard>(shared, triathlonCard(shared.services.settings));
     });
-    services.scenes.add("view4", [&shared] {
+    services.scenes.add(shell::scene::view4, [&shared] {
         return std::make_unique<PerformanceCard>(shared, drumloCard(shared.services.settings));
     });
 
     services.catalogue.add("home", [&services] { services.scenes.go(Hub::name); });
     services.catalogue.add("view2", [&shared] {
         shared.store.saveTable(sampleResult(), Module::handOverFile);
-        shared.services.scenes.go("view2");
+        shared.services.scenes.go(shell::scene::view2);
     });
     services.catalogue.add("view4", [&shared] {
         shared.store.saveTable(QVariantMap{{"result", sampleResult()}}, Module::handOverFile);
-        shared.services.scenes.go("view4");
+        shared.services.scenes.go(shell::scene::view4);
     });
     addPage(services, "home-schedule", [](Hub& hub) { hub.schedule().open(); });
     addPage(services, "home-maps", [](Hub& hub) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/lifetime.h"
+#include "shell/scene_names.h"
 
 #include <QStringList>
 
@@ -48,7 +49,7 @@ public:
     void openPage();
 
     /// The scene that a photo taken or picked by the hub's listener goes to.
-    static constexpr const char* uploadScene = "upload";
+    static constexpr const char* uploadScene = shell::scene::upload;
     /// A photo from the library, unasked whether there is one, into "image.jpg".
     void choosePhoto();
     /// A photo from the camera, when there is one, into "image.jpg".

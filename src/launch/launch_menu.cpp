@@ -9,14 +9,13 @@
 #include "launch/launch_module.h"
 #include "launch/launch_screen.h"
 #include "shell/hand_over.h"
+#include "shell/scene_names.h"
 #include "shell/side_menu.h"
 #include "shell/upload_exit.h"
 
 namespace launch {
 namespace {
 
-/// The event-day hub, whose content slides with the menu while that hub exists.
-constexpr const char* eventDayHub = "home";
 constexpr qint64 contentCloseTime = 200;
 
 } // namespace
@@ -32,7 +31,7 @@ LaunchMenu::LaunchMenu(LaunchModule& module) : module_(module), services_(module
     };
     std::vector<components::MenuMover> movers{
         // The hub's view holds its content alone while the side menu lies here.
-        {.node = [this] { return services_.scenes.viewOf(eventDayHub); },
+        {.node = [this] { return services_.scenes.viewOf(shell::scene::home); },
          .closedX = [] { return 0.0; },
          .closeTime = contentCloseTime,
          .closeEasing = engine::Easing::Linear,

@@ -12,6 +12,7 @@
 #include "platform/alerts.h"
 #include "platform/files.h"
 #include "shell/hand_over.h"
+#include "shell/scene_names.h"
 #include "shell/side_menu.h"
 
 namespace launch {
@@ -195,7 +196,7 @@ void LaunchModule::processEventsByID(int regionId,
         qInfo("Region %d has no events", regionId);
         return;
     }
-    services_.scenes.go("races", shell::RaceHubEntry{reply.value});
+    services_.scenes.go(shell::scene::races, shell::RaceHubEntry{reply.value});
 }
 
 void LaunchModule::inputListener(platform::TextField& textBox, platform::TextField::Phase phase)

@@ -11,13 +11,12 @@
 #include "launch/photo_icon_view.h"
 #include "launch/profile_photo_picker.h"
 #include "platform/files.h"
+#include "shell/scene_names.h"
 #include "shell/side_menu.h"
 
 namespace launch {
 namespace {
 
-/// The event-day hub's scene, whose view the profile takes the place of.
-constexpr const char* eventDayHub = "home";
 /// Where the launch screen's list waits while the profile shows.
 constexpr double listAway = 1000;
 
@@ -55,7 +54,7 @@ void LaunchProfilePanel::open()
     if (!view || !screen)
         return;
     if (!panel_) {
-        services_.scenes.remove(eventDayHub);
+        services_.scenes.remove(shell::scene::home);
         panel_ = std::make_unique<components::ProfilePanel>(
             *view, services_,
             components::ProfilePanelSpec{

@@ -11,6 +11,7 @@
 #include "shell/backend.h"
 #include "shell/brand.h"
 #include "shell/hand_over.h"
+#include "shell/scene_names.h"
 #include "shell/side_menu.h"
 
 namespace launch {
@@ -106,7 +107,7 @@ void LaunchScreen::pullDownRaces()
             if (!usable(reply))
                 return;
             services_.cover.logoRectangleThing.setAlpha(0);
-            services_.scenes.go("races", shell::RaceHubEntry{reply.value});
+            services_.scenes.go(shell::scene::races, shell::RaceHubEntry{reply.value});
         });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/lifetime.h"
 #include "engine/scenes.h"
 #include "shell/backend.h"
+#include "shell/scene_names.h"
 #include "shell/services.h"
 
 #include <memory>
@@ -23,7 +24,7 @@ class StartHub;
 /// share; no control of the app reaches them.
 class LaunchScreen : public engine::Scene {
 public:
-    static constexpr const char* name = "view1";
+    static constexpr const char* name = shell::scene::view1;
     static constexpr qint64 loaderDelay = 50;
 
     explicit LaunchScreen(shell::Services& services);

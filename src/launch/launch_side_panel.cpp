@@ -6,17 +6,10 @@
 #include "engine/shapes.h"
 #include "engine/stage.h"
 #include "launch/launch_screen.h"
+#include "shell/scene_names.h"
 #include "shell/side_menu.h"
 
 namespace launch {
-namespace {
-
-/// The event-day hub, which the contact panel removes before it opens.
-constexpr const char* eventDayHub = "home";
-/// Where the inspiration panel hands over.
-constexpr const char* raceHub = "races";
-
-} // namespace
 
 LaunchSidePanel::LaunchSidePanel(shell::Services& services, Kind kind)
     : services_(services), kind_(kind)
@@ -44,7 +37,7 @@ void LaunchSidePanel::open()
     view->insert(services_.sideMenu.globalIconsGroup);
     view->insert(services_.titleBar.menuGroup);
     if (kind_ == Kind::Contact)
-        services_.scenes.remove(eventDayHub);
+        services_.scenes.remove(shell::scene::home);
     group_ = &view->group();
     groupAlive_ = group_->lifetime().token();
     view->insert(services_.titleBar.menuGroup);
@@ -60,7 +53,7 @@ void LaunchSidePanel::inspireUI(engine::Group& inspireGroup)
     inspireGroup.setX(200);
     services_.stage.animate(inspireGroup,
                             {.x = 0.0, .time = 250, .easing = engine::Easing::InOutSine});
-    services_.scenes.go(raceHub);
+    services_.scenes.go(shell::scene::races);
 }
 
 void LaunchSidePanel::close()

@@ -5,13 +5,11 @@
 #include "engine/stage.h"
 #include "engine/text.h"
 #include "launch/launch_screen.h"
+#include "shell/scene_names.h"
 #include "shell/side_menu.h"
 
 namespace launch {
 namespace {
-
-/// The event-day hub's scene: the sign-in takes the user off it for good.
-constexpr const char* eventDayHub = "home";
 
 /// The launch screen's list comes back from beside the closing menu.
 constexpr double listSlideFrom = 200;
@@ -50,7 +48,8 @@ void LaunchSignIn::open()
         hooks_.cancelLights();
     services_.titleBar.nameText.setText({});
     restack();
-    services_.scenes.remove(eventDayHub);
+    // The sign-in takes the user off the event-day hub for good.
+    services_.scenes.remove(shell::scene::home);
     services_.scenes.go(LaunchScreen::name);
     if (hooks_.closeWebView)
         hooks_.closeWebView();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scenes.h"
+#include "shell/scene_names.h"
 #include "shell/services.h"
 
 #include <memory>
@@ -13,7 +14,7 @@ class DemoRacePage;
 /// shows the header of the demo event that `eventIDGlobal` names, the rest as the user left it.
 class Races2Scene : public engine::Scene {
 public:
-    static constexpr const char* name = "races2";
+    static constexpr const char* name = shell::scene::races2;
 
     explicit Races2Scene(shell::Services& services);
     ~Races2Scene() override;

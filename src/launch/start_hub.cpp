@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "shell/fonts.h"
 #include "shell/hand_over.h"
+#include "shell/scene_names.h"
 #include "shell/settings.h"
 #include "shell/side_menu.h"
 
@@ -262,7 +263,7 @@ void StartHub::trackButtonListener(std::optional<qint64> resultId)
 void StartHub::openSlide(int slide)
 {
     services_.handOver.eventIDGlobal = slide;
-    services_.scenes.go("races2");
+    services_.scenes.go(shell::scene::races2);
 }
 
 } // namespace launch

@@ -37,30 +37,30 @@ BibTags::BibTags(shell::Services& services, engine::Group& view, std::function<v
     : services_(services),
       view_(view),
       changed_(std::move(changed)),
-      tagBibInputField_(new platform::TextField(view, {.at = {engine::Stage::width / 2, 62.5},
-                                                       .size = {engine::Stage::width, 20},
-                                                       .placeholder = "Tag Bib Numbers",
-                                                       .fontSize = 12,
-                                                       .fontFamily = services.fonts.regular}))
+      tagBibInputField(new platform::TextField(view, {.at = {engine::Stage::width / 2, 62.5},
+                                                      .size = {engine::Stage::width, 20},
+                                                      .placeholder = "Tag Bib Numbers",
+                                                      .fontSize = 12,
+                                                      .fontFamily = services.fonts.regular}))
 {
-    tagBibInputField_->onEvent([this](platform::TextField::Phase phase) {
+    tagBibInputField->onEvent([this](platform::TextField::Phase phase) {
         if (phase == platform::TextField::Phase::Submitted)
             submitted();
         else if (phase == platform::TextField::Phase::Ended)
-            tagBibInputField_->unfocus();
+            tagBibInputField->unfocus();
     });
 }
 
 BibTags::~BibTags()
 {
     // The field goes with the view, after this: it must not call back meanwhile.
-    tagBibInputField_->onEvent({});
+    tagBibInputField->onEvent({});
 }
 
 QStringList BibTags::bibs() const
 {
     QStringList tagged;
-    for (const auto& slot : tagPhotoTable_)
+    for (const auto& slot : tagPhotoTable)
         if (slot)
             tagged << *slot;
     return tagged;
@@ -68,26 +68,26 @@ QStringList BibTags::bibs() const
 
 void BibTags::submitted()
 {
-    tagBibInputField_->unfocus();
-    const QString text = tagBibInputField_->text();
+    tagBibInputField->unfocus();
+    const QString text = tagBibInputField->text();
     if (!readsAsNumber(text)) {
         services_.alerts.show({.title = "Numbers Only", .message = "Please Update To Tag"});
         return;
     }
-    const auto empty = std::find(tagPhotoTable_.begin(), tagPhotoTable_.end(), std::nullopt);
-    if (empty == tagPhotoTable_.end()) {
+    const auto empty = std::find(tagPhotoTable.begin(), tagPhotoTable.end(), std::nullopt);
+    if (empty == tagPhotoTable.end()) {
         services_.alerts.show({.title = "Only 3 bib numbers can be tagged",
                                .message = "Please remove a tagged bib to proceed"});
         return;
     }
     *empty = text;
-    makeChip(int(empty - tagPhotoTable_.begin()) + 1);
+    makeChip(int(empty - tagPhotoTable.begin()) + 1);
     changed_();
 }
 
 void BibTags::makeChip(int slot)
 {
-    tagButtonTable_.at(slot - 1) = &view_.button({
+    tagButtonTable.at(slot - 1) = &view_.button({
         .id = QString::number(slot),
         .at = chipAt(slot),
         .size = chipSize,
@@ -95,7 +95,7 @@ void BibTags::makeChip(int slot)
         // Outlined, so that a chip over the white page still reads as one.
         .stroke = engine::rgb(200, 200, 200),
         .strokeWidth = 1,
-        .label = *tagPhotoTable_.at(slot - 1) + " X",
+        .label = *tagPhotoTable.at(slot - 1) + " X",
         .font = services_.fonts.fontR(12),
         .onRelease = [this, slot] { askToRemove(slot); },
     });
@@ -103,18 +103,18 @@ void BibTags::makeChip(int slot)
 
 void BibTags::askToRemove(int slot)
 {
-    tagNumberButtonThing_ = slot;
+    tagNumberButtonThing = slot;
     services_.alerts.show({.title = "Remove Tagged Bib",
                            .message = "Are you sure?",
                            .buttons = {"OK", "Cancel"},
                            .onChoice = lifetime_.guard([this](int choice) {
                                if (choice != 1)
                                    return;
-                               const int removed = tagNumberButtonThing_;
+                               const int removed = tagNumberButtonThing;
                                if (engine::Button* chip =
-                                       std::exchange(tagButtonTable_.at(removed - 1), nullptr))
+                                       std::exchange(tagButtonTable.at(removed - 1), nullptr))
                                    chip->remove();
-                               tagPhotoTable_.at(removed - 1).reset();
+                               tagPhotoTable.at(removed - 1).reset();
                                changed_();
                            })});
 }

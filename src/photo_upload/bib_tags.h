@@ -38,10 +38,6 @@ public:
 
     /// The tagged bibs in slot order, empty slots left out.
     QStringList bibs() const;
-    const std::array<std::optional<QString>, slotCount>& tagSlots() const { return tagPhotoTable_; }
-    /// The chip of slot 1 to 3, if it has one.
-    engine::Button* chip(int slot) const { return tagButtonTable_.at(slot - 1); }
-    platform::TextField& field() { return *tagBibInputField_; }
 
 private:
     void submitted();
@@ -51,11 +47,11 @@ private:
     shell::Services& services_;
     engine::Group& view_;
     std::function<void()> changed_;
-    platform::TextField* tagBibInputField_;
-    std::array<std::optional<QString>, slotCount> tagPhotoTable_{};
-    std::array<engine::Button*, slotCount> tagButtonTable_{};
+    platform::TextField* tagBibInputField;
+    std::array<std::optional<QString>, slotCount> tagPhotoTable{};
+    std::array<engine::Button*, slotCount> tagButtonTable{};
     /// The slot whose removal waits for the user's answer.
-    int tagNumberButtonThing_ = 0;
+    int tagNumberButtonThing = 0;
     engine::Lifetime lifetime_;
 };
 

@@ -58,13 +58,12 @@ void PhotoUploadScreen::create(engine::Group& view, const std::any&)
     view.rect({.at = {centreX, centreY}, .size = {engine::Stage::width, engine::Stage::height}});
     view.rect(
         {.size = {engine::Stage::width, 50}, .anchor = engine::topLeft, .fill = rgb(42, 93, 167)});
-    backButtonUpload_ =
-        &view.button({.id = "back",
-                      .at = {12.5, 25},
-                      .size = {27, 25.28},
-                      .anchor = engine::topLeft,
-                      .image = "images/arrow/arrow_left2.png",
-                      .onRelease = [this] { shell::removePhotoUpload(services_); }});
+    backButtonUpload = &view.button({.id = "back",
+                                     .at = {12.5, 25},
+                                     .size = {27, 25.28},
+                                     .anchor = engine::topLeft,
+                                     .image = "images/arrow/arrow_left2.png",
+                                     .onRelease = [this] { shell::removePhotoUpload(services_); }});
     photoGroup_ = &view.group();
 
     if (!services_.photoPicker.hasLibrary()) {
@@ -107,14 +106,14 @@ void PhotoUploadScreen::buildTaggingControls()
                                   .twitterMarker = &module_.twitterMarker,
                                   .facebookPostOwner = &module_.facebookPosts},
         postsAfterUpload(), services_.folders.temporary(savedFile));
-    shareButtonPhoto_ = &view_->button({.id = "sharePhoto",
-                                        .at = {centreX, centreY + 200},
-                                        .size = {200, 30},
-                                        .fill = rgb(4, 26, 48),
-                                        .label = "Post To The Event Site?",
-                                        .font = services_.fonts.fontR(13),
-                                        .labelColour = Qt::white,
-                                        .onRelease = [this] { confirmUpload(); }});
+    shareButtonPhoto = &view_->button({.id = "sharePhoto",
+                                       .at = {centreX, centreY + 200},
+                                       .size = {200, 30},
+                                       .fill = rgb(4, 26, 48),
+                                       .label = "Post To The Event Site?",
+                                       .font = services_.fonts.fontR(13),
+                                       .labelColour = Qt::white,
+                                       .onRelease = [this] { confirmUpload(); }});
     tags_ = std::make_unique<BibTags>(services_, *view_,
                                       [this] { services_.handOver.tagPhotoTable = tags_->bibs(); });
 }
@@ -138,6 +137,11 @@ void PhotoUploadScreen::savePhoto()
     saved_ = photo_ && services_.stage.save(*photoGroup_, services_.folders.temporary(savedFile));
     if (saved_)
         module_.fileToPost = savedFile;
+}
+
+void PhotoUploadScreen::postFunction2()
+{
+    shareBar_->share();
 }
 
 void PhotoUploadScreen::removePhoto()
@@ -182,7 +186,7 @@ void PhotoUploadScreen::startUpload()
     const RequestResult stored =
         module_.bucket().put_file(key, services_.folders.temporary(savedFile));
     // The posts use the local file, so they go whether or not the store took it.
-    shareBar_->share();
+    postFunction2();
     if (stored.isError || stored.response->code != 200) {
         services_.activity.setOn(false);
         return;

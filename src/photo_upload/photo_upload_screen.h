@@ -4,6 +4,7 @@
 #include "engine/clock.h"
 #include "engine/lifetime.h"
 #include "engine/scenes.h"
+#include "shell/scene_names.h"
 #include "shell/services.h"
 #include "shell/upload_exit.h"
 
@@ -28,7 +29,7 @@ class UploadModule;
 /// builds the screen anew; it is left only through `shell::removePhotoUpload`.
 class PhotoUploadScreen : public engine::Scene {
 public:
-    static constexpr const char* name = shell::photoUploadScene;
+    static constexpr const char* name = shell::scene::photoUpload;
     static constexpr qint64 leaveAfterCancel = 200;
     static constexpr qint64 saveDelay = 1500;
     static constexpr qint64 uploadDelay = 500;
@@ -47,7 +48,6 @@ public:
 
     /// The photo shown, once one is.
     engine::Image* photo() const { return photo_; }
-    BibTags* tags() const { return tags_.get(); }
     /// The Facebook and Twitter toggles, once the controls show.
     components::ShareBar* shareBar() const { return shareBar_.get(); }
 
@@ -58,6 +58,8 @@ private:
     void savePhoto();
     void confirmUpload();
     void startUpload();
+    /// Posts the uploaded photo to the networks switched on, once the upload has been tried.
+    void postFunction2();
     void removePhoto();
 
     shell::Services& services_;
@@ -65,8 +67,8 @@ private:
     engine::Group* view_ = nullptr;
     engine::Group* photoGroup_ = nullptr;
     engine::Image* photo_ = nullptr;
-    engine::Button* backButtonUpload_ = nullptr;
-    engine::Button* shareButtonPhoto_ = nullptr;
+    engine::Button* backButtonUpload = nullptr;
+    engine::Button* shareButtonPhoto = nullptr;
     std::unique_ptr<BibTags> tags_;
     /// Posts the uploaded photo, silently, to the networks switched on during this visit.
     std::unique_ptr<components::ShareBar> shareBar_;

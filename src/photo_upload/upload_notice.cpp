@@ -10,10 +10,10 @@ void UploadNotice::send(const QString& objectAddress, qint64 raceId, const QStri
 {
     services_.backend.uploadNotice(
         objectAddress, raceId, bibs, lifetime_,
-        [this](const shell::Reply<std::monostate>& reply) { replied(reply); });
+        [this](const shell::Reply<std::monostate>& reply) { uploadNoticeListener(reply); });
 }
 
-void UploadNotice::replied(const shell::Reply<std::monostate>& reply)
+void UploadNotice::uploadNoticeListener(const shell::Reply<std::monostate>& reply)
 {
     services_.activity.setOn(false);
     if (reply.isError || (reply.status != 200 && reply.status != 201))

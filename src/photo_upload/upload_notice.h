@@ -17,7 +17,7 @@ public:
     void send(const QString& objectAddress, qint64 raceId, const QStringList& bibs);
 
 private:
-    void replied(const shell::Reply<std::monostate>& reply);
+    void uploadNoticeListener(const shell::Reply<std::monostate>& reply);
 
     shell::Services& services_;
     engine::Lifetime lifetime_;

@@ -23,6 +23,7 @@
 #include "race_hub/region_picker.h"
 #include "race_hub/result_claim.h"
 #include "shell/hand_over.h"
+#include "shell/scene_names.h"
 #include "shell/side_menu.h"
 #include "shell/upload_exit.h"
 
@@ -110,7 +111,8 @@ void RaceHub::show(Phase phase)
         if (menu_)
             menu_->controller().takeMenuButton();
     }
-    if (eventList_ && !eventList_->hasTitle() && services_.scenes.previous() != "photoUpload")
+    if (eventList_ && !eventList_->hasTitle() &&
+        services_.scenes.previous() != shell::scene::photoUpload)
         eventList_->makeTitle();
 }
 
@@ -292,7 +294,7 @@ void RaceHub::backButtonListener(const QString& id)
     eventList_->removeTitle();
     if (listGroup_->alpha() != 0) {
         // Only while the arrow is hidden, so no tap of the user's comes this way.
-        services_.scenes.go("view1");
+        services_.scenes.go(shell::scene::view1);
         return;
     }
     if (!racePage_) {

@@ -13,6 +13,7 @@
 #include "race_hub/hub_state.h"
 #include "race_hub/side_panel.h"
 #include "shell/records.h"
+#include "shell/scene_names.h"
 #include "shell/services.h"
 
 #include <memory>
@@ -43,7 +44,7 @@ class ResultClaim;
 /// it. Built once, at its first entry; later entries show it as the user left it.
 class RaceHub : public engine::Scene {
 public:
-    static constexpr const char* name = "races";
+    static constexpr const char* name = shell::scene::races;
 
     explicit RaceHub(shell::Services& services);
     ~RaceHub() override;

@@ -4,6 +4,8 @@
 #include "engine/image.h"
 #include "engine/stage.h"
 #include "platform/web_view.h"
+#include "shell/services.h"
+#include "shell/settings.h"
 
 namespace shell {
 namespace {
@@ -16,6 +18,12 @@ void removeIfThere(engine::Node& node, const std::weak_ptr<void>& alive)
 }
 
 } // namespace
+
+std::unique_ptr<PrizeRulesPage> PrizeRulesPage::createPrizePage(Services& services)
+{
+    return std::unique_ptr<PrizeRulesPage>(new PrizeRulesPage(
+        services.stage, services.webEngine, services.fonts, QUrl(services.settings.prizeRulesURL)));
+}
 
 PrizeRulesPage::PrizeRulesPage(engine::Stage& stage, platform::WebEngine& webEngine,
                                const Fonts& fonts, QUrl rulesAddress)
@@ -42,21 +50,21 @@ PrizeRulesPage::PrizeRulesPage(engine::Stage& stage, platform::WebEngine& webEng
 
 PrizeRulesPage::~PrizeRulesPage()
 {
-    webView_.reset();
+    webView.reset();
     removeIfThere(*prizePageUp_, buttonAlive_);
     removeIfThere(*prizeRules_, rulesAlive_);
 }
 
 void PrizeRulesPage::prizePageUpListener()
 {
-    if (webView_) {
-        webView_.reset();
+    if (webView) {
+        webView.reset();
         prizePageUp_->setLabel(rulesLabel);
         return;
     }
     // Over the screen but its bottom 50 points, where this button stays within reach.
-    webView_ = std::make_unique<platform::WebView>(webEngine_, stage_, QRectF(0, -50, 320, 480));
-    webView_->load(rulesAddress_);
+    webView = std::make_unique<platform::WebView>(webEngine_, stage_, QRectF(0, -50, 320, 480));
+    webView->load(rulesAddress_);
     prizePageUp_->setLabel(doneLabel);
 }
 

@@ -71,11 +71,14 @@ SideMenu::SideMenu(engine::Group& parent, const BrandProfile& brand, const Fonts
     contactText = label(340, named ? QStringLiteral("Logout") : QString());
     storeText = label(220, named ? *userName : QString(signedOutLabel));
     inspireText = label(180, QStringLiteral("Past Events"));
-    for (int index = 0; index < 4; ++index) {
-        const double y = 160 + 40 * index;
-        menuLines[index] = &globalIconsGroup.line(
+    auto divider = [this](double y) {
+        return &globalIconsGroup.line(
             {.from = {15, y}, .to = {180, y}, .colour = engine::rgb(5, 26, 47), .width = 1});
-    }
+    };
+    menuLine1 = divider(160);
+    menuLine2 = divider(200);
+    menuLine3 = divider(240);
+    menuLine4 = divider(280);
 }
 
 bool SideMenu::isSignedIn() const

@@ -40,7 +40,11 @@ public:
     engine::Text* contactText = nullptr;
     engine::Text* storeText = nullptr;
     engine::Text* inspireText = nullptr;
-    std::array<engine::Line*, 4> menuLines{};
+    /// The dividers between the rows, from the top.
+    engine::Line* menuLine1 = nullptr;
+    engine::Line* menuLine2 = nullptr;
+    engine::Line* menuLine3 = nullptr;
+    engine::Line* menuLine4 = nullptr;
 
     engine::Button& row(int number) const { return *menuButtonDisplayTable2.at(number - 1); }
     /// Every screen takes the user as signed in exactly when row 2 does not read "Login".

@@ -3,6 +3,7 @@
 #include "engine/scenes.h"
 #include "platform/alerts.h"
 #include "shell/hand_over.h"
+#include "shell/scene_names.h"
 #include "shell/services.h"
 #include "shell/spin_allowance.h"
 
@@ -11,13 +12,13 @@ namespace shell {
 void openPhotoUpload(Services& services, std::optional<qint64> raceId)
 {
     services.handOver.uploadRaceId = raceId;
-    services.scenes.go(photoUploadScene);
+    services.scenes.go(scene::photoUpload);
 }
 
 void removePhotoUpload(Services& services)
 {
-    services.scenes.remove(photoUploadScene);
-    services.scenes.go("races");
+    services.scenes.remove(scene::photoUpload);
+    services.scenes.go(scene::races);
 }
 
 void photoUploadConfirm(Services& services, int spins)

@@ -8,9 +8,6 @@ namespace shell {
 
 struct Services;
 
-/// The scene of the photo upload.
-inline constexpr const char* photoUploadScene = "photoUpload";
-
 /// The way in, from an upload bar: the photo is to be filed under `raceId`, the event of the
 /// page that the bar belongs to, when it names one.
 void openPhotoUpload(Services& services, std::optional<qint64> raceId);

@@ -5,22 +5,18 @@
 #include "race_hub/race_hub.h"
 #include "race_hub/race_page.h"
 #include "support/app_harness.h"
+#include "support/race_hub_scene.h"
 
 namespace {
 
 using components::SlideViewer;
 using testing_support::AppHarness;
 
-race_hub::RaceHub& hub(AppHarness& harness)
-{
-    return *dynamic_cast<race_hub::RaceHub*>(harness.services().scenes.find("races"));
-}
-
 void openRacePage(AppHarness& harness)
 {
     ASSERT_TRUE(harness.startInHub());
     harness.settle(7000);
-    harness.tap({160, 55 + 20 + 30});
+    harness.tap(testing_support::eventRow(1));
     ASSERT_TRUE(hub(harness).racePage());
     harness.settle(2000);
 }

@@ -7,6 +7,7 @@
 #include "shell/side_menu.h"
 #include "standins/samples.h"
 #include "support/app_harness.h"
+#include "support/race_hub_scene.h"
 #include "support/taps.h"
 
 #include <QJsonArray>
@@ -15,19 +16,9 @@
 namespace {
 
 using testing_support::AppHarness;
+using testing_support::eventRow;
 using testing_support::liesOn;
 using testing_support::Spot;
-
-race_hub::RaceHub& hub(AppHarness& harness)
-{
-    return *dynamic_cast<race_hub::RaceHub*>(harness.services().scenes.find("races"));
-}
-
-/// The centre of row `number`'s band on screen, with the list at rest at its top.
-QPointF rowAt(int number)
-{
-    return {160, 55 + 20 + 30 + 80.0 * (number - 1)};
-}
 
 TEST(EventList, ShowsTheUpcomingRowsWithMonthDayNameAndCity)
 {
@@ -76,11 +67,11 @@ TEST(EventList, ATapOpensTheRaceAndADragOfElevenPointsScrollsInstead)
     harness.settle(7000);
     race_hub::RaceHub& races = hub(harness);
 
-    harness.drag(rowAt(2), rowAt(2) + QPointF(0, -11), 4);
+    harness.drag(eventRow(2), eventRow(2) + QPointF(0, -11), 4);
     harness.settle(2000);
     EXPECT_EQ(races.listGroup().alpha(), 1) << "a drag opened a race";
 
-    harness.drag(rowAt(2), rowAt(2) + QPointF(3, -10), 4);
+    harness.drag(eventRow(2), eventRow(2) + QPointF(3, -10), 4);
     EXPECT_EQ(races.listGroup().alpha(), 0);
     EXPECT_EQ(races.backButton().alpha(), 1);
 }

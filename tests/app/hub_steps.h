@@ -14,6 +14,7 @@
 #include "shell/hand_over.h"
 #include "standins/samples.h"
 #include "support/app_harness.h"
+#include "support/race_hub_scene.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,10 +24,7 @@ namespace hub_steps {
 
 using testing_support::AppHarness;
 
-inline race_hub::RaceHub& hub(AppHarness& harness)
-{
-    return *dynamic_cast<race_hub::RaceHub*>(harness.services().scenes.find("races"));
-}
+using testing_support::hub;
 
 inline const QPointF backArrow{25, 37};
 inline const QPointF resultsBar{160, 450};
@@ -64,7 +62,7 @@ inline void openRace(AppHarness& harness, bool past, int row)
     harness.settle(7000);
     if (past)
         hub(harness).eventList().switchList();
-    harness.tap({160, 55 + 20 + 30 + 80.0 * (row - 1)});
+    harness.tap(testing_support::eventRow(row));
     ASSERT_TRUE(hub(harness).racePage());
 }
 

@@ -88,10 +88,6 @@ protected:
         harness.tap(row(number));
         harness.pass(600);
     }
-    QString alertTitle()
-    {
-        return harness.alerts().isShowing() ? harness.alerts().current()->title : QString();
-    }
     int requests(const QByteArray& part)
     {
         return int(harness.standIns.backend().requests(part).size());
@@ -219,7 +215,7 @@ TEST_F(LaunchMenu, AfterSigningInOrRegisteringTheLogoutRowAnswersWithTheMenuClos
 
     // Signed out by that row, a new account signs in the same way.
     tapRow(5);
-    ASSERT_EQ(alertTitle(), "Logout");
+    ASSERT_EQ(harness.alertTitle(), "Logout");
     harness.alerts().choose(1);
     harness.pass(600);
     tapRow(3);
@@ -345,8 +341,9 @@ TEST_P(LaunchRegionEvents, RowOneBringsRegionOnesEventsToTheHub)
         ASSERT_TRUE(harness.until([&] { return log.contains("no events"); }));
     }
     ASSERT_TRUE(harness.until([&] {
-        return harness.services().scenes.current() == row.scene && alertTitle() == row.alert;
-    })) << alertTitle().toStdString();
+        return harness.services().scenes.current() == row.scene &&
+               harness.alertTitle() == row.alert;
+    })) << harness.alertTitle().toStdString();
     if (QString(row.scene) != "races")
         return;
     // The hub has its title bar and its own menu back.
@@ -380,7 +377,7 @@ TEST_F(LaunchMenu, RowTwoAsksASignedOutUserToLogIn)
 {
     start();
     tapRow(2);
-    EXPECT_EQ(alertTitle(), "Please Login To Spin");
+    EXPECT_EQ(harness.alertTitle(), "Please Login To Spin");
     EXPECT_EQ(harness.alerts().current()->message, "We need to email you in case you win");
     EXPECT_EQ(requests("prizes/spin"), 0);
 }
@@ -390,7 +387,7 @@ TEST_F(LaunchMenu, RowTwoRefusesADaySpunAlready)
     start(true);
     ASSERT_TRUE(harness.services().spins.setLastSpinTime(today()));
     tapRow(2);
-    EXPECT_EQ(alertTitle(), "Only one spin per day");
+    EXPECT_EQ(harness.alertTitle(), "Only one spin per day");
     EXPECT_EQ(requests("prizes/spin"), 0);
     EXPECT_FALSE(machinePanel());
 }
@@ -416,7 +413,7 @@ TEST_F(LaunchMenu, RowTwoOpensTheMachineOverTheLaunchScreenThenStaysQuiet)
     harness.tap(row(2));
     harness.pass(600);
     EXPECT_EQ(machinePanel()->group().x(), 0);
-    EXPECT_FALSE(harness.alerts().isShowing()) << alertTitle().toStdString();
+    EXPECT_FALSE(harness.alerts().isShowing()) << harness.alertTitle().toStdString();
     EXPECT_EQ(requests("prizes/spin"), 1);
 
     // Row 1 turns the machine's lights off before it asks for the region's events.
@@ -434,7 +431,7 @@ TEST_F(LaunchMenu, LogoutOkClosesThePanelAndForgetsTheUserCancelChangesNothing)
     ASSERT_TRUE(QFile::exists(documents + "name.txt"));
 
     tapRow(5);
-    ASSERT_EQ(alertTitle(), "Logout");
+    ASSERT_EQ(harness.alertTitle(), "Logout");
     EXPECT_EQ(harness.alerts().current()->message, "Are you sure?");
     EXPECT_EQ(harness.alerts().current()->buttons, (QStringList{"OK", "Cancel"}));
     harness.alerts().choose(2);
@@ -445,7 +442,7 @@ TEST_F(LaunchMenu, LogoutOkClosesThePanelAndForgetsTheUserCancelChangesNothing)
     // The name is gone already: the token goes all the same.
     ASSERT_TRUE(QFile::remove(documents + "name.txt"));
     tapRow(5);
-    ASSERT_EQ(alertTitle(), "Logout");
+    ASSERT_EQ(harness.alertTitle(), "Logout");
     harness.alerts().choose(1);
     harness.pass(100);
     EXPECT_FALSE(machinePanel());

@@ -5,6 +5,7 @@
 #include "shell/side_menu.h"
 #include "standins/samples.h"
 #include "support/app_harness.h"
+#include "support/race_hub_scene.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -12,6 +13,7 @@
 namespace {
 
 using testing_support::AppHarness;
+using testing_support::findHub;
 
 QJsonArray events(int count, int firstId)
 {
@@ -23,11 +25,6 @@ QJsonArray events(int count, int firstId)
                             {"timeStart", 1'800'000'000'000.0},
                             {"timeStartLocal", "07/14/2027 08:00"}};
     return list;
-}
-
-race_hub::RaceHub* hub(AppHarness& harness)
-{
-    return dynamic_cast<race_hub::RaceHub*>(harness.services().scenes.find("races"));
 }
 
 struct ListCase {
@@ -54,7 +51,7 @@ TEST_P(LaunchLists, HandsBothListsOverOnceInOrder)
     EXPECT_EQ(requests[1].target, "/marvo-server/events/search/webappsearch?userGroupId=16&time=1");
     EXPECT_EQ(harness.services().handOver.raceData2.has_value(), row.pastListKept);
     EXPECT_EQ(harness.services().cover.logoRectangleThing.alpha(), 0);
-    auto& list = hub(harness)->eventList();
+    auto& list = findHub(harness)->eventList();
     EXPECT_EQ(int(list.raceDataTableDL().size()), row.upcoming);
     harness.settle(1000);
     EXPECT_TRUE(harness.visibleText(row.firstTitle))

@@ -8,6 +8,7 @@
 #include "race_hub/race_hub.h"
 #include "race_hub/race_page.h"
 #include "support/app_harness.h"
+#include "support/race_hub_scene.h"
 
 namespace testing_support {
 
@@ -17,10 +18,7 @@ struct PhotoPages {
 
     static constexpr QPointF backArrow{25, 37};
 
-    race_hub::RaceHub& hub()
-    {
-        return *dynamic_cast<race_hub::RaceHub*>(harness.services().scenes.find("races"));
-    }
+    race_hub::RaceHub& hub() { return testing_support::hub(harness); }
     race_hub::PhotoGallery* gallery() { return dynamic_cast<race_hub::PhotoGallery*>(hub().top()); }
     race_hub::PhotoDetail* detail() { return dynamic_cast<race_hub::PhotoDetail*>(hub().top()); }
 

@@ -78,7 +78,7 @@ TEST_F(UploadTest, APickedAndTaggedPhotoIsStoredFiledUnderItsBibsAndEarnsASpin)
     const QByteArray address = "http://" + host + "/" + key.toUtf8();
     EXPECT_EQ(notices().first().target, "/marvo-server/raceimages/api?filePath=" + address +
                                             "&raceId=101&bib=1042&bib=1001&bib=7");
-    EXPECT_EQ(alertTitle(), "Photo Upload Success!");
+    EXPECT_EQ(harness.alertTitle(), "Photo Upload Success!");
     EXPECT_EQ(harness.alerts().current()->message, "You earned another spin!");
     EXPECT_EQ(platform::readText(documents("spinCount.txt")), "1");
     EXPECT_EQ(services().spins.spinCount(), "1");
@@ -171,7 +171,7 @@ TEST_P(NoticeReplies, DecideWhatTheUserSees)
         expectStillTagging({"1042 X"});
         return;
     }
-    EXPECT_EQ(alertTitle(), "Photo Upload Success!");
+    EXPECT_EQ(harness.alertTitle(), "Photo Upload Success!");
     EXPECT_EQ(harness.alerts().current()->message, *row.message);
     answer("OK");
     EXPECT_EQ(services().scenes.current(), "races");
@@ -224,7 +224,7 @@ TEST_P(StoreFaults, LeaveTheUserTaggingWithNoNoticeAndAbleToTryAgain)
     upload();
     ASSERT_TRUE(uploadEnded());
     EXPECT_EQ(notices().size(), 1);
-    EXPECT_EQ(alertTitle(), "Photo Upload Success!");
+    EXPECT_EQ(harness.alertTitle(), "Photo Upload Success!");
 }
 
 const QByteArray key = "/trevaneImages/";
@@ -272,7 +272,7 @@ TEST_F(UploadTest, AnUploadBeforeTheCopyIsSavedWaitsForItsSave)
     ASSERT_EQ(puts().size(), 1);
     EXPECT_TRUE(showsTheRacePhoto(imageOf(puts().first().body)));
     ASSERT_TRUE(uploadEnded());
-    EXPECT_EQ(alertTitle(), "Photo Upload Success!");
+    EXPECT_EQ(harness.alertTitle(), "Photo Upload Success!");
 }
 
 TEST_F(UploadTest, WithoutARaceToFileItUnderNothingIsStored)

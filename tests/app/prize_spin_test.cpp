@@ -11,6 +11,7 @@
 #include "shell/spin_allowance.h"
 #include "standins/samples.h"
 #include "support/app_harness.h"
+#include "support/race_hub_scene.h"
 
 #include <QDir>
 
@@ -52,10 +53,7 @@ struct SpinHarness {
         harness.settle(3000);
     }
 
-    race_hub::RaceHub& hub()
-    {
-        return *dynamic_cast<race_hub::RaceHub*>(harness.services().scenes.find("races"));
-    }
+    race_hub::RaceHub& hub() { return testing_support::hub(harness); }
     race_hub::PrizePanel* panel() { return dynamic_cast<race_hub::PrizePanel*>(hub().panel()); }
     components::PrizeSlotMachine& machine() { return panel()->machine(); }
     int spinRequests()
@@ -72,10 +70,6 @@ struct SpinHarness {
         ASSERT_TRUE(harness.until([&] { return panel() && machine().isBuilt(); }));
         harness.pass(rulesGone);
     }
-    QString alertTitle()
-    {
-        return harness.alerts().isShowing() ? harness.alerts().current()->title : QString();
-    }
 };
 
 class PrizeSpin : public ::testing::Test, public SpinHarness {};
@@ -87,7 +81,7 @@ TEST_F(PrizeSpin, ASignedOutUserIsAskedToLogInWhetherOrNotAMachineIsOpen)
         if (machineOpen)
             race_hub::PrizePanel::runPrizeCall(hub());
         hub().prizeSpinGate().run();
-        EXPECT_EQ(alertTitle(), "Please Login To Spin");
+        EXPECT_EQ(harness.alertTitle(), "Please Login To Spin");
         harness.alerts().dismissAll();
     }
     EXPECT_EQ(spinRequests(), 0);
@@ -109,7 +103,7 @@ TEST_F(PrizeSpin, ADaySpunAlreadyIsRefused)
     start();
     ASSERT_TRUE(harness.services().spins.setLastSpinTime(today()));
     hub().prizeSpinGate().run();
-    EXPECT_EQ(alertTitle(), "Only one spin per day");
+    EXPECT_EQ(harness.alertTitle(), "Only one spin per day");
     EXPECT_FALSE(panel());
     EXPECT_EQ(spinRequests(), 0);
 }
@@ -139,7 +133,7 @@ TEST_F(PrizeSpin, ALossRunsFromTheGateToTheEndOfTheReelsWithoutCoins)
     EXPECT_FALSE(harness.alerts().isShowing());
     harness.pass(100);
 
-    EXPECT_EQ(alertTitle(), "Almost!");
+    EXPECT_EQ(harness.alertTitle(), "Almost!");
     EXPECT_FALSE(machine().isSpinning());
     EXPECT_TRUE(menuButton().isTouchable());
     EXPECT_EQ(file("lastspintime.txt"), today());
@@ -168,7 +162,7 @@ TEST_F(PrizeSpin, AWinRainsCoinsThatFallAndComeToRestOnTheFloorThenNothingTicks)
 
     harness.tap(spinButton);
     harness.pass(spinTime);
-    EXPECT_EQ(alertTitle(), "Winner!");
+    EXPECT_EQ(harness.alertTitle(), "Winner!");
     EXPECT_FALSE(harness.services().handOver.shouldWin);
     EXPECT_FALSE(machine().lightsRunning());
     harness.pass(300);
@@ -223,7 +217,7 @@ TEST(PrizeSpinCount, WithoutAWholeSpinLeftEveryPullSaysSoAndWritesNothing)
         EXPECT_EQ(spin.machine().spinsLeft(), 0);
         EXPECT_TRUE(spin.harness.visibleText("0"));
         spin.harness.tap(leverHandle);
-        EXPECT_EQ(spin.alertTitle(), "No spins left.");
+        EXPECT_EQ(spin.harness.alertTitle(), "No spins left.");
         EXPECT_EQ(spin.harness.alerts().current()->message, "Share a photo for a chance to win!");
         EXPECT_FALSE(spin.machine().isSpinning());
         EXPECT_EQ(spin.file("spinCount.txt"), count);

@@ -13,6 +13,7 @@
 #include "race_hub/event_list.h"
 #include "share_steps.h"
 #include "support/log_capture.h"
+#include "support/race_hub_scene.h"
 #include "support/taps.h"
 #include "support/tiles.h"
 
@@ -115,11 +116,10 @@ TEST(Profile, ADragOnARowScrollsAndATapOpensThatRowsResult)
     harness.drag(secondRow, secondRow + QPointF(0, -60), 6);
     harness.settle(3000);
     EXPECT_GT(scroll.contentOffset().y(), 0);
-    const auto* hub = dynamic_cast<race_hub::RaceHub*>(harness.services().scenes.find("races"));
-    EXPECT_FALSE(hub->profileResult()) << "a drag opened a result";
+    EXPECT_FALSE(testing_support::hub(harness).profileResult()) << "a drag opened a result";
 
     harness.tap(onScreen(results, {160, 230}));
-    ASSERT_TRUE(hub->profileResult()) << "the tap opened no result";
+    ASSERT_TRUE(testing_support::hub(harness).profileResult()) << "the tap opened no result";
     EXPECT_TRUE(
         harness.until([&] { return harness.visibleText("Six Bridges Festival") != nullptr; }));
 }

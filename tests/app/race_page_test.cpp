@@ -9,23 +9,16 @@
 #include "shell/hand_over.h"
 #include "standins/samples.h"
 #include "support/app_harness.h"
+#include "support/race_hub_scene.h"
 
 #include <QJsonDocument>
 
 namespace {
 
 using testing_support::AppHarness;
+using testing_support::eventRow;
 namespace sample = demo::sample;
 
-race_hub::RaceHub& hub(AppHarness& harness)
-{
-    return *dynamic_cast<race_hub::RaceHub*>(harness.services().scenes.find("races"));
-}
-
-QPointF rowAt(int number)
-{
-    return {160, 55 + 20 + 30 + 80.0 * (number - 1)};
-}
 const QPointF backArrow{25, 37};
 const QPointF mapButton{240, 455};
 const QPointF registerButton{80, 455};
@@ -37,7 +30,7 @@ void openRace(AppHarness& harness, bool past, int row)
     harness.settle(7000);
     if (past)
         hub(harness).eventList().switchList();
-    harness.tap(rowAt(row));
+    harness.tap(eventRow(row));
     ASSERT_TRUE(hub(harness).racePage());
 }
 
@@ -108,7 +101,7 @@ TEST(RacePage, TheDividerGrowsAStepAFrameAndBackStopsIt)
     // A page opened again grows anew, and back stops it part way.
     harness.tap(backArrow);
     harness.settle(1000);
-    harness.tap(rowAt(3));
+    harness.tap(eventRow(3));
     page = hub(harness).racePage();
     ASSERT_TRUE(page);
     harness.clock().advance(500 + 2 * frame);

@@ -7,16 +7,12 @@
 #include "shell/settings.h"
 #include "standins/samples.h"
 #include "support/app_harness.h"
+#include "support/race_hub_scene.h"
 
 namespace {
 
 using testing_support::AppHarness;
 namespace sample = demo::sample;
-
-race_hub::RaceHub& hub(AppHarness& harness)
-{
-    return *dynamic_cast<race_hub::RaceHub*>(harness.services().scenes.find("races"));
-}
 
 QPointF regionButton(int number)
 {
@@ -114,7 +110,7 @@ TEST(RegionPicker, TheSelectButtonOpensAndClosesIt)
     EXPECT_FALSE(harness.visibleText("Choose A Region")) << "the list is as it was";
     EXPECT_EQ(harness.standIns.backend().requests("region/").size(), 0);
     // The list takes touches again.
-    harness.tap({160, 55 + 20 + 30});
+    harness.tap(testing_support::eventRow(1));
     EXPECT_TRUE(hub(harness).racePage());
 }
 

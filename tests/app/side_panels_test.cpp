@@ -13,15 +13,11 @@
 #include "shell/settings.h"
 #include "shell/side_menu.h"
 #include "support/app_harness.h"
+#include "support/race_hub_scene.h"
 
 namespace {
 
 using testing_support::AppHarness;
-
-race_hub::RaceHub& hub(AppHarness& harness)
-{
-    return *dynamic_cast<race_hub::RaceHub*>(harness.services().scenes.find("races"));
-}
 
 TEST(ContactPanel, SlidesInOverTheHiddenListWithTheTelephoneNumber)
 {
@@ -188,7 +184,7 @@ TEST(SideMenuPanels, LogoutAndSignInFromAMapCloseItWithItsRacePage)
         if (signedIn)
             hub_steps::signedInBefore(harness);
         ASSERT_TRUE(startInHub(harness));
-        harness.tap({160, 55 + 20 + 30 + 80.0}); // Upcoming row 2: an event with one map.
+        harness.tap(testing_support::eventRow(2)); // Upcoming row 2: an event with one map.
         ASSERT_TRUE(hub(harness).racePage());
         ASSERT_TRUE(harness.until([&] { return hub(harness).state().mapUrls.size() == 1; }));
         harness.tap({240, 455});

@@ -199,7 +199,7 @@ protected:
     void follow(int number)
     {
         harness.tap(trackAt(number));
-        ASSERT_EQ(alertTitle(), "Follow This Athlete?");
+        ASSERT_EQ(harness.alertTitle(), "Follow This Athlete?");
         EXPECT_EQ(harness.alerts().current()->message, "");
         EXPECT_EQ(harness.alerts().current()->buttons, (QStringList{"Yes", "No"}));
         const auto before = claims().size();
@@ -224,7 +224,7 @@ TEST_F(AthleteFollow, ClaimsTheRowsResultAndClosesTheSearch)
     EXPECT_EQ(claims()[0].target, "/marvo-server//app/results/claim/" + QByteArray::number(*id));
     EXPECT_EQ(claims()[0].header("X-RazuRivod"), sample::demoAccount.token);
     EXPECT_TRUE(claims()[0].body.isEmpty());
-    EXPECT_EQ(alertTitle(), "Congrats!");
+    EXPECT_EQ(harness.alertTitle(), "Congrats!");
     EXPECT_EQ(harness.alerts().current()->message, "Results Claimed");
     EXPECT_FALSE(overlay());
     EXPECT_EQ(eventListGroup().y(), 0);
@@ -240,14 +240,14 @@ TEST_F(AthleteFollow, AClaimedResultKeepsTheSearchOpenForAnother)
     ASSERT_TRUE(overlay());
     findWinner();
     follow(1);
-    EXPECT_EQ(alertTitle(), "Issue");
+    EXPECT_EQ(harness.alertTitle(), "Issue");
     EXPECT_EQ(harness.alerts().current()->message, "Results Has Already Been Claimed");
     EXPECT_EQ(harness.alerts().current()->buttons, (QStringList{"OK", "Contest"}));
     harness.alerts().choose(2);
     ASSERT_TRUE(overlay());
     EXPECT_EQ(eventListGroup().y(), -30);
     follow(2);
-    EXPECT_EQ(alertTitle(), "Congrats!");
+    EXPECT_EQ(harness.alertTitle(), "Congrats!");
     EXPECT_FALSE(overlay());
 }
 
@@ -256,7 +256,7 @@ TEST_F(AthleteSearch, ASignedOutUserIsAskedToLogInAndNothingIsClaimed)
     searchAndWait(QString(sample::winner.firstName) + ' ' + sample::winner.lastName);
     ASSERT_TRUE(overlay()->followPerson(1).isTouchable());
     harness.tap(trackAt(1));
-    EXPECT_EQ(alertTitle(), "Please Login");
+    EXPECT_EQ(harness.alertTitle(), "Please Login");
     EXPECT_EQ(harness.alerts().current()->message, "To Save Athlete");
     EXPECT_EQ(harness.alerts().current()->buttons, QStringList{"Ok"});
     harness.alerts().choose(1);

@@ -105,10 +105,6 @@ struct StartHubHarness {
         QTest::keyClicks(&edit, text);
         QTest::keyClick(&edit, Qt::Key_Return);
     }
-    QString alertTitle()
-    {
-        return harness.alerts().isShowing() ? harness.alerts().current()->title : QString();
-    }
 };
 
 } // namespace start_hub_steps

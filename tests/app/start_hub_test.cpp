@@ -10,6 +10,7 @@
 #include "shell/spin_allowance.h"
 #include "standins/backend/operations.h"
 #include "start_hub_steps.h"
+#include "support/race_hub_scene.h"
 #include "support/taps.h"
 
 #include <QJsonArray>
@@ -160,7 +161,7 @@ TEST(StartHubTaps, ATapOnATilesTitleSubtitleIconOrEmptyPartDoesWhatTheTileSays)
             EXPECT_TRUE(hub.overlay());
             break;
         case Does::AsksForASignIn:
-            EXPECT_EQ(hub.alertTitle(), "Please Login To Spin");
+            EXPECT_EQ(hub.harness.alertTitle(), "Please Login To Spin");
             break;
         case Does::AsksForTheRegionsRaces:
             EXPECT_TRUE(hub.harness.until([&] {
@@ -202,7 +203,7 @@ TEST_P(StartHubPrizeGate, AnswersATapOnThePrizeTile)
     if (spins) {
         ASSERT_TRUE(harness.until([&] { return hub().machine() != nullptr; }));
     }
-    EXPECT_EQ(alertTitle(), row.alert);
+    EXPECT_EQ(harness.alertTitle(), row.alert);
     const auto asked = harness.standIns.backend().requests("/app/prizes/spin/1");
     ASSERT_EQ(asked.size(), spins ? 1 : 0);
     if (!spins)
@@ -256,7 +257,7 @@ TEST_F(StartHub, TheRaceTileOpensTheRaceHubFirstMadeWithTheRegionsEvents)
     const auto asked = harness.standIns.backend().requests("events/region");
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0].target, "/marvo-server/events/region/1");
-    auto* raceHub = dynamic_cast<race_hub::RaceHub*>(harness.services().scenes.find("races"));
+    auto* raceHub = testing_support::findHub(harness);
     ASSERT_TRUE(raceHub);
     ASSERT_EQ(raceHub->eventList().raceDataTableDL().size(), 1u);
     EXPECT_EQ(raceHub->eventList().raceDataTableDL()[0].name, "Region Race 1");
@@ -287,7 +288,7 @@ TEST_F(StartHub, TheMenuButtonSlidesTheHubAsideOverTheMenusRowsAndBack)
     harness.tap({100, 180});
     harness.pass(600);
     EXPECT_EQ(eventListGroup().x(), 0);
-    EXPECT_FALSE(harness.alerts().isShowing()) << alertTitle().toStdString();
+    EXPECT_FALSE(harness.alerts().isShowing()) << harness.alertTitle().toStdString();
     EXPECT_TRUE(harness.until(
         [&] { return harness.standIns.backend().requests("events/region").size() == 1; }));
 }
@@ -306,7 +307,7 @@ TEST_F(StartHub, AnEmptyRegionLeavesTheHubAndAFailureSaysWhoops)
     harness.standIns.backend().answer("events/region/1", demo::Reply{.cutShort = true});
     harness.tap(tileAt(3));
     ASSERT_TRUE(harness.until([&] { return harness.alerts().isShowing(); }));
-    EXPECT_EQ(alertTitle(), "Whoops!");
+    EXPECT_EQ(harness.alertTitle(), "Whoops!");
     EXPECT_FALSE(harness.alerts().current()->message.isEmpty());
     EXPECT_EQ(harness.alerts().current()->buttons, QStringList{"OK"});
     EXPECT_EQ(harness.services().scenes.current(), "view1");

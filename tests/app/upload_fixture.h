@@ -113,16 +113,11 @@ protected:
         harness.tap(harness.alerts().buttonCentre(index));
     }
 
-    QString alertTitle()
-    {
-        return harness.alerts().isShowing() ? harness.alerts().current()->title : QString();
-    }
-
     /// Taps the upload button and "OK"; the PUT runs half a second later, holding the app.
     void upload()
     {
         harness.tap(uploadButton);
-        ASSERT_EQ(alertTitle(), "Are you sure?");
+        ASSERT_EQ(harness.alertTitle(), "Are you sure?");
         answer("OK");
         EXPECT_TRUE(services().activity.isOn());
         harness.pass(PhotoUploadScreen::uploadDelay);
@@ -145,7 +140,7 @@ protected:
     {
         EXPECT_TRUE(onUploadScreen());
         EXPECT_FALSE(services().activity.isOn());
-        EXPECT_FALSE(harness.alerts().isShowing()) << alertTitle().toStdString();
+        EXPECT_FALSE(harness.alerts().isShowing()) << harness.alertTitle().toStdString();
         ASSERT_TRUE(screen());
         EXPECT_TRUE(screen()->photo() && screen()->photo()->isVisible());
         const QStringList texts = harness.visibleTexts();

@@ -73,11 +73,11 @@ TEST_F(UploadPostsTest, AnAuthorisedTwitterGoesOnAtOnceAndTheUploadedPhotoIsTwee
 
         // Only the upload's own outcome is told, if anything.
         if (refused) {
-            EXPECT_TRUE(noAlertComes()) << alertTitle().toStdString();
+            EXPECT_TRUE(noAlertComes()) << harness.alertTitle().toStdString();
         } else {
-            EXPECT_EQ(alertTitle(), "Photo Upload Success!");
+            EXPECT_EQ(harness.alertTitle(), "Photo Upload Success!");
             answer("OK");
-            EXPECT_TRUE(noAlertComes()) << alertTitle().toStdString();
+            EXPECT_TRUE(noAlertComes()) << harness.alertTitle().toStdString();
         }
     }
 }
@@ -95,7 +95,7 @@ TEST_F(UploadPostsTest, WithBothTogglesOffNothingIsPosted)
     upload();
     ASSERT_TRUE(uploadEnded());
     ASSERT_EQ(puts().size(), 1);
-    EXPECT_EQ(alertTitle(), "Photo Upload Success!");
+    EXPECT_EQ(harness.alertTitle(), "Photo Upload Success!");
     answer("OK");
     EXPECT_TRUE(noAlertComes());
     EXPECT_TRUE(twitter().requests().isEmpty());

@@ -21,7 +21,7 @@ TEST_F(UploadTest, TagsFillTheLowestFreeSlotAndAChipOffersItsRemoval)
     open();
     pick();
     tag("abc");
-    EXPECT_EQ(alertTitle(), "Numbers Only");
+    EXPECT_EQ(harness.alertTitle(), "Numbers Only");
     EXPECT_EQ(harness.alerts().current()->message, "Please Update To Tag");
     answer("OK");
 
@@ -34,13 +34,13 @@ TEST_F(UploadTest, TagsFillTheLowestFreeSlotAndAChipOffersItsRemoval)
         EXPECT_NEAR(chip->sceneBoundingRect().center().y(), chipAt[slot].y(), 1) << slot;
     }
     tag("78");
-    EXPECT_EQ(alertTitle(), "Only 3 bib numbers can be tagged");
+    EXPECT_EQ(harness.alertTitle(), "Only 3 bib numbers can be tagged");
     EXPECT_EQ(harness.alerts().current()->message, "Please remove a tagged bib to proceed");
     answer("OK");
     EXPECT_EQ(tagField()->text(), "78") << "the field keeps its text";
 
     harness.tap(chipAt[1]);
-    EXPECT_EQ(alertTitle(), "Remove Tagged Bib");
+    EXPECT_EQ(harness.alertTitle(), "Remove Tagged Bib");
     answer("Cancel");
     EXPECT_TRUE(harness.visibleText("12 X"));
     harness.tap(chipAt[1]);
@@ -79,7 +79,7 @@ TEST_F(UploadTest, WithoutAPhotoLibraryOnlyTheWayBackIsOffered)
     start();
     services().catalogue.open("photo-upload");
     ASSERT_TRUE(harness.until([&] { return harness.alerts().isShowing(); }));
-    EXPECT_EQ(alertTitle(), "Nimbrel");
+    EXPECT_EQ(harness.alertTitle(), "Nimbrel");
     EXPECT_EQ(harness.alerts().current()->message, "This device does not have a photo library.");
     answer("OK");
     EXPECT_FALSE(harness.visibleText("Post To The Event Site?"));

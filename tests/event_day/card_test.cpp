@@ -184,7 +184,7 @@ TEST_F(CardTest, TheOlderCardNamesAPlaceOfNothingAgainstAFieldTheTopPercent)
 TEST_F(CardTest, TheOlderCardSendsBackWhenSeveralRunnersMatchedSlidingTheHubIn)
 {
     openCard(R"({"list": [{"bib": "1"}, {"bib": "2"}]})", {}, "view4");
-    ASSERT_EQ(alertTitle(), "Too Many People Found");
+    ASSERT_EQ(harness.alertTitle(), "Too Many People Found");
     EXPECT_EQ(harness.alerts().current()->message, "Try entering Bib #");
     choose();
     EXPECT_EQ(scene(), "home");
@@ -199,7 +199,7 @@ TEST_F(CardTest, TheOlderCardSendsBackToAHubThatIsMadeAnewAndRemovesTheCard)
 {
     services().scenes.remove("home");
     openCard(R"({"list": [{"bib": "1"}, {"bib": "2"}]})", {}, "view4");
-    ASSERT_EQ(alertTitle(), "Too Many People Found");
+    ASSERT_EQ(harness.alertTitle(), "Too Many People Found");
     choose(); // The new hub removes the card while it leaves.
     EXPECT_EQ(scene(), "home");
     EXPECT_FALSE(services().scenes.find("view4"));
@@ -236,7 +236,7 @@ protected:
 TEST_F(SharePanelTest, SelectingSignsInAndOnlyRealPostsCountFromNothingAtEachPost)
 {
     tapControl(post);
-    EXPECT_EQ(alertTitle(), "Please Select Either Facebook or Twitter");
+    EXPECT_EQ(harness.alertTitle(), "Please Select Either Facebook or Twitter");
     choose();
 
     tapControl(facebook);
@@ -253,15 +253,15 @@ TEST_F(SharePanelTest, SelectingSignsInAndOnlyRealPostsCountFromNothingAtEachPos
     ASSERT_TRUE(social.answer("signIn", true));
     ASSERT_TRUE(social.answer("feedDialog", false));
     ASSERT_TRUE(social.answer("tweet", true));
-    EXPECT_EQ(alertTitle(), "") << "one of two posts was made";
+    EXPECT_EQ(harness.alertTitle(), "") << "one of two posts was made";
 
     // Mended: the next Post counted on from the one before.
     tapControl(post);
     ASSERT_TRUE(social.answer("signIn", true));
     ASSERT_TRUE(social.answer("feedDialog", true));
-    EXPECT_EQ(alertTitle(), "");
+    EXPECT_EQ(harness.alertTitle(), "");
     ASSERT_TRUE(social.answer("tweet", true));
-    ASSERT_EQ(alertTitle(), "Success");
+    ASSERT_EQ(harness.alertTitle(), "Success");
     EXPECT_TRUE(
         social.log.contains("feedDialog Sunmeadow Triathlon 2015! I finished in 2:31:07 ! " +
                             harness.standIns.web().url() + "/triathlon"));
@@ -308,7 +308,7 @@ TEST_F(SharePanelTest, AfterAPostWithFacebookEachFacebookSignInAlsoOpensTheFeedD
     EXPECT_EQ(social.pending("feedDialog"), 2);
     ASSERT_TRUE(social.answer("feedDialog", true));
     ASSERT_TRUE(social.answer("feedDialog", true));
-    EXPECT_EQ(alertTitle(), "") << "those dialogs are not the Post's";
+    EXPECT_EQ(harness.alertTitle(), "") << "those dialogs are not the Post's";
 }
 
 TEST_F(SharePanelTest, ClosingAndOpeningThePanelShowsBothNetworksUnselected)
@@ -320,7 +320,7 @@ TEST_F(SharePanelTest, ClosingAndOpeningThePanelShowsBothNetworksUnselected)
     tapControl({160, 425});
     harness.pass(1200);
     tapControl(post);
-    EXPECT_EQ(alertTitle(), "Please Select Either Facebook or Twitter");
+    EXPECT_EQ(harness.alertTitle(), "Please Select Either Facebook or Twitter");
     choose();
     // With the marker there, Twitter needs no second authorisation.
     tapControl(twitter);

@@ -30,8 +30,10 @@ protected:
     void search(const QString& text, const QString& shown)
     {
         submit(panel().field(), text);
-        ASSERT_TRUE(harness.until([&] { return this->shows(shown) || alertTitle() == shown; }))
-            << shown.toStdString() << " not in " << screenTexts().toStdString();
+        ASSERT_TRUE(harness.until([&] {
+            return this->shows(shown) || harness.alertTitle() == shown;
+        })) << shown.toStdString()
+            << " not in " << screenTexts().toStdString();
     }
 };
 

@@ -144,7 +144,7 @@ TEST_F(PhotoDetailTest, PostsThePhotoToTheNetworksSwitchedOnAndDoneShowsTheGridA
     EXPECT_EQ(hub().photoDetail().selectedPhotoFile(), "2.png");
     EXPECT_EQ(gallery().grid()->alpha(), 0);
     harness.tap(post);
-    EXPECT_EQ(alertTitle(), "Please Select Either Facebook or Twitter");
+    EXPECT_EQ(harness.alertTitle(), "Please Select Either Facebook or Twitter");
     choose();
 
     harness.tap(twitter);
@@ -155,7 +155,7 @@ TEST_F(PhotoDetailTest, PostsThePhotoToTheNetworksSwitchedOnAndDoneShowsTheGridA
     EXPECT_EQ(social.calls.front().details,
               (QStringList{services().settings.twitterConsumerKey, "#SunmeadowTri2015", path}));
     ASSERT_TRUE(social.answer("tweet", true));
-    ASSERT_EQ(alertTitle(), "Success");
+    ASSERT_EQ(harness.alertTitle(), "Success");
     choose();
     EXPECT_FALSE(hub().photoDetail().isOpen());
     EXPECT_EQ(gallery().grid()->alpha(), 1);
@@ -176,7 +176,7 @@ TEST_F(PhotoDetailTest, AFailedFacebookPostSaysSoUnderThePostButton)
         social.log.contains("postPhoto " + services().folders.temporary("2.png") + " (none)"));
     ASSERT_TRUE(social.answer("postPhoto", false));
     ASSERT_TRUE(social.answer("tweet", true));
-    EXPECT_EQ(alertTitle(), "") << "both posts are needed";
+    EXPECT_EQ(harness.alertTitle(), "") << "both posts are needed";
     EXPECT_TRUE(shows("Post failed"));
     EXPECT_GT(hub().photoDetail().status()->y(), post.y());
 }
@@ -193,7 +193,7 @@ TEST_F(PhotoDetailTest, TheFacebookPostCarriesTheCaptionLastTypedForAShare)
     EXPECT_EQ(social.log.last(),
               "postPhoto " + services().folders.temporary("2.png") + " Typed since");
     ASSERT_TRUE(social.answer("postPhoto", true));
-    EXPECT_EQ(alertTitle(), "Success");
+    EXPECT_EQ(harness.alertTitle(), "Success");
 }
 
 TEST_F(PhotoDetailTest, ReportPictureOpensAMailToTheMakersAndTheBackButtonGoesOneLevel)

@@ -94,10 +94,6 @@ protected:
             return harness.alerts().current() && harness.alerts().current()->title == title;
         });
     }
-    QString alertTitle()
-    {
-        return harness.alerts().current() ? harness.alerts().current()->title : QString();
-    }
     /// Taps the alert's button `index` (from 1) where it shows.
     void choose(int index = 1)
     {

@@ -183,7 +183,7 @@ TEST_F(LeaderboardTest, BeforeAnyResultsItCountsTheDaysAndReloadsTwiceBeforeGivi
     EXPECT_EQ(leaderboard.refills, 1);
     EXPECT_TRUE(services().activity.isOn());
     harness.pass(2050);
-    EXPECT_EQ(alertTitle(), "No Results");
+    EXPECT_EQ(harness.alertTitle(), "No Results");
     EXPECT_FALSE(services().activity.isOn());
     choose();
     EXPECT_TRUE(board().reloadButton()) << "the page stays, to be reloaded again";
@@ -197,7 +197,7 @@ TEST_F(LeaderboardTest, BeforeAnyResultsItCountsTheDaysAndReloadsTwiceBeforeGivi
     harness.pass(600);
     EXPECT_TRUE(board().isBuilt());
     EXPECT_FALSE(services().activity.isOn());
-    EXPECT_EQ(alertTitle(), "");
+    EXPECT_EQ(harness.alertTitle(), "");
     EXPECT_EQ(board().current(), event_day::LeaderboardPanel::Distance::TenK)
         << "the first distance with results";
     EXPECT_TRUE(shows("10k"));
@@ -295,9 +295,9 @@ TEST_F(LeaderboardTest, TheMedalsChangeTheDistanceOrSayThatItHasNoResultsYet)
 
     harness.tap({160, 140 + 35 + 65}); // 10k, still without results
     EXPECT_EQ(leaderboard.refills, 2);
-    ASSERT_EQ(alertTitle(), "No 10k Results Yet");
+    ASSERT_EQ(harness.alertTitle(), "No 10k Results Yet");
     choose(1);
-    EXPECT_EQ(alertTitle(), "Still no results!");
+    EXPECT_EQ(harness.alertTitle(), "Still no results!");
     choose();
     EXPECT_EQ(board().current(), event_day::LeaderboardPanel::Distance::Half);
 }

@@ -72,7 +72,7 @@ TEST_F(TagUploadTest, TheChooserCancelsAndADeviceWithoutACameraSaysSoAndLeavesAW
 
     harness.tap(uploadButton);
     harness.tap(cameraButton);
-    ASSERT_EQ(alertTitle(), "Nimbrel");
+    ASSERT_EQ(harness.alertTitle(), "Nimbrel");
     EXPECT_EQ(harness.alerts().current()->message, "This device does not have a camera.");
     choose();
     EXPECT_TRUE(reachable(hub().uploadButton())) << "the upload button comes back";

@@ -96,6 +96,8 @@ public:
     engine::Stage& stage() { return services().stage; }
     engine::Clock& clock() { return services().clock; }
     platform::Alerts& alerts() { return services().alerts; }
+    /// The title of the alert that shows, or the empty text.
+    QString alertTitle() { return alerts().isShowing() ? alerts().current()->title : QString(); }
 
     /// Lets `ms` of the app's time pass, a frame at a time, with replies let in meanwhile.
     void pass(qint64 ms)
