@@ -38,7 +38,7 @@ PhotoGallery::PhotoGallery(RaceHub& hub)
               {.passingFile = pickedFile, .size = {320, 270}, .keepFile = true})
 {
     shell::Services& services = hub.services();
-    hub.photoDownloads().cancelAll(components::PhotoDownloads::Map::RacePage);
+    hub.photoDownloads().cancelAll(components::PhotoDownloads::Map::downloadGroupThing);
     if (const RacePage* page = hub.racePage())
         eventId_ = page->event().id;
 
@@ -71,7 +71,7 @@ PhotoGallery::~PhotoGallery()
 {
     lifetime_.end();
     tiles_.reset();
-    hub_.photoDownloads().cancelAll(components::PhotoDownloads::Map::Overlays);
+    hub_.photoDownloads().cancelAll(components::PhotoDownloads::Map::downloadGroupThing2);
     overlayGroup_->remove();
 }
 
@@ -94,7 +94,8 @@ void PhotoGallery::photosByEvent2(const shell::Reply<std::vector<shell::RaceImag
     addSlots(slotCount_ == 0 ? photos + 1 : photos);
     const int first = pageSize * (pageNumThing_ - 1) + 1;
     for (int index = 0; index < photos; ++index)
-        tiles_->load(reply.value[std::size_t(index)], components::InSlot{*slots_, first + index});
+        tiles_->loadGalleryTile(reply.value[std::size_t(index)],
+                                components::InSlot{*slots_, first + index});
 }
 
 void PhotoGallery::addSlots(int count)

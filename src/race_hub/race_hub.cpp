@@ -142,7 +142,7 @@ void RaceHub::racePageControl(RacePage& page, const QString& id)
     else if (id == "badge")
         push(std::make_unique<ChallengeSlides>(*this));
     else if (id == "Photo Badge 1") {
-        photoDownloads().cancelAll(components::PhotoDownloads::Map::RacePage);
+        photoDownloads().cancelAll(components::PhotoDownloads::Map::downloadGroupThing);
         eventBadgeFunction2(page.details() ? page.details()->id : std::nullopt);
     } else if (top()) {
         return; // The page lies under another: its photos are out of reach.
@@ -162,8 +162,8 @@ void RaceHub::showPhotoStrip(RacePage& page, const std::vector<shell::RaceImage>
         photoServices(), components::variants::racePageStrip,
         [this](const QString& id) { racePageControl(*racePage_, id); });
     for (std::size_t index = 0; index < photos.size() && index < std::size(places); ++index)
-        stripTiles_->load(photos[index],
-                          components::AtPoint{page.racePageScroll().content(), places[index]});
+        stripTiles_->loadPhotoTile(
+            photos[index], components::AtPoint{page.racePageScroll().content(), places[index]});
 }
 
 void RaceHub::eventBadgeFunction2(std::optional<qint64> uploadRaceId)
@@ -234,7 +234,7 @@ void RaceHub::closeRacePage()
 {
     backButton_->setAlpha(0);
     eventList_->makeTitle();
-    photoDownloads().cancelAll(components::PhotoDownloads::Map::RacePage);
+    photoDownloads().cancelAll(components::PhotoDownloads::Map::downloadGroupThing);
     photoDownloads().nextGeneration();
     stripTiles_.reset();
     racePage_.reset();
