@@ -181,7 +181,7 @@ void PhotoUploadScreen::startUpload()
     const RequestResult stored =
         module_.bucket().put_file(key, services_.folders.temporary(savedFile));
     // The posts use the local file, so they go whether or not the store took it.
-    shareBar_->share();
+    shareBar_->postFunction();
     if (stored.isError || stored.response->code != 200) {
         services_.activity.setOn(false);
         return;

@@ -54,7 +54,7 @@ AthletePhotoDetail::AthletePhotoDetail(RaceHub& hub, const QString& tileId,
                                    .image = "images/arrow/arrow_left2.png",
                                    .onRelease = std::move(onBack)});
     stage.animate(*backButton_, {.x = 12.5, .time = 500});
-    shareBar_ = hub.photoShareBar(*group_, photos.cache.path(sharePhotoFile_));
+    shareBar_ = hub.buildShareUI(*group_, photos.cache.path(sharePhotoFile_));
 }
 
 AthletePhotoDetail::~AthletePhotoDetail()

@@ -45,7 +45,7 @@ components::PhotoServices RaceHub::photoServices()
 }
 
 std::unique_ptr<components::ShareBar>
-RaceHub::photoShareBar(engine::Group& detail, const QString& photoPath, const QString& sendLabel)
+RaceHub::buildShareUI(engine::Group& detail, const QString& photoPath, const QString& sendLabel)
 {
     return std::make_unique<components::ShareBar>(
         detail, components::ShareServices{services_, &twitterMarker_},
@@ -73,7 +73,6 @@ void RaceHub::create(engine::Group& view, const std::any& parameters)
     const auto* entry = std::any_cast<shell::RaceHubEntry>(&parameters);
     view.insert(services_.sideMenu.globalIconsGroup);
     listGroup_ = &view.group();
-    listClosedX_ = listGroup_->x();
 
     backButton_ = &view.button({.id = "back",
                                 .at = {-100, 25},

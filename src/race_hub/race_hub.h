@@ -67,8 +67,8 @@ public:
     components::SignInMarker& twitterMarker() { return twitterMarker_; }
     /// The share bar under a photo shown large, posting the file at `photoPath`.
     std::unique_ptr<components::ShareBar>
-    photoShareBar(engine::Group& detail, const QString& photoPath,
-                  const QString& sendLabel = QStringLiteral("Share"));
+    buildShareUI(engine::Group& detail, const QString& photoPath,
+                 const QString& sendLabel = QStringLiteral("Share"));
 
     /// Opens the page of row `index` (1-based) of the past or the upcoming list.
     void buildRacePage(bool past, int index);
@@ -128,7 +128,6 @@ private:
     components::SignInMarker twitterMarker_;
     engine::Group* view_ = nullptr;
     engine::Group* listGroup_ = nullptr;
-    double listClosedX_ = 0;
     engine::Button* backButton_ = nullptr;
     std::unique_ptr<EventList> eventList_;
     std::unique_ptr<RacePage> racePage_;
