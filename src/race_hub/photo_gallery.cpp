@@ -54,10 +54,10 @@ PhotoGallery::PhotoGallery(RaceHub& hub)
                                                  .bottomPadding = bottomRoom,
                                                  .background = Qt::white});
     galleryScroll_->onMove([this] { nextPageAtTheEnd(); });
-    slots_ = std::make_unique<components::TileSlots>(galleryScroll_->content());
+    tempGreyRectangles = std::make_unique<components::TileSlots>(galleryScroll_->content());
     tiles_ = std::make_unique<components::PhotoTiles>(
         hub.photoServices(), components::variants::gallery,
-        [this](const QString& tileId) { openPhoto(tileId); });
+        [this](const QString& tileId) { photoGalListener(tileId); });
     GetPhotosByEvent2(1);
 
     overlayGroup_->button({.id = "gallery",
@@ -95,7 +95,7 @@ void PhotoGallery::photosByEvent2(const shell::Reply<std::vector<shell::RaceImag
     const int first = pageSize * (pageNumThing_ - 1) + 1;
     for (int index = 0; index < photos; ++index)
         tiles_->loadGalleryTile(reply.value[std::size_t(index)],
-                                components::InSlot{*slots_, first + index});
+                                components::InSlot{*tempGreyRectangles, first + index});
 }
 
 void PhotoGallery::addSlots(int count)
@@ -103,7 +103,8 @@ void PhotoGallery::addSlots(int count)
     engine::Group& grid = galleryScroll_->content();
     for (int made = 0; made < count; ++made) {
         const int slot = ++slotCount_;
-        slots_->add(slot, grid.rect({.at = slotCentre(slot), .size = {85, 85}, .fill = slotGrey}));
+        tempGreyRectangles->add(
+            slot, grid.rect({.at = slotCentre(slot), .size = {85, 85}, .fill = slotGrey}));
     }
 }
 
@@ -133,7 +134,7 @@ void PhotoGallery::pickerListener(const QString& id)
     });
 }
 
-void PhotoGallery::openPhoto(const QString& tileId)
+void PhotoGallery::photoGalListener(const QString& tileId)
 {
     if (hub_.top() != this)
         return;

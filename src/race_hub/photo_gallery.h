@@ -35,7 +35,7 @@ public:
     static constexpr int pageSize = 20;
 
     engine::ScrollView& galleryScroll() { return *galleryScroll_; }
-    components::TileSlots& grid() { return *slots_; }
+    components::TileSlots& grid() { return *tempGreyRectangles; }
     int slotCount() const { return slotCount_; }
     /// The last page asked for, from 1.
     int pageNumThing() const { return pageNumThing_; }
@@ -55,13 +55,13 @@ private:
     void addSlots(int count);
     /// Asks for the next page once the grid's end is in view and the last page was full.
     void nextPageAtTheEnd();
-    void openPhoto(const QString& tileId);
+    void photoGalListener(const QString& tileId);
 
     RaceHub& hub_;
     std::optional<qint64> eventId_;
     engine::Group* overlayGroup_;
     engine::ScrollView* galleryScroll_ = nullptr;
-    std::unique_ptr<components::TileSlots> slots_;
+    std::unique_ptr<components::TileSlots> tempGreyRectangles;
     std::unique_ptr<components::PhotoTiles> tiles_;
     int slotCount_ = 0;
     int pageNumThing_ = 1;

@@ -75,7 +75,7 @@ RacePage::RacePage(RaceHub& hub, const shell::EventSummary& event)
             },
     });
 
-    services_.clock.after(
+    dividerStartTimer = services_.clock.after(
         dividerStart, [this] { growDivider(1); }, lifetime_);
     if (!event.id)
         return; // Nothing to ask for: the frame stays as it is.
@@ -87,6 +87,9 @@ RacePage::RacePage(RaceHub& hub, const shell::EventSummary& event)
 
 RacePage::~RacePage()
 {
+    // The divider stops growing with the page.
+    dividerStartTimer.cancel();
+    dividerStepTimer.cancel();
     lifetime_.end();
     group_->remove();
 }
@@ -97,7 +100,7 @@ void RacePage::growDivider(int step)
     divider_->append({160 + reach, 52.5});
     divider_->append({160 - reach, 52.5});
     if (160 + 10.0 * step <= 308)
-        services_.clock.after(
+        dividerStepTimer = services_.clock.after(
             engine::Clock::frameRounded(1), [this, step] { growDivider(step + 1); }, lifetime_);
 }
 

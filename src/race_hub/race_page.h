@@ -59,6 +59,9 @@ private:
     engine::Text* title_ = nullptr;
     engine::Line* divider_ = nullptr;
     engine::Button* viewAllButton_ = nullptr;
+    /// The delayed calls that grow the title divider: its start, then its next step.
+    engine::Timer dividerStartTimer;
+    engine::Timer dividerStepTimer;
     bool clamped_ = false;
     engine::Lifetime lifetime_;
 };
