@@ -92,7 +92,7 @@ void PhotoGallery::photosByEvent2(const shell::Reply<std::vector<shell::RaceImag
     }
     const int photos = std::min(int(reply.value.size()), pageSize);
     addSlots(slotCount_ == 0 ? photos + 1 : photos);
-    const int first = pageSize * (pageNumThing_ - 1) + 1;
+    const int first = pageSize * (pageNumThing - 1) + 1;
     for (int index = 0; index < photos; ++index)
         tiles_->loadGalleryTile(reply.value[std::size_t(index)],
                                 components::InSlot{*tempGreyRectangles, first + index});
@@ -115,10 +115,10 @@ void PhotoGallery::nextPageAtTheEnd()
         return;
     // A page under way has raised the page number but not yet brought its slots; a short page
     // leaves fewer: either way no request goes out.
-    if (slotCount_ != pageSize * pageNumThing_ + 1)
+    if (slotCount_ != pageSize * pageNumThing + 1)
         return;
-    ++pageNumThing_;
-    GetPhotosByEvent2(pageNumThing_);
+    ++pageNumThing;
+    GetPhotosByEvent2(pageNumThing);
 }
 
 void PhotoGallery::pickerListener(const QString& id)

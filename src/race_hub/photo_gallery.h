@@ -37,8 +37,6 @@ public:
     engine::ScrollView& galleryScroll() { return *galleryScroll_; }
     components::TileSlots& grid() { return *tempGreyRectangles; }
     int slotCount() const { return slotCount_; }
-    /// The last page asked for, from 1.
-    int pageNumThing() const { return pageNumThing_; }
     const engine::Lifetime& lifetime() const { return lifetime_; }
 
     /// The handler of the gallery's two picker buttons, which it does not make: "photo" takes a
@@ -64,7 +62,8 @@ private:
     std::unique_ptr<components::TileSlots> tempGreyRectangles;
     std::unique_ptr<components::PhotoTiles> tiles_;
     int slotCount_ = 0;
-    int pageNumThing_ = 1;
+    /// The last page asked for, from 1.
+    int pageNumThing = 1;
     components::DevicePhoto picked_;
     engine::Lifetime lifetime_;
 };

@@ -31,7 +31,7 @@ namespace race_hub {
 RaceHub::RaceHub(shell::Services& services)
     : services_(services),
       photoCache_(services.folders.folder(platform::Folders::Kind::Temporary)),
-      twitterMarker_(services.folders.documents("test2.txt")),
+      twitterAuthorised(services.folders.documents("test2.txt")),
       prizeSpinGate_(std::make_unique<components::PrizeSpinGate>(
           services, [this] { return dynamic_cast<PrizePanel*>(panel()) != nullptr; },
           [this] { PrizePanel::runPrizeCall(*this); })),
@@ -48,7 +48,7 @@ std::unique_ptr<components::ShareBar>
 RaceHub::buildShareUI(engine::Group& detail, const QString& photoPath, const QString& sendLabel)
 {
     return std::make_unique<components::ShareBar>(
-        detail, components::ShareServices{services_, &twitterMarker_},
+        detail, components::ShareServices{services_, &twitterAuthorised},
         components::shareBars::racePhoto(services_.fonts, services_.settings, sendLabel),
         photoPath);
 }
@@ -264,7 +264,7 @@ void RaceHub::confirmResults()
         components::shareBars::racePhoto(services_.fonts, services_.settings);
     spec.send.reset();
     page->pointsShareBar = std::make_unique<components::ShareBar>(
-        *overlay, components::ShareServices{services_, &twitterMarker_}, std::move(spec),
+        *overlay, components::ShareServices{services_, &twitterAuthorised}, std::move(spec),
         QString());
 }
 

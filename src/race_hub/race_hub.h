@@ -63,8 +63,6 @@ public:
     RacePage* racePage() const { return racePage_.get(); }
     RaceWebViews& webViews() { return *webViews_; }
     HubMenu& menu() { return *menu_; }
-    /// Whether this device has authorised Twitter, as the hub found it when it loaded.
-    components::SignInMarker& twitterMarker() { return twitterMarker_; }
     /// The share bar under a photo shown large, posting the file at `photoPath`.
     std::unique_ptr<components::ShareBar>
     buildShareUI(engine::Group& detail, const QString& photoPath,
@@ -125,7 +123,8 @@ private:
     components::PhotoDownloads photoDownloads_;
     components::PhotoCache photoCache_;
     components::PhotoDecoder photoDecoder_;
-    components::SignInMarker twitterMarker_;
+    /// Whether this device has authorised Twitter: the share bars switch it on without asking.
+    components::SignInMarker twitterAuthorised;
     engine::Group* view_ = nullptr;
     engine::Group* listGroup_ = nullptr;
     engine::Button* backButton_ = nullptr;

@@ -119,7 +119,7 @@ void RegionPicker::pick(int number)
     hub_.services().backend.GetEventsByRegion(
         region.id, lifetime_, [this](const auto& reply) { processEventsByID(reply); });
     hub_.eventList().regionRectangle().setFill(region.colour);
-    buttonColorThing_ = region.colour;
+    buttonColorThing = region.colour;
     picked_ = true;
     if (raceSelectWidgetButton_)
         raceSelectWidgetButton_->setLabel(region.label);
@@ -148,20 +148,20 @@ void RegionPicker::eventsComingSoon()
     auto& text = content.text({.text = "Events Coming Soon",
                                .at = {160, 50},
                                .font = services.fonts.fontR(16),
-                               .colour = buttonColorThing_});
+                               .colour = buttonColorThing});
     text.setId("eventsComingSoon");
-    QColor faded = buttonColorThing_;
+    QColor faded = buttonColorThing;
     faded.setAlphaF(0.5);
     auto& addEvent = content.button({.id = "eventsComingSoon",
                                      .at = {160, 140},
                                      .size = {200, 40},
                                      .fill = Qt::white,
-                                     .stroke = buttonColorThing_,
+                                     .stroke = buttonColorThing,
                                      .strokePressed = faded,
                                      .strokeWidth = 2,
                                      .label = "Add Event",
                                      .font = services.fonts.fontR(16),
-                                     .labelColour = buttonColorThing_,
+                                     .labelColour = buttonColorThing,
                                      .labelPressed = faded});
     const QUrl signUp(services.settings.eventDirectorSignUpURL);
     addEvent.onRelease([&services, signUp] { services.browser.open(signUp); });

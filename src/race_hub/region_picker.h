@@ -44,8 +44,6 @@ public:
     void pick(int number);
 
     bool isOpen() const { return regionImage != nullptr; }
-    /// The colour of the region picked last, for the empty list's texts.
-    const QColor& buttonColorThing() const { return buttonColorThing_; }
 
 private:
     void close();
@@ -59,7 +57,8 @@ private:
     std::vector<engine::Line*> lines_;
     engine::Button* raceSelectWidgetButton_ = nullptr;
     bool picked_ = false;
-    QColor buttonColorThing_;
+    /// The colour of the region picked last, for the empty list's texts.
+    QColor buttonColorThing;
     engine::Lifetime lifetime_;
 };
 
