@@ -192,7 +192,8 @@ TEST(PhotoGallery, ItStopsTheStripsDownloadsAndItsOwnAsItClosesAndReopensFromThe
     ASSERT_TRUE(harness.until([&] { return held(PhotoDownloads::Map::downloadGroupThing) == 6; }));
     pages.tapViewAll();
     EXPECT_EQ(held(PhotoDownloads::Map::downloadGroupThing), 0u);
-    ASSERT_TRUE(harness.until([&] { return held(PhotoDownloads::Map::downloadGroupThing2) == 20; }));
+    ASSERT_TRUE(
+        harness.until([&] { return held(PhotoDownloads::Map::downloadGroupThing2) == 20; }));
 
     pages.back();
     EXPECT_FALSE(pages.gallery());
