@@ -122,25 +122,27 @@ void ShareBar::facebookAuth()
         enforceFacebookLogin(lifetime_, [] {});
 }
 
-void ShareBar::enforceFacebookLogin(const engine::Lifetime& owner, std::function<void()> next)
+void ShareBar::enforceFacebookLogin(const engine::Lifetime& owner,
+                                    std::function<void()> facebookCommand)
 {
     platform::FacebookClient& facebook = services_.services.facebook;
     const std::optional<platform::FacebookToken> token = facebook.token();
     if (token && token->grants(publish)) {
         facebookToggle->setOn(true);
-        next();
+        facebookCommand();
         return;
     }
     // One sign-in at a time: what it brings is used as it is, so a user who grants less is not
     // asked again and again. It may end after the bar has gone, with no toggle left to switch.
-    facebook.login(token ? QStringList{publish} : QStringList{}, owner,
-                   [this, bar = lifetime_.token(), next](const platform::FacebookSession& session) {
-                       if (!session.isLogin())
-                           return;
-                       if (!bar.expired())
-                           facebookToggle->setOn(true);
-                       next();
-                   });
+    facebook.login(
+        token ? QStringList{publish} : QStringList{}, owner,
+        [this, bar = lifetime_.token(), facebookCommand](const platform::FacebookSession& session) {
+            if (!session.isLogin())
+                return;
+            if (!bar.expired())
+                facebookToggle->setOn(true);
+            facebookCommand();
+        });
 }
 
 void ShareBar::signInTwoSteps()

@@ -145,8 +145,9 @@ private:
     void twitterAuth();
     /// Turns an off toggle on if the user says yes.
     void ask(Toggle& toggle, const QString& question);
-    /// Signs in as far as posting needs, unless the token allows it already, then runs `next`.
-    void enforceFacebookLogin(const engine::Lifetime& owner, std::function<void()> next);
+    /// Signs in as far as posting needs, unless the token allows it already, then runs the
+    /// pending `facebookCommand`.
+    void enforceFacebookLogin(const engine::Lifetime& owner, std::function<void()> facebookCommand);
     void signInTwoSteps();
     void postToFacebook(const std::shared_ptr<Round>& round);
     /// What sends the share's Facebook post. It may run after the bar has gone, when the post
