@@ -35,8 +35,6 @@ class HubMenu;
 class RacePage;
 class RaceWebViews;
 class RegionPicker;
-class RacePage;
-class RaceWebViews;
 class ResultClaim;
 
 /// The scene `races`, where the user spends the run: the event list and everything opened from
