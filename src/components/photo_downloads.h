@@ -12,23 +12,23 @@ namespace components {
 class PhotoDownloads {
 public:
     enum class Map {
-        RacePage, ///< The race page's photo strip (downloadGroupThing).
-        Overlays, ///< The gallery and the result page (downloadGroupThing2).
-        EventDay, ///< The event-day photo grids, which share their file names.
+        downloadGroupThing,  ///< The race page's photo strip, by photo id.
+        downloadGroupThing2, ///< The gallery by photo id, the result page by "image" and id.
+        EventDay,            ///< The event-day photo grids, which share their file names.
     };
 
     DownloadMap& map(Map which) { return maps_[int(which)]; }
     const DownloadMap& map(Map which) const { return maps_[int(which)]; }
     void cancelAll(Map which) { map(which).cancelAll(); }
 
-    /// The race page's generation of photo tiles (imagePopulateBefore): starts at 1 and only
-    /// rises, when a race page asks for its photos and when it closes.
-    qint64 generation() const { return generation_; }
-    void nextGeneration() { ++generation_; }
+    /// The race page's generation of photo tiles: starts at 1 and only rises, when a race page
+    /// asks for its photos and when it closes.
+    qint64 imagePopulateBefore() const { return imagePopulateBefore_; }
+    void nextGeneration() { ++imagePopulateBefore_; }
 
 private:
     DownloadMap maps_[3];
-    qint64 generation_ = 1;
+    qint64 imagePopulateBefore_ = 1;
 };
 
 } // namespace components

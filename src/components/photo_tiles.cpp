@@ -73,7 +73,7 @@ void PhotoTiles::load(const shell::RaceImage& photo, const TilePlace& place)
         .placeAlive = slot ? slot->grid.lifetime().token()
                            : std::get<AtPoint>(place).container.lifetime().token(),
         .slot = slot ? slot->number : 0,
-        .generation = services_.downloads.generation(),
+        .generation = services_.downloads.imagePopulateBefore(),
     };
     const qint64 delay = variant_.delayPerSlot * job.slot;
     if (delay > 0 && variant_.startsWhenClosed && services_.keeper) {
@@ -201,7 +201,7 @@ bool PhotoTiles::isWanted(const Job& job, bool downloaded) const
     if (!spotOf(job) || (isOpen_ && !isOpen_()))
         return false;
     return !downloaded || !variant_.generationTest ||
-           job.generation == services_.downloads.generation();
+           job.generation == services_.downloads.imagePopulateBefore();
 }
 
 } // namespace components

@@ -68,7 +68,12 @@ public:
     PhotoTiles(const PhotoTiles&) = delete;
     PhotoTiles& operator=(const PhotoTiles&) = delete;
 
-    /// Loads the tile of `photo` into `place`. A photo that names no file makes nothing.
+    /// Loads the tile of `photo` centred at a point of a container. A photo that names no file
+    /// makes nothing.
+    void loadPhotoTile(const shell::RaceImage& photo, const AtPoint& place) { load(photo, place); }
+    /// Loads the tile of `photo` into a numbered slot of a grid, at the centre of its square.
+    void loadGalleryTile(const shell::RaceImage& photo, const InSlot& place) { load(photo, place); }
+    /// Either of the two, by the kind of `place`.
     void load(const shell::RaceImage& photo, const TilePlace& place);
 
 private:

@@ -58,17 +58,17 @@ ShareBar::ShareBar(engine::Group& parent, ShareServices services, ShareBarSpec s
       group_(&parent.group()),
       groupAlive_(group_->lifetime().token())
 {
-    facebook_ =
-        std::make_unique<Toggle>(*group_, spec_.facebook, lifetime_, [this] { facebookTapped(); });
-    twitter_ =
-        std::make_unique<Toggle>(*group_, spec_.twitter, lifetime_, [this] { twitterTapped(); });
+    facebookToggle =
+        std::make_unique<Toggle>(*group_, spec_.facebook, lifetime_, [this] { facebookAuth(); });
+    twitterToggle =
+        std::make_unique<Toggle>(*group_, spec_.twitter, lifetime_, [this] { twitterAuth(); });
     if (spec_.send) {
         engine::ButtonSpec send = *spec_.send;
         send.onRelease = lifetime_.guard([this] {
             if (const auto send = onSend_)
                 send();
             else
-                share();
+                postFunction();
         });
         group_->button(send);
     }
@@ -83,12 +83,12 @@ ShareBar::~ShareBar()
 
 bool ShareBar::facebookIsOn() const
 {
-    return facebook_->isOn();
+    return facebookToggle->isOn();
 }
 
 bool ShareBar::twitterIsOn() const
 {
-    return twitter_->isOn();
+    return twitterToggle->isOn();
 }
 
 void ShareBar::ask(Toggle& toggle, const QString& question)
@@ -104,14 +104,14 @@ void ShareBar::ask(Toggle& toggle, const QString& question)
          })});
 }
 
-void ShareBar::facebookTapped()
+void ShareBar::facebookAuth()
 {
-    if (facebook_->isOn()) {
-        facebook_->setOn(false);
+    if (facebookToggle->isOn()) {
+        facebookToggle->setOn(false);
         return;
     }
     if (spec_.askBeforeOn) {
-        ask(*facebook_, spec_.askBeforeOn->facebook);
+        ask(*facebookToggle, spec_.askBeforeOn->facebook);
         return;
     }
     if (!services_.services.facebook.isReady())
@@ -119,28 +119,30 @@ void ShareBar::facebookTapped()
     if (spec_.facebookPost.toggleSignIn == FacebookShare::SignIn::TwoSteps)
         signInTwoSteps();
     else
-        signInAsNeeded(lifetime_, [] {});
+        enforceFacebookLogin(lifetime_, [] {});
 }
 
-void ShareBar::signInAsNeeded(const engine::Lifetime& owner, std::function<void()> next)
+void ShareBar::enforceFacebookLogin(const engine::Lifetime& owner,
+                                    std::function<void()> facebookCommand)
 {
     platform::FacebookClient& facebook = services_.services.facebook;
     const std::optional<platform::FacebookToken> token = facebook.token();
     if (token && token->grants(publish)) {
-        facebook_->setOn(true);
-        next();
+        facebookToggle->setOn(true);
+        facebookCommand();
         return;
     }
     // One sign-in at a time: what it brings is used as it is, so a user who grants less is not
     // asked again and again. It may end after the bar has gone, with no toggle left to switch.
-    facebook.login(token ? QStringList{publish} : QStringList{}, owner,
-                   [this, bar = lifetime_.token(), next](const platform::FacebookSession& session) {
-                       if (!session.isLogin())
-                           return;
-                       if (!bar.expired())
-                           facebook_->setOn(true);
-                       next();
-                   });
+    facebook.login(
+        token ? QStringList{publish} : QStringList{}, owner,
+        [this, bar = lifetime_.token(), facebookCommand](const platform::FacebookSession& session) {
+            if (!session.isLogin())
+                return;
+            if (!bar.expired())
+                facebookToggle->setOn(true);
+            facebookCommand();
+        });
 }
 
 void ShareBar::signInTwoSteps()
@@ -154,7 +156,7 @@ void ShareBar::signInTwoSteps()
             services_.services.facebook.login({publish}, lifetime_,
                                               [this](const platform::FacebookSession& second) {
                                                   if (second.isLogin())
-                                                      facebook_->setOn(true);
+                                                      facebookToggle->setOn(true);
                                               });
         });
 }
@@ -168,24 +170,24 @@ bool ShareBar::twitterIsReady()
     return twitter.isReady();
 }
 
-void ShareBar::twitterTapped()
+void ShareBar::twitterAuth()
 {
     if (spec_.askBeforeOn) {
-        if (twitter_->isOn())
-            twitter_->setOn(false);
+        if (twitterToggle->isOn())
+            twitterToggle->setOn(false);
         else
-            ask(*twitter_, spec_.askBeforeOn->twitter);
+            ask(*twitterToggle, spec_.askBeforeOn->twitter);
         return;
     }
     if (!twitterIsReady())
         return;
-    if (twitter_->isOn()) {
-        twitter_->setOn(false);
+    if (twitterToggle->isOn()) {
+        twitterToggle->setOn(false);
         return;
     }
     if (services_.twitterMarker->isSet()) {
         services_.twitterMarker->set();
-        twitter_->setOn(true);
+        twitterToggle->setOn(true);
         return;
     }
     services_.services.twitter.requestHomeTimeline(lifetime_,
@@ -193,20 +195,21 @@ void ShareBar::twitterTapped()
                                                        if (!outcome.isDone())
                                                            return;
                                                        services_.twitterMarker->set();
-                                                       twitter_->setOn(true);
+                                                       twitterToggle->setOn(true);
                                                    });
 }
 
-void ShareBar::share()
+void ShareBar::postFunction()
 {
-    const bool facebook = facebook_->isOn();
-    const bool twitter = twitter_->isOn();
+    const bool facebook = facebookToggle->isOn();
+    const bool twitter = twitterToggle->isOn();
     if (!facebook && !twitter) {
         if (spec_.alerts)
             services_.services.alerts.show(spec_.alerts->nothingChosen);
         return;
     }
-    const auto round = std::make_shared<Round>(Round{.asked = int(facebook) + int(twitter)});
+    const auto round =
+        std::make_shared<Round>(Round{.postsRequested = int(facebook) + int(twitter)});
     if (facebook)
         postToFacebook(round);
     if (twitter)
@@ -226,7 +229,7 @@ void ShareBar::postToFacebook(const std::shared_ptr<Round>& round)
         return;
     std::function<void()> post = facebookPost(round);
     if (!spec_.facebookPost.signInToPost) {
-        signInAsNeeded(postOwner(), std::move(post));
+        enforceFacebookLogin(postOwner(), std::move(post));
         return;
     }
     facebook.login({publish}, postOwner(), [post](const platform::FacebookSession& session) {
@@ -283,7 +286,7 @@ void ShareBar::tweet(const std::shared_ptr<Round>& round)
 
 void ShareBar::finished(const std::shared_ptr<Round>& round, Network network)
 {
-    if (++round->done != round->asked || !spec_.alerts)
+    if (++round->postsDone != round->postsRequested || !spec_.alerts)
         return;
     const ShareAlerts& alerts = *spec_.alerts;
     services_.services.alerts.show(

@@ -84,7 +84,7 @@ struct ShareBarSpec {
     ShareToggleLook facebook{};
     ShareToggleLook twitter{};
     /// The send button's look and place (its handler is the bar's); none when the screen sends
-    /// by calling `ShareBar::share` itself.
+    /// by calling `ShareBar::postFunction` itself.
     std::optional<engine::ButtonSpec> send{};
     FacebookShare facebookPost{};
     TwitterShare tweet{};
@@ -122,10 +122,10 @@ public:
     ShareBar& operator=(const ShareBar&) = delete;
 
     /// Posts to the networks that are on: what the send button does.
-    void share();
+    void postFunction();
     /// Told when the user closes the success alert.
     void onDone(std::function<void()> done) { onDone_ = std::move(done); }
-    /// What the send button does in place of `share`, for a bar that only pretends to post.
+    /// What the send button does in place of `postFunction`, for a bar that only pretends to post.
     void onSend(std::function<void()> send) { onSend_ = std::move(send); }
 
     bool facebookIsOn() const;
@@ -137,16 +137,17 @@ private:
     enum class Network { Facebook, Twitter };
     /// The posts of one share, counted apart from those of any other.
     struct Round {
-        int asked = 0;
-        int done = 0;
+        int postsRequested = 0;
+        int postsDone = 0;
     };
 
-    void facebookTapped();
-    void twitterTapped();
+    void facebookAuth();
+    void twitterAuth();
     /// Turns an off toggle on if the user says yes.
     void ask(Toggle& toggle, const QString& question);
-    /// Signs in as far as posting needs, unless the token allows it already, then runs `next`.
-    void signInAsNeeded(const engine::Lifetime& owner, std::function<void()> next);
+    /// Signs in as far as posting needs, unless the token allows it already, then runs the
+    /// pending `facebookCommand`.
+    void enforceFacebookLogin(const engine::Lifetime& owner, std::function<void()> facebookCommand);
     void signInTwoSteps();
     void postToFacebook(const std::shared_ptr<Round>& round);
     /// What sends the share's Facebook post. It may run after the bar has gone, when the post
@@ -162,8 +163,8 @@ private:
     QString photo_;
     engine::Group* group_;
     std::weak_ptr<void> groupAlive_;
-    std::unique_ptr<Toggle> facebook_;
-    std::unique_ptr<Toggle> twitter_;
+    std::unique_ptr<Toggle> facebookToggle;
+    std::unique_ptr<Toggle> twitterToggle;
     std::function<void()> onDone_;
     std::function<void()> onSend_;
     engine::Lifetime lifetime_;

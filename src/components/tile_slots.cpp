@@ -27,8 +27,8 @@ std::optional<QPointF> TileSlots::centre(int number) const
 
 PhotoTile* TileSlots::tile(int number) const
 {
-    const auto found = tiles_.find(number);
-    if (found == tiles_.end() || found->second.alive.expired())
+    const auto found = placeHolderTableAll.find(number);
+    if (found == placeHolderTableAll.end() || found->second.alive.expired())
         return nullptr;
     return found->second.tile;
 }
@@ -37,7 +37,7 @@ void TileSlots::setTile(int number, PhotoTile& tile)
 {
     if (PhotoTile* earlier = this->tile(number); earlier && earlier != &tile)
         earlier->remove();
-    tiles_[number] = {&tile, tile.lifetime().token()};
+    placeHolderTableAll[number] = {&tile, tile.lifetime().token()};
 }
 
 } // namespace components

@@ -47,7 +47,7 @@ private:
     engine::Group& container_;
     std::weak_ptr<void> containerAlive_;
     std::map<int, QPointF> centres_;
-    std::map<int, Held> tiles_;
+    std::map<int, Held> placeHolderTableAll;
     engine::Lifetime lifetime_;
 };
 

@@ -63,21 +63,21 @@ struct TileVariant {
 namespace variants {
 
 inline const TileVariant racePageStrip{
-    .heldIn = PhotoDownloads::Map::RacePage,
+    .heldIn = PhotoDownloads::Map::downloadGroupThing,
     .generationTest = true,
 };
 
 inline const TileVariant gallery{
     .delayPerSlot = 30,
     .startsWhenClosed = true,
-    .heldIn = PhotoDownloads::Map::Overlays,
+    .heldIn = PhotoDownloads::Map::downloadGroupThing2,
 };
 
 inline const TileVariant resultPage{
     .cachedSize = {90, 90},
     .downloadedSize = {100, 100},
     .tileId = TileVariant::TileId::ImageAndId,
-    .heldIn = PhotoDownloads::Map::Overlays,
+    .heldIn = PhotoDownloads::Map::downloadGroupThing2,
 };
 
 inline const TileVariant ownPhotos{};

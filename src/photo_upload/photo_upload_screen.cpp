@@ -141,7 +141,7 @@ void PhotoUploadScreen::savePhoto()
 
 void PhotoUploadScreen::postFunction2()
 {
-    shareBar_->share();
+    shareBar_->postFunction();
 }
 
 void PhotoUploadScreen::removePhoto()

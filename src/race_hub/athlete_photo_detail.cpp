@@ -58,8 +58,7 @@ AthletePhotoDetail::AthletePhotoDetail(RaceHub& hub, const QString& tileId,
          .image = "images/arrow/arrow_left2.png",
          .onRelease = [this] { handleButtonEventBackResults(); }});
     stage.animate(athletePhotoBackButton, {.x = 12.5, .time = 500});
-    shareBar_ =
-        hub.photoShareBar(*profilePhotoGroupDetailThing, photos.cache.path(sharePhotoFile_));
+    shareBar_ = hub.buildShareUI(*profilePhotoGroupDetailThing, photos.cache.path(sharePhotoFile_));
 }
 
 AthletePhotoDetail::~AthletePhotoDetail()

@@ -63,7 +63,8 @@ private:
 
     RaceHub& hub_;
     shell::Services& services_;
-    double listClosedX_;
+    /// The list's x with the menu closed, where it slides back to.
+    double listClosedX;
     components::AccountFlows flows_;
     std::unique_ptr<components::SideMenuController> controller_;
     std::unique_ptr<components::SignInPanel> signIn_;

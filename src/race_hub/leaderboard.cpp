@@ -78,7 +78,7 @@ Leaderboard::~Leaderboard()
     search_.reset();
     rows_.reset();
     overlay_->remove();
-    hub_.photoDownloads().cancelAll(components::PhotoDownloads::Map::Overlays);
+    hub_.photoDownloads().cancelAll(components::PhotoDownloads::Map::downloadGroupThing2);
 }
 
 bool Leaderboard::back()
@@ -188,8 +188,8 @@ void Leaderboard::closeResultPage()
     resultPage_.reset();
     title_->setText("Leaderboard");
     search_->leaderboardSearchField().setVisibleNow(true);
-    hub_.photoDownloads().cancelAll(components::PhotoDownloads::Map::Overlays);
-    hub_.photoDownloads().cancelAll(components::PhotoDownloads::Map::RacePage);
+    hub_.photoDownloads().cancelAll(components::PhotoDownloads::Map::downloadGroupThing2);
+    hub_.photoDownloads().cancelAll(components::PhotoDownloads::Map::downloadGroupThing);
 }
 
 } // namespace race_hub

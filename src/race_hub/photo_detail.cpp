@@ -40,7 +40,7 @@ PhotoDetail::PhotoDetail(RaceHub& hub, const QImage& photo, const QString& path)
 {
     frame(hub.services());
     detailPhoto_->setPicture(std::make_shared<engine::RasterPicture>(photo));
-    shareBar_ = hub.photoShareBar(*group_, path);
+    shareBar_ = hub.buildShareUI(*group_, path);
 }
 
 PhotoDetail::PhotoDetail(RaceHub& hub, qint64 photoId) : group_(&hub.view().group())
@@ -58,7 +58,7 @@ PhotoDetail::PhotoDetail(RaceHub& hub, qint64 photoId) : group_(&hub.view().grou
                 detailPhoto_->setPicture(std::make_shared<engine::RasterPicture>(photo));
         });
 
-    shareBar_ = hub.photoShareBar(*group_, path);
+    shareBar_ = hub.buildShareUI(*group_, path);
 }
 
 PhotoDetail::~PhotoDetail()

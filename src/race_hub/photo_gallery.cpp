@@ -38,7 +38,7 @@ PhotoGallery::PhotoGallery(RaceHub& hub)
               {.passingFile = pickedFile, .size = {320, 270}, .keepFile = true})
 {
     shell::Services& services = hub.services();
-    hub.photoDownloads().cancelAll(components::PhotoDownloads::Map::RacePage);
+    hub.photoDownloads().cancelAll(components::PhotoDownloads::Map::downloadGroupThing);
     if (const RacePage* page = hub.racePage())
         eventId_ = page->event().id;
 
@@ -54,10 +54,10 @@ PhotoGallery::PhotoGallery(RaceHub& hub)
                                                  .bottomPadding = bottomRoom,
                                                  .background = Qt::white});
     galleryScroll_->onMove([this] { nextPageAtTheEnd(); });
-    slots_ = std::make_unique<components::TileSlots>(galleryScroll_->content());
+    tempGreyRectangles = std::make_unique<components::TileSlots>(galleryScroll_->content());
     tiles_ = std::make_unique<components::PhotoTiles>(
         hub.photoServices(), components::variants::gallery,
-        [this](const QString& tileId) { openPhoto(tileId); });
+        [this](const QString& tileId) { photoGalListener(tileId); });
     GetPhotosByEvent2(1);
 
     overlayGroup_->button({.id = "gallery",
@@ -71,7 +71,7 @@ PhotoGallery::~PhotoGallery()
 {
     lifetime_.end();
     tiles_.reset();
-    hub_.photoDownloads().cancelAll(components::PhotoDownloads::Map::Overlays);
+    hub_.photoDownloads().cancelAll(components::PhotoDownloads::Map::downloadGroupThing2);
     overlayGroup_->remove();
 }
 
@@ -92,9 +92,10 @@ void PhotoGallery::photosByEvent2(const shell::Reply<std::vector<shell::RaceImag
     }
     const int photos = std::min(int(reply.value.size()), pageSize);
     addSlots(slotCount_ == 0 ? photos + 1 : photos);
-    const int first = pageSize * (pageNumThing_ - 1) + 1;
+    const int first = pageSize * (pageNumThing - 1) + 1;
     for (int index = 0; index < photos; ++index)
-        tiles_->load(reply.value[std::size_t(index)], components::InSlot{*slots_, first + index});
+        tiles_->loadGalleryTile(reply.value[std::size_t(index)],
+                                components::InSlot{*tempGreyRectangles, first + index});
 }
 
 void PhotoGallery::addSlots(int count)
@@ -102,7 +103,8 @@ void PhotoGallery::addSlots(int count)
     engine::Group& grid = galleryScroll_->content();
     for (int made = 0; made < count; ++made) {
         const int slot = ++slotCount_;
-        slots_->add(slot, grid.rect({.at = slotCentre(slot), .size = {85, 85}, .fill = slotGrey}));
+        tempGreyRectangles->add(
+            slot, grid.rect({.at = slotCentre(slot), .size = {85, 85}, .fill = slotGrey}));
     }
 }
 
@@ -113,10 +115,10 @@ void PhotoGallery::nextPageAtTheEnd()
         return;
     // A page under way has raised the page number but not yet brought its slots; a short page
     // leaves fewer: either way no request goes out.
-    if (slotCount_ != pageSize * pageNumThing_ + 1)
+    if (slotCount_ != pageSize * pageNumThing + 1)
         return;
-    ++pageNumThing_;
-    GetPhotosByEvent2(pageNumThing_);
+    ++pageNumThing;
+    GetPhotosByEvent2(pageNumThing);
 }
 
 void PhotoGallery::pickerListener(const QString& id)
@@ -132,7 +134,7 @@ void PhotoGallery::pickerListener(const QString& id)
     });
 }
 
-void PhotoGallery::openPhoto(const QString& tileId)
+void PhotoGallery::photoGalListener(const QString& tileId)
 {
     if (hub_.top() != this)
         return;

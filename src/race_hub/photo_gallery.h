@@ -35,10 +35,8 @@ public:
     static constexpr int pageSize = 20;
 
     engine::ScrollView& galleryScroll() { return *galleryScroll_; }
-    components::TileSlots& grid() { return *slots_; }
+    components::TileSlots& grid() { return *tempGreyRectangles; }
     int slotCount() const { return slotCount_; }
-    /// The last page asked for, from 1.
-    int pageNumThing() const { return pageNumThing_; }
     const engine::Lifetime& lifetime() const { return lifetime_; }
 
     /// The handler of the gallery's two picker buttons, which it does not make: "photo" takes a
@@ -55,16 +53,17 @@ private:
     void addSlots(int count);
     /// Asks for the next page once the grid's end is in view and the last page was full.
     void nextPageAtTheEnd();
-    void openPhoto(const QString& tileId);
+    void photoGalListener(const QString& tileId);
 
     RaceHub& hub_;
     std::optional<qint64> eventId_;
     engine::Group* overlayGroup_;
     engine::ScrollView* galleryScroll_ = nullptr;
-    std::unique_ptr<components::TileSlots> slots_;
+    std::unique_ptr<components::TileSlots> tempGreyRectangles;
     std::unique_ptr<components::PhotoTiles> tiles_;
     int slotCount_ = 0;
-    int pageNumThing_ = 1;
+    /// The last page asked for, from 1.
+    int pageNumThing = 1;
     components::DevicePhoto picked_;
     engine::Lifetime lifetime_;
 };

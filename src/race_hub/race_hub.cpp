@@ -32,7 +32,7 @@ namespace race_hub {
 RaceHub::RaceHub(shell::Services& services)
     : services_(services),
       photoCache_(services.folders.folder(platform::Folders::Kind::Temporary)),
-      twitterMarker_(services.folders.documents("test2.txt")),
+      twitterAuthorised(services.folders.documents("test2.txt")),
       prizeSpinGate_(std::make_unique<components::PrizeSpinGate>(
           services, [this] { return dynamic_cast<PrizePanel*>(panel()) != nullptr; },
           [this] { PrizePanel::runPrizeCall(*this); })),
@@ -46,10 +46,10 @@ components::PhotoServices RaceHub::photoServices()
 }
 
 std::unique_ptr<components::ShareBar>
-RaceHub::photoShareBar(engine::Group& detail, const QString& photoPath, const QString& sendLabel)
+RaceHub::buildShareUI(engine::Group& detail, const QString& photoPath, const QString& sendLabel)
 {
     return std::make_unique<components::ShareBar>(
-        detail, components::ShareServices{services_, &twitterMarker_},
+        detail, components::ShareServices{services_, &twitterAuthorised},
         components::shareBars::racePhoto(services_.fonts, services_.settings, sendLabel),
         photoPath);
 }
@@ -74,7 +74,6 @@ void RaceHub::create(engine::Group& view, const std::any& parameters)
     const auto* entry = std::any_cast<shell::RaceHubEntry>(&parameters);
     view.insert(services_.sideMenu.globalIconsGroup);
     listGroup_ = &view.group();
-    listClosedX_ = listGroup_->x();
 
     backButton_ = &view.button({.id = "back",
                                 .at = {-100, 25},
@@ -144,7 +143,7 @@ void RaceHub::racePageControl(RacePage& page, const QString& id)
     else if (id == "badge")
         push(std::make_unique<ChallengeSlides>(*this));
     else if (id == "Photo Badge 1") {
-        photoDownloads().cancelAll(components::PhotoDownloads::Map::RacePage);
+        photoDownloads().cancelAll(components::PhotoDownloads::Map::downloadGroupThing);
         eventBadgeFunction2(page.details() ? page.details()->id : std::nullopt);
     } else if (top()) {
         return; // The page lies under another: its photos are out of reach.
@@ -164,8 +163,8 @@ void RaceHub::showPhotoStrip(RacePage& page, const std::vector<shell::RaceImage>
         photoServices(), components::variants::racePageStrip,
         [this](const QString& id) { racePageControl(*racePage_, id); });
     for (std::size_t index = 0; index < photos.size() && index < std::size(places); ++index)
-        stripTiles_->load(photos[index],
-                          components::AtPoint{page.racePageScroll().content(), places[index]});
+        stripTiles_->loadPhotoTile(
+            photos[index], components::AtPoint{page.racePageScroll().content(), places[index]});
 }
 
 void RaceHub::eventBadgeFunction2(std::optional<qint64> uploadRaceId)
@@ -236,7 +235,7 @@ void RaceHub::closeRacePage()
 {
     backButton_->setAlpha(0);
     eventList_->makeTitle();
-    photoDownloads().cancelAll(components::PhotoDownloads::Map::RacePage);
+    photoDownloads().cancelAll(components::PhotoDownloads::Map::downloadGroupThing);
     photoDownloads().nextGeneration();
     stripTiles_.reset();
     racePage_.reset();
@@ -267,7 +266,7 @@ void RaceHub::confirmResults()
         components::shareBars::racePhoto(services_.fonts, services_.settings);
     spec.send.reset();
     page->pointsShareBar = std::make_unique<components::ShareBar>(
-        *overlay, components::ShareServices{services_, &twitterMarker_}, std::move(spec),
+        *overlay, components::ShareServices{services_, &twitterAuthorised}, std::move(spec),
         QString());
 }
 

@@ -36,8 +36,6 @@ class HubMenu;
 class RacePage;
 class RaceWebViews;
 class RegionPicker;
-class RacePage;
-class RaceWebViews;
 class ResultClaim;
 
 /// The scene `races`, where the user spends the run: the event list and everything opened from
@@ -64,12 +62,10 @@ public:
     RacePage* racePage() const { return racePage_.get(); }
     RaceWebViews& webViews() { return *webViews_; }
     HubMenu& menu() { return *menu_; }
-    /// Whether this device has authorised Twitter, as the hub found it when it loaded.
-    components::SignInMarker& twitterMarker() { return twitterMarker_; }
     /// The share bar under a photo shown large, posting the file at `photoPath`.
     std::unique_ptr<components::ShareBar>
-    photoShareBar(engine::Group& detail, const QString& photoPath,
-                  const QString& sendLabel = QStringLiteral("Share"));
+    buildShareUI(engine::Group& detail, const QString& photoPath,
+                 const QString& sendLabel = QStringLiteral("Share"));
 
     /// Opens the page of row `index` (1-based) of the past or the upcoming list.
     void buildRacePage(bool past, int index);
@@ -126,10 +122,10 @@ private:
     components::PhotoDownloads photoDownloads_;
     components::PhotoCache photoCache_;
     components::PhotoDecoder photoDecoder_;
-    components::SignInMarker twitterMarker_;
+    /// Whether this device has authorised Twitter: the share bars switch it on without asking.
+    components::SignInMarker twitterAuthorised;
     engine::Group* view_ = nullptr;
     engine::Group* listGroup_ = nullptr;
-    double listClosedX_ = 0;
     engine::Button* backButton_ = nullptr;
     std::unique_ptr<EventList> eventList_;
     std::unique_ptr<RacePage> racePage_;

@@ -41,18 +41,18 @@ RacePage::RacePage(RaceHub& hub, const shell::EventSummary& event)
     group_->rect({.at = {160, 180}, .size = {320, 480}});
     group_->rect({.at = {160, 0}, .size = {320, 230}, .fill = headerBlue})
         .onTouch([](const engine::Touch&) { return true; });
-    title_ = &group_->text({.text = event.name,
-                            .at = {160, 35},
-                            .font = fonts.fontR(16),
-                            .colour = Qt::white,
-                            .alpha = 0});
+    racePageTitle = &group_->text({.text = event.name,
+                                   .at = {160, 35},
+                                   .font = fonts.fontR(16),
+                                   .colour = Qt::white,
+                                   .alpha = 0});
     auto& city = group_->text({.text = event.city,
                                .at = {160, 75},
                                .font = fonts.fontR(25),
                                .colour = Qt::white,
                                .alpha = 0});
     for (engine::Node* text :
-         {static_cast<engine::Node*>(title_), static_cast<engine::Node*>(&city)})
+         {static_cast<engine::Node*>(racePageTitle), static_cast<engine::Node*>(&city)})
         stage.animate(*text, {.alpha = 1.0, .time = 400, .delay = 100});
     divider_ = &group_->line({.from = {160, 52.5},
                               .to = {160, 52.5},
@@ -75,7 +75,7 @@ RacePage::RacePage(RaceHub& hub, const shell::EventSummary& event)
             },
     });
 
-    services_.clock.after(
+    dividerStartTimer = services_.clock.after(
         dividerStart, [this] { growDivider(1); }, lifetime_);
     if (!event.id)
         return; // Nothing to ask for: the frame stays as it is.
@@ -87,6 +87,9 @@ RacePage::RacePage(RaceHub& hub, const shell::EventSummary& event)
 
 RacePage::~RacePage()
 {
+    // The divider stops growing with the page.
+    dividerStartTimer.cancel();
+    dividerStepTimer.cancel();
     lifetime_.end();
     group_->remove();
 }
@@ -97,7 +100,7 @@ void RacePage::growDivider(int step)
     divider_->append({160 + reach, 52.5});
     divider_->append({160 - reach, 52.5});
     if (160 + 10.0 * step <= 308)
-        services_.clock.after(
+        dividerStepTimer = services_.clock.after(
             engine::Clock::frameRounded(1), [this, step] { growDivider(step + 1); }, lifetime_);
 }
 

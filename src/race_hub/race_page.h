@@ -29,7 +29,6 @@ public:
 
     engine::Group& racePageGroup() { return *group_; }
     engine::ScrollView& racePageScroll() { return *scroll_; }
-    engine::Text& racePageTitle() { return *title_; }
     engine::Line& titleDivider() { return *divider_; }
     engine::Button* viewAllButton() const { return viewAllButton_; }
     const shell::EventSummary& event() const { return event_; }
@@ -56,9 +55,12 @@ private:
     std::optional<shell::EventDetails> details_;
     engine::Group* group_;
     engine::ScrollView* scroll_ = nullptr;
-    engine::Text* title_ = nullptr;
+    engine::Text* racePageTitle = nullptr;
     engine::Line* divider_ = nullptr;
     engine::Button* viewAllButton_ = nullptr;
+    /// The delayed calls that grow the title divider: its start, then its next step.
+    engine::Timer dividerStartTimer;
+    engine::Timer dividerStepTimer;
     bool clamped_ = false;
     engine::Lifetime lifetime_;
 };

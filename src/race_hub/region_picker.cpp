@@ -49,15 +49,15 @@ void RegionPicker::close()
     lines_.clear();
     if (blocker_)
         blocker_->remove();
-    if (regionImage_)
-        regionImage_->remove();
+    if (regionImage)
+        regionImage->remove();
     blocker_ = nullptr;
-    regionImage_ = nullptr;
+    regionImage = nullptr;
 }
 
 void RegionPicker::regionPickerListener()
 {
-    if (regionImage_ || !buttons_.empty()) {
+    if (regionImage || !buttons_.empty()) {
         close();
         // Closed without a pick, the list is as it was before.
         if (!picked_ && raceSelectWidgetButton_) {
@@ -92,7 +92,7 @@ void RegionPicker::regionPickerListener()
         const double y = 137.5 + 47.5 * (number - 1);
         lines_.push_back(&listGroup.line({.from = {85, y}, .to = {235, y}, .alpha = 0.5}));
     }
-    regionImage_ =
+    regionImage =
         &listGroup.image({.image = "citiesImage2.png", .at = {160, 240}, .size = {320, 480}});
     // Above the picker, so that the user can close it without choosing.
     if (!raceSelectWidgetButton_) {
@@ -119,7 +119,7 @@ void RegionPicker::pick(int number)
     hub_.services().backend.GetEventsByRegion(
         region.id, lifetime_, [this](const auto& reply) { processEventsByID(reply); });
     hub_.eventList().regionRectangle().setFill(region.colour);
-    buttonColorThing_ = region.colour;
+    buttonColorThing = region.colour;
     picked_ = true;
     if (raceSelectWidgetButton_)
         raceSelectWidgetButton_->setLabel(region.label);
@@ -148,20 +148,20 @@ void RegionPicker::eventsComingSoon()
     auto& text = content.text({.text = "Events Coming Soon",
                                .at = {160, 50},
                                .font = services.fonts.fontR(16),
-                               .colour = buttonColorThing_});
+                               .colour = buttonColorThing});
     text.setId("eventsComingSoon");
-    QColor faded = buttonColorThing_;
+    QColor faded = buttonColorThing;
     faded.setAlphaF(0.5);
     auto& addEvent = content.button({.id = "eventsComingSoon",
                                      .at = {160, 140},
                                      .size = {200, 40},
                                      .fill = Qt::white,
-                                     .stroke = buttonColorThing_,
+                                     .stroke = buttonColorThing,
                                      .strokePressed = faded,
                                      .strokeWidth = 2,
                                      .label = "Add Event",
                                      .font = services.fonts.fontR(16),
-                                     .labelColour = buttonColorThing_,
+                                     .labelColour = buttonColorThing,
                                      .labelPressed = faded});
     const QUrl signUp(services.settings.eventDirectorSignUpURL);
     addEvent.onRelease([&services, signUp] { services.browser.open(signUp); });

@@ -43,9 +43,7 @@ public:
     /// A tap on region button `number` (from 1).
     void pick(int number);
 
-    bool isOpen() const { return regionImage_ != nullptr; }
-    /// The colour of the region picked last, for the empty list's texts.
-    const QColor& buttonColorThing() const { return buttonColorThing_; }
+    bool isOpen() const { return regionImage != nullptr; }
 
 private:
     void close();
@@ -54,12 +52,13 @@ private:
 
     RaceHub& hub_;
     engine::Rect* blocker_ = nullptr;
-    engine::Image* regionImage_ = nullptr;
+    engine::Image* regionImage = nullptr;
     std::vector<engine::Button*> buttons_;
     std::vector<engine::Line*> lines_;
     engine::Button* raceSelectWidgetButton_ = nullptr;
     bool picked_ = false;
-    QColor buttonColorThing_;
+    /// The colour of the region picked last, for the empty list's texts.
+    QColor buttonColorThing;
     engine::Lifetime lifetime_;
 };
 

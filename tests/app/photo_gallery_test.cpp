@@ -189,14 +189,15 @@ TEST(PhotoGallery, ItStopsTheStripsDownloadsAndItsOwnAsItClosesAndReopensFromThe
     const auto held = [&](PhotoDownloads::Map map) {
         return pages.hub().photoDownloads().map(map).handles().size();
     };
-    ASSERT_TRUE(harness.until([&] { return held(PhotoDownloads::Map::RacePage) == 6; }));
+    ASSERT_TRUE(harness.until([&] { return held(PhotoDownloads::Map::downloadGroupThing) == 6; }));
     pages.tapViewAll();
-    EXPECT_EQ(held(PhotoDownloads::Map::RacePage), 0u);
-    ASSERT_TRUE(harness.until([&] { return held(PhotoDownloads::Map::Overlays) == 20; }));
+    EXPECT_EQ(held(PhotoDownloads::Map::downloadGroupThing), 0u);
+    ASSERT_TRUE(
+        harness.until([&] { return held(PhotoDownloads::Map::downloadGroupThing2) == 20; }));
 
     pages.back();
     EXPECT_FALSE(pages.gallery());
-    EXPECT_EQ(held(PhotoDownloads::Map::Overlays), 0u);
+    EXPECT_EQ(held(PhotoDownloads::Map::downloadGroupThing2), 0u);
     harness.standIns.photos().release("/photos/");
     harness.pass(1000);
     const QString firstPhoto = harness.services().folders.temporary(

@@ -194,7 +194,7 @@ TEST(ResultPage, ClosedBeforeItsPhotosCameItMakesNoTile)
     // The race page's strip first, so that its downloads are over.
     using Map = components::PhotoDownloads::Map;
     ASSERT_TRUE(harness.until([&] {
-        const auto& strip = hub(harness).photoDownloads().map(Map::RacePage).handles();
+        const auto& strip = hub(harness).photoDownloads().map(Map::downloadGroupThing).handles();
         return strip.size() == 6 && std::none_of(strip.begin(), strip.end(), [](const auto& held) {
                    return held.second.isPending();
                });

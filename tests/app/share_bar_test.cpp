@@ -146,12 +146,12 @@ TEST_F(ShareBarTest, ASilentBarTweetsTextAloneAndSaysNothing)
     harness.services().twitter.restore();
     auto bar = make(spec);
 
-    bar->share();
+    bar->postFunction();
     EXPECT_FALSE(alerts()) << "nothing chosen, nothing said";
     harness.tap(twitterToggle);
     ASSERT_TRUE(bar->twitterIsOn());
     EXPECT_TRUE(shows(*bar, "twitter_over"));
-    bar->share();
+    bar->postFunction();
     ASSERT_TRUE(waitFor([&] { return !twitter().requests("/2/tweets").isEmpty(); }));
     const QJsonObject tweet = twitter().requests("/2/tweets").value(0).json();
     EXPECT_EQ(tweet.value("text").toString(), "I finished in 1:02:03 !");

@@ -72,7 +72,7 @@ protected:
     bool anyDownloadPending() const
     {
         using Map = components::PhotoDownloads::Map;
-        for (Map map : {Map::RacePage, Map::Overlays, Map::EventDay})
+        for (Map map : {Map::downloadGroupThing, Map::downloadGroupThing2, Map::EventDay})
             for (const auto& [key, download] : downloads.map(map).handles())
                 if (download.isPending())
                     return true;

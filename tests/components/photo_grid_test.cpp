@@ -41,16 +41,16 @@ TEST_F(PhotoGridTest, GallerySlotsStartThirtyMillisecondsApart)
     putInCache("image21.png", redPhoto());
     PhotoTiles tiles(services, variants::gallery);
     for (int slot = 1; slot <= 21; ++slot)
-        tiles.load(photo(slot), InSlot{grid, slot});
+        tiles.loadGalleryTile(photo(slot), InSlot{grid, slot});
     const auto started = [&] {
-        return downloads.map(PhotoDownloads::Map::Overlays).handles().size();
+        return downloads.map(PhotoDownloads::Map::downloadGroupThing2).handles().size();
     };
 
     clock.advanceTo(29);
     EXPECT_EQ(started(), 0u);
     clock.advanceTo(30);
     EXPECT_EQ(started(), 1u);
-    EXPECT_EQ(downloads.map(PhotoDownloads::Map::Overlays).handles().count("1"), 1u);
+    EXPECT_EQ(downloads.map(PhotoDownloads::Map::downloadGroupThing2).handles().count("1"), 1u);
     clock.advanceTo(599);
     EXPECT_EQ(started(), 19u);
     clock.advanceTo(600);
@@ -90,16 +90,16 @@ TEST_F(PhotoGridTest, ASlotWhoseTurnComesAfterTheGalleryClosedStillFillsTheCache
         kept.keeper = &keeper;
         auto tiles = std::make_unique<PhotoTiles>(kept, variants::gallery);
         for (int slot = 1; slot <= 3; ++slot)
-            tiles->load(photo(slot), InSlot{squares, slot});
+            tiles->loadGalleryTile(photo(slot), InSlot{squares, slot});
 
         clock.advanceTo(clock.now() + 45);
         shown.remove();
-        downloads.cancelAll(PhotoDownloads::Map::Overlays);
+        downloads.cancelAll(PhotoDownloads::Map::downloadGroupThing2);
         if (loaderGoes)
             tiles.reset();
         clock.advanceTo(clock.now() + 1000);
 
-        EXPECT_EQ(downloads.map(PhotoDownloads::Map::Overlays).handles().size(), 2u)
+        EXPECT_EQ(downloads.map(PhotoDownloads::Map::downloadGroupThing2).handles().size(), 2u)
             << "slots 2 and 3 start, and the next cancelling reaches them";
         server.release("/photo.jpg");
         settle();
@@ -107,7 +107,7 @@ TEST_F(PhotoGridTest, ASlotWhoseTurnComesAfterTheGalleryClosedStillFillsTheCache
         EXPECT_TRUE(platform::fileExists(cached("image2.png")));
         EXPECT_TRUE(platform::fileExists(cached("image3.png")));
         EXPECT_TRUE(tilesIn(screen).isEmpty()) << "no tile, anywhere";
-        downloads.cancelAll(PhotoDownloads::Map::Overlays);
+        downloads.cancelAll(PhotoDownloads::Map::downloadGroupThing2);
     }
 }
 
@@ -125,12 +125,12 @@ TEST_F(PhotoGridTest, ASlotKeepsOneTileOnItsSquareAbovePhotosThatFailed)
     };
     // clang-format on
     PhotoTiles tiles(services, variants::ownPhotos);
-    tiles.load(photo(1), InSlot{grid, 1});
-    tiles.load(photo(1), InSlot{grid, 1});
+    tiles.loadGalleryTile(photo(1), InSlot{grid, 1});
+    tiles.loadGalleryTile(photo(1), InSlot{grid, 1});
     for (const auto& [what, content] : bad) {
         SCOPED_TRACE(what);
         putInCache("image2.png", content);
-        tiles.load(photo(2), InSlot{grid, 2});
+        tiles.loadGalleryTile(photo(2), InSlot{grid, 2});
         settle();
         EXPECT_EQ(grid.tile(2), nullptr);
         EXPECT_EQ(contentOf("image2.png"), content) << "a cached file is never fetched again";
@@ -145,7 +145,7 @@ TEST_F(PhotoGridTest, ASlotKeepsOneTileOnItsSquareAbovePhotosThatFailed)
 
     // A download brings the slot its photo anew.
     QFile::remove(cached("image1.png"));
-    tiles.load({.id = 1, .filePath = server.url() + "/new.jpg"}, InSlot{grid, 1});
+    tiles.loadGalleryTile({.id = 1, .filePath = server.url() + "/new.jpg"}, InSlot{grid, 1});
     ASSERT_TRUE(waitFor([&] { return grid.tile(1) && grid.tile(1) != first; }));
     ASSERT_EQ(tilesIn(gallery).size(), 1);
     EXPECT_TRUE(looksLike(colourAt(*grid.tile(1), {0.5, 0.5}), blue));
@@ -166,8 +166,8 @@ TEST_F(PhotoGridTest, OpeningAnEventDayGridStopsTheDownloadsOfTheOneBefore)
     firstGrid.add(1, square(first, {240, 80}));
     firstGrid.add(2, square(first, {80, 80}));
     PhotoTiles firstTiles(services, variants::eventDayGrid);
-    firstTiles.load({.filePath = server.url() + "/a1.jpg"}, InSlot{firstGrid, 1});
-    firstTiles.load({.filePath = server.url() + "/a2.jpg"}, InSlot{firstGrid, 2});
+    firstTiles.loadGalleryTile({.filePath = server.url() + "/a1.jpg"}, InSlot{firstGrid, 1});
+    firstTiles.loadGalleryTile({.filePath = server.url() + "/a2.jpg"}, InSlot{firstGrid, 2});
     ASSERT_TRUE(waitFor([&] { return server.requests("/a").size() == 2; }));
 
     // The next opening removes the grid and stops its downloads.
@@ -177,7 +177,7 @@ TEST_F(PhotoGridTest, OpeningAnEventDayGridStopsTheDownloadsOfTheOneBefore)
     TileSlots secondGrid(second);
     secondGrid.add(1, square(second, {240, 80}));
     PhotoTiles secondTiles(services, variants::eventDayGrid);
-    secondTiles.load({.filePath = server.url() + "/b1.jpg"}, InSlot{secondGrid, 1});
+    secondTiles.loadGalleryTile({.filePath = server.url() + "/b1.jpg"}, InSlot{secondGrid, 1});
     server.release("/a");
     settle();
 
@@ -197,7 +197,7 @@ TEST_F(PhotoGridTest, OpeningAnEventDayGridStopsTheDownloadsOfTheOneBefore)
     engine::Group& third = screen.group();
     TileSlots thirdGrid(third);
     thirdGrid.add(1, square(third, {240, 80}));
-    secondTiles.load({.filePath = server.url() + "/b1.jpg"}, InSlot{thirdGrid, 1});
+    secondTiles.loadGalleryTile({.filePath = server.url() + "/b1.jpg"}, InSlot{thirdGrid, 1});
     ASSERT_TRUE(waitFor([&] { return thirdGrid.tile(1) != nullptr; }));
     EXPECT_TRUE(looksLike(colourAt(*thirdGrid.tile(1), {0.5, 0.5}), red));
 }

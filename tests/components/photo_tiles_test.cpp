@@ -40,7 +40,7 @@ TEST_F(PhotoTilesTest, ACachedPhotoShowsAtOnceWithoutADownload)
         PhotoTiles tiles(services, row.variant, [&](const QString& id) { tapped << id; });
         const qint64 asked = clock.now();
 
-        tiles.load(photo(7), AtPoint{page, {160, 310}});
+        tiles.loadPhotoTile(photo(7), AtPoint{page, {160, 310}});
         settle();
 
         const auto shown = tilesIn(page);
@@ -74,7 +74,7 @@ TEST_F(PhotoTilesTest, TheTileIsDecodedAtTheScreensPixelsAndTurnedUpright)
     putInCache("image3.png", withOrientation(jpeg(bands({200, 100}, {red, blue})), 6));
     PhotoTiles tiles(services, variants::ownPhotos);
 
-    tiles.load(photo(3), AtPoint{screen, {57.5, 240}});
+    tiles.loadPhotoTile(photo(3), AtPoint{screen, {57.5, 240}});
     settle();
 
     ASSERT_EQ(tilesIn(screen).size(), 1);
@@ -96,8 +96,16 @@ struct DownloadedCase {
 TEST_F(PhotoTilesTest, ADownloadFillsTheCacheAndItsTileFadesInOverHalfASecond)
 {
     const std::vector<DownloadedCase> cases = {
-        {"race-page strip", variants::racePageStrip, "4", {85, 85}, PhotoDownloads::Map::RacePage},
-        {"result page", variants::resultPage, "image4", {100, 100}, PhotoDownloads::Map::Overlays},
+        {"race-page strip",
+         variants::racePageStrip,
+         "4",
+         {85, 85},
+         PhotoDownloads::Map::downloadGroupThing},
+        {"result page",
+         variants::resultPage,
+         "image4",
+         {100, 100},
+         PhotoDownloads::Map::downloadGroupThing2},
         {"profile result page", variants::profileResult, "image4", {100, 100}, std::nullopt},
     };
     serve("/photo.jpg", redPhoto());
@@ -107,7 +115,7 @@ TEST_F(PhotoTilesTest, ADownloadFillsTheCacheAndItsTileFadesInOverHalfASecond)
         engine::Group& page = screen.group();
         PhotoTiles tiles(services, row.variant);
 
-        tiles.load(photo(4), AtPoint{page, {55, 310}});
+        tiles.loadPhotoTile(photo(4), AtPoint{page, {55, 310}});
         ASSERT_TRUE(waitFor([&] { return !tilesIn(page).isEmpty(); }));
 
         components::PhotoTile& tile = *tilesIn(page).front();
@@ -122,7 +130,7 @@ TEST_F(PhotoTilesTest, ADownloadFillsTheCacheAndItsTileFadesInOverHalfASecond)
         clock.advance(1);
         EXPECT_EQ(tile.alpha(), 1);
         for (PhotoDownloads::Map map :
-             {PhotoDownloads::Map::RacePage, PhotoDownloads::Map::Overlays}) {
+             {PhotoDownloads::Map::downloadGroupThing, PhotoDownloads::Map::downloadGroupThing2}) {
             const auto& handles = downloads.map(map).handles();
             EXPECT_EQ(handles.count(row.tileId), row.heldIn == map ? 1u : 0u);
             downloads.cancelAll(map);
@@ -133,7 +141,7 @@ TEST_F(PhotoTilesTest, ADownloadFillsTheCacheAndItsTileFadesInOverHalfASecond)
 
     // From the cache from now on.
     PhotoTiles tiles(services, variants::racePageStrip);
-    tiles.load(photo(4), AtPoint{screen, {55, 310}});
+    tiles.loadPhotoTile(photo(4), AtPoint{screen, {55, 310}});
     settle();
     EXPECT_EQ(tilesIn(screen).size(), 1);
     EXPECT_EQ(server.requests("/photo.jpg").size(), qsizetype(cases.size()));
@@ -168,8 +176,8 @@ TEST_F(PhotoTilesTest, AFailedDownloadLeavesNoFileAndNoTile)
         PhotoTiles strip(services, variants::racePageStrip);
         PhotoTiles eventDay(services, variants::eventDayGrid);
 
-        strip.load(photo(9), AtPoint{screen, {55, 310}});
-        eventDay.load(photo(9), components::InSlot{grid, 1});
+        strip.loadPhotoTile(photo(9), AtPoint{screen, {55, 310}});
+        eventDay.loadGalleryTile(photo(9), components::InSlot{grid, 1});
         settle();
 
         EXPECT_TRUE(tilesIn(screen).isEmpty());
@@ -199,10 +207,10 @@ TEST_F(PhotoTilesTest, APhotoWithoutAWholeNumberIdOrAWebAddressIsNeverFetched)
     PhotoTiles tiles(services, variants::resultPage);
     for (const auto& [what, record] : records) {
         SCOPED_TRACE(what);
-        tiles.load(shell::decode::raceImage(record), AtPoint{screen, {55, 310}});
+        tiles.loadPhotoTile(shell::decode::raceImage(record), AtPoint{screen, {55, 310}});
         settle();
         EXPECT_TRUE(tilesIn(screen).isEmpty());
-        EXPECT_TRUE(downloads.map(PhotoDownloads::Map::Overlays).handles().empty());
+        EXPECT_TRUE(downloads.map(PhotoDownloads::Map::downloadGroupThing2).handles().empty());
     }
     EXPECT_TRUE(server.requests().isEmpty());
     EXPECT_TRUE(filesInFolder().isEmpty());
@@ -215,8 +223,8 @@ TEST_F(PhotoTilesTest, ARacePageDownloadOfAnEarlierGenerationOnlyFillsTheCache)
     server.hold("/photo.jpg");
     PhotoTiles strip(services, variants::racePageStrip);
 
-    strip.load(photo(1), AtPoint{screen, {55, 310}});
-    strip.load(photo(2), AtPoint{screen, {160, 310}});
+    strip.loadPhotoTile(photo(1), AtPoint{screen, {55, 310}});
+    strip.loadPhotoTile(photo(2), AtPoint{screen, {160, 310}});
     ASSERT_TRUE(waitFor([&] { return !server.requests("/photo.jpg").isEmpty(); }));
     downloads.nextGeneration(); // another race page asked for its photos
     server.release("/photo.jpg");
@@ -260,7 +268,7 @@ TEST_F(PhotoTilesTest, NothingIsMadeForAScreenThatHasGone)
         std::optional<PhotoTiles> tiles;
         tiles.emplace(services, variants::resultPage, PhotoTiles::OnTap{}, [&] { return open; });
 
-        tiles->load(photo(5), AtPoint{page, {55, 310}});
+        tiles->loadPhotoTile(photo(5), AtPoint{page, {55, 310}});
         if (!row.cached) {
             ASSERT_TRUE(waitFor([&] { return !server.requests("/photo.jpg").isEmpty(); }));
         }
@@ -287,10 +295,10 @@ TEST_F(PhotoTilesTest, CancelAllStopsEveryHeldDownloadWhateverItsKey)
     PhotoTiles result(services, variants::resultPage);
     PhotoTiles gallery(services, variants::gallery);
 
-    strip.load(photo(1), AtPoint{screen, {55, 310}});
-    strip.load(photo(1), AtPoint{screen, {55, 410}}); // the same photo, twice on its way
-    result.load(photo(2), AtPoint{screen, {160, 310}});
-    gallery.load(photo(3), components::InSlot{grid, 1});
+    strip.loadPhotoTile(photo(1), AtPoint{screen, {55, 310}});
+    strip.loadPhotoTile(photo(1), AtPoint{screen, {55, 410}}); // the same photo, twice on its way
+    result.loadPhotoTile(photo(2), AtPoint{screen, {160, 310}});
+    gallery.loadGalleryTile(photo(3), components::InSlot{grid, 1});
     clock.advance(30);
     ASSERT_TRUE(waitFor([&] { return server.requests("/photo.jpg").size() == 4; }));
 
@@ -301,30 +309,30 @@ TEST_F(PhotoTilesTest, CancelAllStopsEveryHeldDownloadWhateverItsKey)
             held << key;
         return held;
     };
-    EXPECT_EQ(keys(Map::RacePage), (QStringList{"1", "1"}));
-    EXPECT_EQ(keys(Map::Overlays), (QStringList{"3", "image2"}));
+    EXPECT_EQ(keys(Map::downloadGroupThing), (QStringList{"1", "1"}));
+    EXPECT_EQ(keys(Map::downloadGroupThing2), (QStringList{"3", "image2"}));
 
-    downloads.cancelAll(Map::RacePage);
-    EXPECT_TRUE(keys(Map::RacePage).isEmpty());
-    EXPECT_EQ(keys(Map::Overlays).size(), 2);
-    downloads.cancelAll(Map::Overlays);
-    EXPECT_TRUE(keys(Map::Overlays).isEmpty());
+    downloads.cancelAll(Map::downloadGroupThing);
+    EXPECT_TRUE(keys(Map::downloadGroupThing).isEmpty());
+    EXPECT_EQ(keys(Map::downloadGroupThing2).size(), 2);
+    downloads.cancelAll(Map::downloadGroupThing2);
+    EXPECT_TRUE(keys(Map::downloadGroupThing2).isEmpty());
     server.release("/photo.jpg");
 
     // A fresh download of another photo ends after the cancelled ones would have.
     PhotoTiles later(services, variants::ownPhotos);
-    later.load(photo(4), AtPoint{screen, {262.5, 310}});
+    later.loadPhotoTile(photo(4), AtPoint{screen, {262.5, 310}});
     ASSERT_TRUE(waitFor([&] { return tilesIn(screen).size() == 1; }));
     settle();
     EXPECT_EQ(tilesIn(screen).front()->id(), "4");
     EXPECT_EQ(filesInFolder(), QStringList{"image4.png"});
 
     // Cancelling what has ended changes nothing on screen.
-    strip.load(photo(6), AtPoint{screen, {55, 410}});
+    strip.loadPhotoTile(photo(6), AtPoint{screen, {55, 410}});
     ASSERT_TRUE(waitFor([&] { return tilesIn(screen).size() == 2; }));
-    downloads.cancelAll(Map::RacePage);
+    downloads.cancelAll(Map::downloadGroupThing);
     EXPECT_EQ(tilesIn(screen).size(), 2);
-    EXPECT_TRUE(keys(Map::RacePage).isEmpty());
+    EXPECT_TRUE(keys(Map::downloadGroupThing).isEmpty());
 }
 
 } // namespace
