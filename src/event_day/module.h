@@ -48,8 +48,8 @@ public:
     void mark(const char* file);
     bool isMarked(const char* file) const;
 
-    /// Set by a card's back button on its way to the hub, which then puts itself back and clears
-    /// it.
+    /// Set by every way back from a card, the share alert's and the chooser's too, so that the hub
+    /// always puts itself back (and then clears it).
     bool resultsBack = false;
 
     components::PhotoServices photoServices();
