@@ -73,7 +73,7 @@ struct App::Parts {
     std::unique_ptr<platform::Camera> ownCamera;
     platform::Camera& camera;
     /// While it holds the event thread, the window still repaints and the indicator turns.
-    platform::HttpHelper httpHelper;
+    platform::async_http httpHelper;
     shell::Backend backend;
     shell::Account account{folders, keychain};
     shell::SpinAllowance spins{folders};

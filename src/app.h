@@ -34,7 +34,7 @@ public:
         /// How far the backend's and the downloads' exchanges may go.
         platform::HttpLimits httpLimits{};
         /// How long the object store's exchanges wait while nothing moves.
-        platform::HttpHelper::Limits storeLimits = platform::HttpHelper::standardLimits;
+        platform::async_http::Limits storeLimits = platform::async_http::standardLimits;
         /// The event-day screens' social networks and leaderboard lists, in place of the app's
         /// own clients and of no lists.
         struct EventDay {

@@ -63,7 +63,7 @@ public:
 
 private:
     bool loaded_ = false;
-    photo_upload::ObjectStore objectStore_; // Before the bucket, which refers to it.
+    photo_upload::s3 objectStore_; // Before the bucket, which refers to it.
     photo_upload::BucketHandle hubBucket_;
     components::PhotoCache cache_;
     components::PhotoDecoder decoder_;

@@ -4,9 +4,9 @@
 
 namespace photo_upload {
 
-ObjectStore appStore(shell::Services& services)
+s3 appStore(shell::Services& services)
 {
-    ObjectStore store(services.httpHelper, services.clock, services.settings.s3Domain);
+    s3 store(services.httpHelper, services.clock, services.settings.s3Domain);
     // Credentials that are not set stay undefined: the store refuses what is signed with them.
     if (const QString& id = services.settings.s3AccessKeyId; !id.isEmpty())
         store.credentials.AWS_Access_Key_ID = id;

@@ -6,6 +6,6 @@
 namespace photo_upload {
 
 /// The app's object store: the settings' endpoint and credentials.
-ObjectStore appStore(shell::Services& services);
+s3 appStore(shell::Services& services);
 
 } // namespace photo_upload

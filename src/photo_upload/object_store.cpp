@@ -107,29 +107,28 @@ RequestResult complete(const BucketHandle::Call& call, const platform::ExchangeR
 
 } // namespace
 
-ObjectStore::ObjectStore(platform::HttpHelper& http, const engine::Clock& clock,
-                         QString endpointDomain)
+s3::s3(platform::async_http& http, const engine::Clock& clock, QString endpointDomain)
     : http_(http), clock_(clock), endpointDomain_(std::move(endpointDomain))
 {}
 
-QString ObjectStore::getHostNameFromBucketName(const QString& bucketName) const
+QString s3::getHostNameFromBucketName(const QString& bucketName) const
 {
     return bucketName + '.' + endpointDomain_;
 }
 
-BucketHandle ObjectStore::getBucket(const QString& name) const
+BucketHandle s3::getBucket(const QString& name) const
 {
     return BucketHandle(*this, name, getHostNameFromBucketName(name));
 }
 
-QByteArray ObjectStore::httpDate(const QDateTime& time)
+QByteArray s3::httpDate(const QDateTime& time)
 {
     return QLocale::c()
         .toString(time.toUTC(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'"))
         .toLatin1();
 }
 
-BucketHandle::BucketHandle(const ObjectStore& store, QString name, QString host)
+BucketHandle::BucketHandle(const s3& store, QString name, QString host)
     : bucketName(std::move(name)), host(std::move(host)), store_(&store)
 {}
 
@@ -140,7 +139,7 @@ BucketHandle::Call BucketHandle::call(const QByteArray& method, const QString& k
     Call made;
     made.request.method = method;
     made.request.url = ("http://" + host + '/' + key).toUtf8();
-    made.request.headers = {{"Date", ObjectStore::httpDate(store_->clock_.dateTime())}};
+    made.request.headers = {{"Date", s3::httpDate(store_->clock_.dateTime())}};
     if (body) {
         made.request.headers.emplace_back("Content-Length", QByteArray::number(body->size()));
         made.request.headers.emplace_back(

@@ -33,7 +33,7 @@ struct ListQuery {
 
 using StoreCallback = std::function<void(const RequestResult&)>;
 
-class ObjectStore;
+class s3;
 
 /// One bucket of the store. Each operation blocks and returns its result, or, given an owner and
 /// a callback, returns at once and hands its result to the callback later. Keys go into the path
@@ -77,9 +77,9 @@ public:
     struct Call;
 
 private:
-    friend class ObjectStore;
+    friend class s3;
 
-    BucketHandle(const ObjectStore& store, QString name, QString host);
+    BucketHandle(const s3& store, QString name, QString host);
     Call call(const QByteArray& method, const QString& key, const platform::Headers& headers,
               std::optional<QByteArray> body = std::nullopt) const;
     Call listCall(const ListQuery& query) const;
@@ -89,15 +89,15 @@ private:
     platform::PendingExchange run(const Call& call, const engine::Lifetime& owner,
                                   StoreCallback callback) const;
 
-    const ObjectStore* store_;
+    const s3* store_;
 };
 
 /// The client of the cloud object store's S3 interface: signature version 2, plain HTTP to each
 /// bucket's virtual host under the endpoint domain.
-class ObjectStore {
+class s3 {
 public:
     /// `endpointDomain` may carry a port.
-    ObjectStore(platform::HttpHelper& http, const engine::Clock& clock, QString endpointDomain);
+    s3(platform::async_http& http, const engine::Clock& clock, QString endpointDomain);
 
     /// Read at the moment each request is signed.
     Credentials credentials;
@@ -116,7 +116,7 @@ public:
 private:
     friend class BucketHandle;
 
-    platform::HttpHelper& http_;
+    platform::async_http& http_;
     const engine::Clock& clock_;
     QString endpointDomain_;
 };

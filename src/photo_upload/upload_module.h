@@ -34,7 +34,7 @@ public:
 
 private:
     shell::Services& services_;
-    ObjectStore store_;
+    s3 store_;
     BucketHandle bucket_;
     UploadNotice notice_;
 };

@@ -125,7 +125,7 @@ bool PendingExchange::isPending() const
     return state && !state->cancelled && !state->handed;
 }
 
-HttpHelper::HttpHelper(WhileHeld whileHeld, Limits limits)
+async_http::async_http(WhileHeld whileHeld, Limits limits)
     : whileHeld_(std::move(whileHeld)), limits_(limits), worker_(new QObject)
 {
     thread_.setObjectName(QStringLiteral("http helper"));
@@ -134,13 +134,13 @@ HttpHelper::HttpHelper(WhileHeld whileHeld, Limits limits)
     thread_.start();
 }
 
-HttpHelper::~HttpHelper()
+async_http::~async_http()
 {
     thread_.quit();
     thread_.wait();
 }
 
-std::shared_ptr<PendingExchange::State> HttpHelper::start(const HttpRequest& request, qint64 stall)
+std::shared_ptr<PendingExchange::State> async_http::start(const HttpRequest& request, qint64 stall)
 {
     auto state = std::make_shared<State>();
     state->request = request;
@@ -150,7 +150,7 @@ std::shared_ptr<PendingExchange::State> HttpHelper::start(const HttpRequest& req
     return state;
 }
 
-void HttpHelper::send(const std::shared_ptr<PendingExchange::State>& state)
+void async_http::send(const std::shared_ptr<PendingExchange::State>& state)
 {
     QMetaObject::invokeMethod(
         worker_,
@@ -171,7 +171,7 @@ void HttpHelper::send(const std::shared_ptr<PendingExchange::State>& state)
         Qt::QueuedConnection);
 }
 
-ExchangeResult HttpHelper::request(const HttpRequest& request)
+ExchangeResult async_http::request(const HttpRequest& request)
 {
     const auto state = start(request, limits_.heldStall);
     send(state);
@@ -186,7 +186,7 @@ ExchangeResult HttpHelper::request(const HttpRequest& request)
     return state->result;
 }
 
-PendingExchange HttpHelper::request(const HttpRequest& request, const engine::Lifetime& owner,
+PendingExchange async_http::request(const HttpRequest& request, const engine::Lifetime& owner,
                                     std::function<void(const ExchangeResult&)> callback)
 {
     const auto state = start(request, limits_.idle);
@@ -195,7 +195,7 @@ PendingExchange HttpHelper::request(const HttpRequest& request, const engine::Li
     return PendingExchange(state);
 }
 
-PendingExchange HttpHelper::refuse(const HttpRequest& request, const QString& failure,
+PendingExchange async_http::refuse(const HttpRequest& request, const QString& failure,
                                    const engine::Lifetime& owner,
                                    std::function<void(const ExchangeResult&)> callback)
 {
@@ -205,7 +205,7 @@ PendingExchange HttpHelper::refuse(const HttpRequest& request, const QString& fa
     return PendingExchange(state);
 }
 
-void HttpHelper::handOver(PendingExchange::State& state, const engine::Lifetime& owner,
+void async_http::handOver(PendingExchange::State& state, const engine::Lifetime& owner,
                           std::function<void(const ExchangeResult&)> callback)
 {
     // Runs where the exchange ends; the callback itself on the event thread.

@@ -42,7 +42,7 @@ public:
     bool isPending() const;
 
 private:
-    friend class HttpHelper;
+    friend class async_http;
     explicit PendingExchange(std::weak_ptr<State> state) : state_(std::move(state)) {}
     std::weak_ptr<State> state_;
 };
@@ -64,16 +64,16 @@ struct HelperLimits {
 /// and turns the activity indicator. The form with a callback hands its result to the event
 /// thread. Either gives up with "timeout" when nothing has moved for its limit, or when the
 /// exchange as a whole has gone on too long; a reply larger than its limit fails it too.
-class HttpHelper {
+class async_http {
 public:
     using Limits = HelperLimits;
     static constexpr Limits standardLimits{.heldStall = 30'000, .idle = 10'000};
     using WhileHeld = std::function<void()>;
 
-    explicit HttpHelper(WhileHeld whileHeld = {}, Limits limits = standardLimits);
-    ~HttpHelper();
-    HttpHelper(const HttpHelper&) = delete;
-    HttpHelper& operator=(const HttpHelper&) = delete;
+    explicit async_http(WhileHeld whileHeld = {}, Limits limits = standardLimits);
+    ~async_http();
+    async_http(const async_http&) = delete;
+    async_http& operator=(const async_http&) = delete;
 
     /// Blocking.
     ExchangeResult request(const HttpRequest& request);

@@ -14,7 +14,7 @@ class FacebookClient;
 class Camera;
 class Folders;
 class Http;
-class HttpHelper;
+class async_http;
 class Keychain;
 class TwitterClient;
 class WebEngine;
@@ -46,7 +46,7 @@ struct Services {
     engine::Scenes& scenes;
     platform::Http& http;
     /// Exchanges that may hold the event thread, for the object store.
-    platform::HttpHelper& httpHelper;
+    platform::async_http& httpHelper;
     platform::Folders& folders;
     platform::Keychain& keychain;
     platform::Browser& browser;

@@ -39,8 +39,8 @@ protected:
     const QString secret = demo::sample::storeSecretKey;
     demo::Server server;
     engine::Clock clock;
-    platform::HttpHelper http;
-    photo_upload::ObjectStore store{http, clock, QString("s3.localhost:%1").arg(server.port())};
+    platform::async_http http;
+    photo_upload::s3 store{http, clock, QString("s3.localhost:%1").arg(server.port())};
 };
 
 struct RefusalCase {

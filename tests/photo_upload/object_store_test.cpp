@@ -93,8 +93,8 @@ protected:
 
     store_tests::S3rver s3rver{"dirizuziz"};
     engine::Clock clock;
-    platform::HttpHelper http;
-    photo_upload::ObjectStore store{http, clock, QString("s3.localhost:%1").arg(s3rver.port)};
+    platform::async_http http;
+    photo_upload::s3 store{http, clock, QString("s3.localhost:%1").arg(s3rver.port)};
     BucketHandle bucket = [this] {
         store.credentials = {store_tests::S3rver::keyId, "S3RVER"};
         return store.getBucket("dirizuziz");

@@ -8,15 +8,15 @@
 
 namespace {
 
+using platform::async_http;
 using platform::ExchangeResult;
-using platform::HttpHelper;
 using testing_support::waitFor;
 
 class HttpHelperTest : public ::testing::Test {
 protected:
     QByteArray at(const char* path) const { return (server.url() + path).toUtf8(); }
 
-    ExchangeResult withCallback(HttpHelper& helper, const platform::HttpRequest& request)
+    ExchangeResult withCallback(async_http& helper, const platform::HttpRequest& request)
     {
         std::optional<ExchangeResult> got;
         helper.request(request, owner, [&](const ExchangeResult& result) { got = result; });
@@ -39,7 +39,7 @@ TEST_F(HttpHelperTest, TheBlockingFormLetsNothingOfTheAppRunButItsWaitHook)
 
     int frames = 0;
     bool ranMeanwhile = false;
-    HttpHelper helper([&] {
+    async_http helper([&] {
         ranMeanwhile = ranMeanwhile || timerRan || queuedRan;
         // The server has the request; it answers after a few frames.
         if (++frames == 3)
@@ -73,7 +73,7 @@ const std::vector<ReplyCase> replyCases = {
 
 TEST_F(HttpHelperTest, AnyStatusIsAReplyAndOnlyALostExchangeIsAnError)
 {
-    HttpHelper helper;
+    async_http helper;
     for (const ReplyCase& row : replyCases) {
         SCOPED_TRACE(row.what);
         server.answer("/object", row.reply);
@@ -102,7 +102,7 @@ TEST_F(HttpHelperTest, AnyStatusIsAReplyAndOnlyALostExchangeIsAnError)
 TEST_F(HttpHelperTest, EitherFormGivesUpWhenThePeerGoesQuiet)
 {
     server.hold("/quiet");
-    HttpHelper helper({}, {.heldStall = 300, .idle = 300});
+    async_http helper({}, {.heldStall = 300, .idle = 300});
     for (const ExchangeResult& result :
          {helper.request({.url = at("/quiet")}), withCallback(helper, {.url = at("/quiet")})}) {
         EXPECT_TRUE(result.isError);
@@ -113,7 +113,7 @@ TEST_F(HttpHelperTest, EitherFormGivesUpWhenThePeerGoesQuiet)
 
 TEST_F(HttpHelperTest, EitherFormGivesUpOnAReplyWithoutEndOrABodyThatTrickles)
 {
-    HttpHelper helper({}, {.heldStall = 5000,
+    async_http helper({}, {.heldStall = 5000,
                            .idle = 5000,
                            .whole = {.replyBytes = 64 * 1024,
                                      .graceMilliseconds = 300,
@@ -134,7 +134,7 @@ TEST_F(HttpHelperTest, EitherFormGivesUpOnAReplyWithoutEndOrABodyThatTrickles)
 
 TEST_F(HttpHelperTest, ACancelledExchangeNeverCallsBack)
 {
-    HttpHelper helper;
+    async_http helper;
     server.hold("/slow");
     int calls = 0;
     platform::PendingExchange pending =
@@ -167,7 +167,7 @@ TEST_F(HttpHelperTest, ACancelledExchangeNeverCallsBack)
 
 TEST_F(HttpHelperTest, ARefusedRequestFailsLaterAndSendsNothing)
 {
-    HttpHelper helper;
+    async_http helper;
     std::optional<ExchangeResult> got;
     helper.refuse({.url = at("/never")}, "No file.", owner,
                   [&](const ExchangeResult& result) { got = result; });
@@ -182,7 +182,7 @@ TEST_F(HttpHelperTest, ANameUnderLocalhostReachesLoopbackAndKeepsItsHost)
 {
     const QByteArray host =
         QByteArray("dirizuziz.s3.localhost:") + QByteArray::number(server.port());
-    HttpHelper helper;
+    async_http helper;
     platform::Http http;
     const ExchangeResult result =
         helper.request({.url = "http://" + host + "/trevaneImages/1.png"});

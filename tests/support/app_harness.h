@@ -59,7 +59,7 @@ public:
     /// Set before `make` to make the backend's and the downloads' limits small.
     platform::HttpLimits httpLimits{};
     /// Set before `make` to shorten the object store's patience.
-    platform::HttpHelper::Limits storeLimits = platform::HttpHelper::standardLimits;
+    platform::async_http::Limits storeLimits = platform::async_http::standardLimits;
     /// The event-day screens' social networks and lists; the app's own where null.
     App::Options::EventDay eventDay{};
     std::unique_ptr<App> app;
