@@ -63,7 +63,7 @@ EventList::EventList(shell::Services& services, engine::Group& listGroup,
     regionRectangle_ =
         &listGroup_.rect({.at = {160, 25}, .size = {320, 60}, .fill = engine::rgb(55, 110, 171)});
     makeTitle();
-    trevaneLogo999_ =
+    trevaneLogo999 =
         &listGroup_.text({.text = inspireText.text() == pastTitle ? upcomingTitle : pastTitle,
                           .at = {160, 45},
                           .font = services_.fonts.systemFont(12),
@@ -106,25 +106,25 @@ void EventList::showRegion(std::vector<shell::EventSummary> events)
 
 void EventList::makeTitle()
 {
-    if (listTitleText_)
+    if (listTitleText)
         return;
-    listTitleText_ = &listGroup_.text({.text = services_.brand.titleTextVar,
-                                       .at = {160, 27.5},
-                                       .font = services_.fonts.systemFont(22),
-                                       .colour = Qt::white});
+    listTitleText = &listGroup_.text({.text = services_.brand.titleTextVar,
+                                      .at = {160, 27.5},
+                                      .font = services_.fonts.systemFont(22),
+                                      .colour = Qt::white});
 }
 
 void EventList::removeTitle()
 {
-    if (!listTitleText_)
+    if (!listTitleText)
         return;
-    listTitleText_->remove();
-    listTitleText_ = nullptr;
+    listTitleText->remove();
+    listTitleText = nullptr;
 }
 
 bool EventList::showsPast() const
 {
-    return trevaneLogo999_->text() == pastTitle;
+    return trevaneLogo999->text() == pastTitle;
 }
 
 void EventList::emptyMessage(engine::Group& rows, const QString& text)
@@ -259,7 +259,7 @@ void EventList::switchList()
     inspireText.setText(toPast ? upcomingTitle : pastTitle);
     upcomingRows_->setAlpha(toPast ? 0 : 1);
     pastRows_->setAlpha(toPast ? 1 : 0);
-    trevaneLogo999_->setText(toPast ? pastTitle : upcomingTitle);
+    trevaneLogo999->setText(toPast ? pastTitle : upcomingTitle);
     showRows();
 }
 

@@ -36,7 +36,7 @@ public:
     /// Makes the brand title again, where it was, when it is absent.
     void makeTitle();
     void removeTitle();
-    bool hasTitle() const { return listTitleText_ != nullptr; }
+    bool hasTitle() const { return listTitleText != nullptr; }
 
     bool showsPast() const;
     /// Shows `events` as the upcoming list in a new scroll view under a region's button, with
@@ -93,8 +93,8 @@ private:
     engine::ScrollView* eventListScroll_ = nullptr;
     engine::Group* upcomingRows_ = nullptr;
     engine::Group* pastRows_ = nullptr;
-    engine::Text* listTitleText_ = nullptr;
-    engine::Text* trevaneLogo999_ = nullptr;
+    engine::Text* listTitleText = nullptr;
+    engine::Text* trevaneLogo999 = nullptr;
     engine::Rect* regionRectangle_ = nullptr;
     qint64 createdAt_;
     bool pastBuilt_ = false;
