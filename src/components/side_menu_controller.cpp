@@ -38,7 +38,7 @@ SideMenuController::~SideMenuController()
 {
     titleBar_.menuButton.onEvent({});
     attachRows(false);
-    for (engine::Rect* shade : {menuShade_, menuShade2_, menuShade3_})
+    for (engine::Rect* shade : {menuShade, menuShade2, menuShade3})
         if (shade)
             shade->remove();
 }
@@ -59,9 +59,9 @@ engine::Rect& SideMenuController::blocker(double left)
 void SideMenuController::removeShade()
 {
     shadeTimer_.cancel();
-    if (menuShade_)
-        menuShade_->remove();
-    menuShade_ = nullptr;
+    if (menuShade)
+        menuShade->remove();
+    menuShade = nullptr;
 }
 
 void SideMenuController::open(engine::Node& node, double closedX)
@@ -110,16 +110,16 @@ void SideMenuController::attachRow(int number)
 void SideMenuController::menuButtonFunction(const QString& targetId)
 {
     // Blockers: the whole screen for a while, and beside the menu until it closes.
-    if (!menuShade_)
-        menuShade_ = &blocker(0);
+    if (!menuShade)
+        menuShade = &blocker(0);
     shadeTimer_.cancel();
     shadeTimer_ = stage_.clock().after(
         blockTime, [this] { removeShade(); }, lifetime_);
-    if (!menuShade2_)
-        menuShade2_ = &blocker(openX);
-    if (!menuShade3_) {
-        menuShade3_ = &blocker(openX);
-        menuShade3_->onTouch([this](const engine::Touch& touch) {
+    if (!menuShade2)
+        menuShade2 = &blocker(openX);
+    if (!menuShade3) {
+        menuShade3 = &blocker(openX);
+        menuShade3->onTouch([this](const engine::Touch& touch) {
             if (touch.finished())
                 menuButtonFunction({});
             return true;
@@ -152,9 +152,9 @@ void SideMenuController::menuButtonFunction(const QString& targetId)
         attachRows(true);
         return;
     }
-    menuShade2_->remove();
-    menuShade3_->remove();
-    menuShade2_ = menuShade3_ = nullptr;
+    menuShade2->remove();
+    menuShade3->remove();
+    menuShade2 = menuShade3 = nullptr;
     close(titleBar_.menuGroup, spec_.titleBarClosedX, closeTime, engine::Easing::InOutSine);
     close(box, 0, closeTime, engine::Easing::InOutSine);
     attachRows(false);

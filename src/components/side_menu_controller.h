@@ -85,9 +85,9 @@ private:
     shell::SideMenu& menu_;
     shell::TitleBar& titleBar_;
     SideMenuSpec spec_;
-    engine::Rect* menuShade_ = nullptr;
-    engine::Rect* menuShade2_ = nullptr;
-    engine::Rect* menuShade3_ = nullptr;
+    engine::Rect* menuShade = nullptr;
+    engine::Rect* menuShade2 = nullptr;
+    engine::Rect* menuShade3 = nullptr;
     engine::Timer shadeTimer_;
     engine::Lifetime lifetime_;
 };
