@@ -35,11 +35,11 @@ QString EventList::cityLine(const shell::EventSummary& event)
     return line;
 }
 
-EventList::EventList(shell::Services& services, engine::Group& listGroup,
+EventList::EventList(shell::Services& services, engine::Group& group,
                      std::vector<shell::EventSummary> upcoming,
                      std::optional<std::vector<shell::EventSummary>> past, OpenRace openRace)
     : services_(services),
-      listGroup_(listGroup),
+      listGroup(group),
       upcoming_(std::move(upcoming)),
       past_(std::move(past)),
       openRace_(std::move(openRace)),
@@ -61,18 +61,18 @@ EventList::EventList(shell::Services& services, engine::Group& listGroup,
         buildPastRows();
 
     regionRectangle_ =
-        &listGroup_.rect({.at = {160, 25}, .size = {320, 60}, .fill = engine::rgb(55, 110, 171)});
+        &listGroup.rect({.at = {160, 25}, .size = {320, 60}, .fill = engine::rgb(55, 110, 171)});
     makeTitle();
     trevaneLogo999 =
-        &listGroup_.text({.text = inspireText.text() == pastTitle ? upcomingTitle : pastTitle,
-                          .at = {160, 45},
-                          .font = services_.fonts.systemFont(12),
-                          .colour = Qt::white});
+        &listGroup.text({.text = inspireText.text() == pastTitle ? upcomingTitle : pastTitle,
+                         .at = {160, 45},
+                         .font = services_.fonts.systemFont(12),
+                         .colour = Qt::white});
 }
 
 engine::ScrollView& EventList::makeScroll(double top)
 {
-    eventListScroll_ = &listGroup_.scrollView({
+    eventListScroll_ = &listGroup.scrollView({
         .at = {0, top},
         .size = {320, 480},
         .scrollSize = {600, 800},
@@ -108,10 +108,10 @@ void EventList::makeTitle()
 {
     if (listTitleText)
         return;
-    listTitleText = &listGroup_.text({.text = services_.brand.titleTextVar,
-                                      .at = {160, 27.5},
-                                      .font = services_.fonts.systemFont(22),
-                                      .colour = Qt::white});
+    listTitleText = &listGroup.text({.text = services_.brand.titleTextVar,
+                                     .at = {160, 27.5},
+                                     .font = services_.fonts.systemFont(22),
+                                     .colour = Qt::white});
 }
 
 void EventList::removeTitle()
@@ -233,7 +233,7 @@ bool EventList::eventListListener(const engine::Touch& touch, int row)
     if (row == 0)
         return true; // The scroll view itself: it scrolls.
     if (rowTap_.follow(*touch.target, touch) == engine::TapRule::Step::Tapped) {
-        listGroup_.setAlpha(0);
+        listGroup.setAlpha(0);
         openRace_(showsPast(), row);
     }
     return true;

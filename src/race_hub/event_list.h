@@ -27,7 +27,7 @@ public:
     /// Told which list a tapped row belongs to and its 1-based index.
     using OpenRace = std::function<void(bool past, int index)>;
 
-    EventList(shell::Services& services, engine::Group& listGroup,
+    EventList(shell::Services& services, engine::Group& group,
               std::vector<shell::EventSummary> upcoming,
               std::optional<std::vector<shell::EventSummary>> past, OpenRace openRace);
 
@@ -86,7 +86,7 @@ private:
     }
 
     shell::Services& services_;
-    engine::Group& listGroup_;
+    engine::Group& listGroup;
     std::vector<shell::EventSummary> upcoming_;
     std::optional<std::vector<shell::EventSummary>> past_;
     OpenRace openRace_;

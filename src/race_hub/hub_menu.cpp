@@ -29,7 +29,7 @@ constexpr int logoutRow = 5;
 HubMenu::HubMenu(RaceHub& hub)
     : hub_(hub),
       services_(hub.services()),
-      listClosedX_(hub.listGroup().x()),
+      listClosedX(hub.listGroup().x()),
       flows_(services_, {.signedIn = [this](const QString& name) { signedIn(name); },
                          .resetConfirmed =
                              [this] {
@@ -45,7 +45,7 @@ HubMenu::HubMenu(RaceHub& hub)
          .closeEasing = engine::Easing::Linear,
          .onlyWhenShown = false},
         {.node = [this]() -> engine::Node* { return &hub_.listGroup(); },
-         .closedX = [this] { return listClosedX_; },
+         .closedX = [this] { return listClosedX; },
          .closeTime = 200,
          .closeEasing = engine::Easing::Linear,
          .showsWebSite = true},
@@ -143,9 +143,9 @@ void HubMenu::openSignIn()
     // The list comes back from where the menu left it, under the rising panel.
     services_.stage.animator().cancelAll(list);
     list.setAlpha(1);
-    list.setPos(listClosedX_ + listSlideFrom, 0);
+    list.setPos(listClosedX + listSlideFrom, 0);
     services_.stage.animate(
-        list, {.x = listClosedX_, .time = listSlideTime, .easing = engine::Easing::InOutSine});
+        list, {.x = listClosedX, .time = listSlideTime, .easing = engine::Easing::InOutSine});
     signIn_.reset();
     signIn_ = std::make_unique<components::SignInPanel>(
         services_.stage.top(), services_, flows_,

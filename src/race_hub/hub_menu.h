@@ -63,7 +63,7 @@ private:
 
     RaceHub& hub_;
     shell::Services& services_;
-    double listClosedX_;
+    double listClosedX;
     components::AccountFlows flows_;
     std::unique_ptr<components::SideMenuController> controller_;
     std::unique_ptr<components::SignInPanel> signIn_;

@@ -49,15 +49,15 @@ void RegionPicker::close()
     lines_.clear();
     if (blocker_)
         blocker_->remove();
-    if (regionImage_)
-        regionImage_->remove();
+    if (regionImage)
+        regionImage->remove();
     blocker_ = nullptr;
-    regionImage_ = nullptr;
+    regionImage = nullptr;
 }
 
 void RegionPicker::regionPickerListener()
 {
-    if (regionImage_ || !buttons_.empty()) {
+    if (regionImage || !buttons_.empty()) {
         close();
         // Closed without a pick, the list is as it was before.
         if (!picked_ && raceSelectWidgetButton_) {
@@ -92,7 +92,7 @@ void RegionPicker::regionPickerListener()
         const double y = 137.5 + 47.5 * (number - 1);
         lines_.push_back(&listGroup.line({.from = {85, y}, .to = {235, y}, .alpha = 0.5}));
     }
-    regionImage_ =
+    regionImage =
         &listGroup.image({.image = "citiesImage2.png", .at = {160, 240}, .size = {320, 480}});
     // Above the picker, so that the user can close it without choosing.
     if (!raceSelectWidgetButton_) {

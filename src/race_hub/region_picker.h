@@ -43,7 +43,7 @@ public:
     /// A tap on region button `number` (from 1).
     void pick(int number);
 
-    bool isOpen() const { return regionImage_ != nullptr; }
+    bool isOpen() const { return regionImage != nullptr; }
     /// The colour of the region picked last, for the empty list's texts.
     const QColor& buttonColorThing() const { return buttonColorThing_; }
 
@@ -54,7 +54,7 @@ private:
 
     RaceHub& hub_;
     engine::Rect* blocker_ = nullptr;
-    engine::Image* regionImage_ = nullptr;
+    engine::Image* regionImage = nullptr;
     std::vector<engine::Button*> buttons_;
     std::vector<engine::Line*> lines_;
     engine::Button* raceSelectWidgetButton_ = nullptr;
