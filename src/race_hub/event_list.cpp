@@ -47,12 +47,12 @@ EventList::EventList(shell::Services& services, engine::Group& group,
 {
     engine::Group& content = makeScroll(55).content();
     upcomingRows_ = &content.group();
-    pastRows_ = &content.group({.alpha = 0});
+    pastRows = &content.group({.alpha = 0});
 
     engine::Text& inspireText = *services_.sideMenu.inspireText;
     if (upcoming_.empty()) {
         upcomingRows_->setAlpha(0);
-        pastRows_->setAlpha(1);
+        pastRows->setAlpha(1);
         inspireText.setText(upcomingTitle);
         emptyMessage(*upcomingRows_, "No Upcoming Events");
     }
@@ -94,7 +94,7 @@ void EventList::showRegion(std::vector<shell::EventSummary> events)
     engine::ScrollView& scroll = makeScroll(90);
     // Under the title band and the region's button.
     scroll.stackBefore(regionRectangle_);
-    scroll.insert(*pastRows_);
+    scroll.insert(*pastRows);
     upcomingRows_ = &scroll.content().group();
     old.remove();
 
@@ -245,9 +245,9 @@ void EventList::buildPastRows()
         return;
     pastBuilt_ = true;
     if (past_ && !past_->empty())
-        buildRows(*pastRows_, *past_, createdAt_);
+        buildRows(*pastRows, *past_, createdAt_);
     else
-        emptyMessage(*pastRows_, "No Past Events");
+        emptyMessage(*pastRows, "No Past Events");
 }
 
 void EventList::switchList()
@@ -258,7 +258,7 @@ void EventList::switchList()
         buildPastRows();
     inspireText.setText(toPast ? upcomingTitle : pastTitle);
     upcomingRows_->setAlpha(toPast ? 0 : 1);
-    pastRows_->setAlpha(toPast ? 1 : 0);
+    pastRows->setAlpha(toPast ? 1 : 0);
     trevaneLogo999->setText(toPast ? pastTitle : upcomingTitle);
     showRows();
 }

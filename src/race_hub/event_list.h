@@ -46,7 +46,6 @@ public:
     engine::Rect& regionRectangle() { return *regionRectangle_; }
     engine::ScrollView& eventListScroll() { return *eventListScroll_; }
     engine::Group& upcomingRows() { return *upcomingRows_; }
-    engine::Group& pastRows() { return *pastRows_; }
     const std::vector<shell::EventSummary>& raceDataTableDL() const { return upcoming_; }
     const std::optional<std::vector<shell::EventSummary>>& raceDataTableDL2() const
     {
@@ -82,7 +81,7 @@ private:
     void showRows(ListRows& list);
     ListRows& rowsOf(engine::Group& group)
     {
-        return &group == pastRows_ ? pastList_ : upcomingList_;
+        return &group == pastRows ? pastList_ : upcomingList_;
     }
 
     shell::Services& services_;
@@ -92,7 +91,7 @@ private:
     OpenRace openRace_;
     engine::ScrollView* eventListScroll_ = nullptr;
     engine::Group* upcomingRows_ = nullptr;
-    engine::Group* pastRows_ = nullptr;
+    engine::Group* pastRows = nullptr;
     engine::Text* listTitleText = nullptr;
     engine::Text* trevaneLogo999 = nullptr;
     engine::Rect* regionRectangle_ = nullptr;
