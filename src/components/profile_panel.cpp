@@ -140,20 +140,20 @@ void ProfilePanel::userDetailsShort(const shell::Reply<shell::UserSummary>& repl
     results_.push_back(std::make_unique<ProfileResults>(
         content.group, services_, spec_.photos, *user.results,
         ProfileResults::Spec{
-            .onRow = [this](const ProfileRow& row) { openResult(row); },
-            .onPhoto = [this](const QString& tileId) { openPhoto(tileId); },
+            .onRow = [this](const ProfileRow& row) { profileRowListener(row); },
+            .onPhoto = [this](const QString& tileId) { ownPhotoListener(tileId); },
         }));
     drawHeader(userName);
 }
 
-void ProfilePanel::openResult(const ProfileRow& row)
+void ProfilePanel::profileRowListener(const ProfileRow& row)
 {
     engine::Group& page = group_.group();
     if (spec_.openResult)
         spec_.openResult(page, row);
 }
 
-void ProfilePanel::openPhoto(const QString& tileId)
+void ProfilePanel::ownPhotoListener(const QString& tileId)
 {
     detail_ = std::make_unique<OwnPhotoDetail>(
         services_.stage.top(), services_, spec_.photos,

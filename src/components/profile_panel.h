@@ -24,10 +24,10 @@ class ShareBar;
 
 /// A result row of the profile, as a tap on it hands it on.
 struct ProfileRow {
-    int number = 0;    ///< From 1, in reply order.
-    QString eventName; ///< As the row shows it.
-    QString bib;
-    std::optional<qint64> eventId;
+    int number = 0;                    ///< From 1, in reply order.
+    QString eventNameText;             ///< The event's name, as the row shows it.
+    QString eventBibText;              ///< The result's bib, as received.
+    std::optional<qint64> eventIDText; ///< The event's id.
     shell::RaceResult result;
 };
 
@@ -95,8 +95,10 @@ private:
     void growDivider(engine::Line& divider);
     void userDetailsShort(const shell::Reply<shell::UserSummary>& reply, engine::Line& divider,
                           const QString& userName);
-    void openResult(const ProfileRow& row);
-    void openPhoto(const QString& tileId);
+    /// A release on a result row: its page, in a new group above all else of the panel.
+    void profileRowListener(const ProfileRow& row);
+    /// A release on an own photo: the photo large, over the whole screen.
+    void ownPhotoListener(const QString& tileId);
     void closePhoto();
 
     shell::Services& services_;

@@ -57,13 +57,13 @@ ProfileResults::ProfileResults(engine::Group& content, shell::Services& services
         .scrollSize = {320, 1200},
         .listener = [](const engine::Touch&) { return true; },
     });
-    grid_ = std::make_unique<TileSlots>(scroll_->content());
+    placeHolderTableAll_ = std::make_unique<TileSlots>(scroll_->content());
     // The banner has no action of its own here.
     content.button({.at = {160, 452.5}, .size = {320, 55}, .image = "sharePhoto.png"});
     services_.backend.PhotoByProfile(services_.account.userToken().value_or(QString()), lifetime_,
                                      [this](const auto& reply) { photosOfProfile(reply); });
 
-    scroll_->content().text({.text = "Check your results. You're crushin it!",
+    scroll_->content().text({.text = profilePumpText,
                              .at = {160, 17.5},
                              .font = services_.fonts.fontR(12),
                              .colour = rowText});
@@ -82,9 +82,9 @@ void ProfileResults::makeRow(int number, const shell::RaceResult& result)
     const double shift = textPitch * (number - 1);
 
     ProfileRow row{.number = number,
-                   .eventName = event.name,
-                   .bib = result.bib,
-                   .eventId = event.id,
+                   .eventNameText = event.name,
+                   .eventBibText = result.bib,
+                   .eventIDText = event.id,
                    .result = result};
     if (number > 1)
         rows.line({.from = {10, 55 + shift - textPitch + 52.5},
@@ -148,10 +148,10 @@ void ProfileResults::photosOfProfile(const shell::Reply<std::vector<shell::RaceI
         auto& square = scroll_->content().rect({.at = slotCentre(number, resultRows),
                                                 .size = {84, 84},
                                                 .fill = QColor::fromRgbF(0.5f, 0.5f, 0.5f)});
-        grid_->add(number, square);
+        placeHolderTableAll_->add(number, square);
     }
     for (int number = 1; number <= int(photos.size()); ++number)
-        tiles_.load(photos[std::size_t(number - 1)], InSlot{*grid_, number});
+        tiles_.load(photos[std::size_t(number - 1)], InSlot{*placeHolderTableAll_, number});
 }
 
 } // namespace components

@@ -35,13 +35,18 @@ public:
 
     engine::ScrollView& ProfileListScrollGroup() { return *scroll_; }
     const std::vector<ProfileRow>& rows() const { return rows_; }
-    TileSlots& grid() { return *grid_; }
+    /// The own photos' slots: their squares, and the tile each holds.
+    TileSlots& placeHolderTableAll() { return *placeHolderTableAll_; }
 
     /// The centre of photo slot `number` (from 1) in the scroll view's content: three columns,
     /// rows 100 apart, starting below the last of `resultRows`.
     static QPointF slotCentre(int number, int resultRows);
 
 private:
+    /// Above the rows.
+    static inline const QString profilePumpText =
+        QStringLiteral("Check your results. You're crushin it!");
+
     void makeRow(int number, const shell::RaceResult& result);
     void photosOfProfile(const shell::Reply<std::vector<shell::RaceImage>>& reply);
 
@@ -49,7 +54,7 @@ private:
     Spec spec_;
     engine::ScrollView* scroll_ = nullptr;
     std::vector<ProfileRow> rows_;
-    std::unique_ptr<TileSlots> grid_;
+    std::unique_ptr<TileSlots> placeHolderTableAll_;
     PhotoTiles tiles_;
     engine::Lifetime lifetime_;
 };

@@ -28,17 +28,17 @@ class ProfileSlot : public LaunchPanel {
 public:
     explicit ProfileSlot(LaunchProfilePanel& profile)
         : profile_(profile),
-          storeGroup_(profile.panel()->profilePanelGroup()),
+          storeGroup(profile.panel()->profilePanelGroup()),
           closedX_(profile.panel()->originalStoreX())
     {}
     ~ProfileSlot() override { profile_.close(); }
 
-    engine::Group& group() override { return storeGroup_; }
+    engine::Group& group() override { return storeGroup; }
     double closedX() override { return closedX_; }
 
 private:
     LaunchProfilePanel& profile_;
-    engine::Group& storeGroup_;
+    engine::Group& storeGroup;
     double closedX_;
 };
 

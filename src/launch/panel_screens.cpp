@@ -34,7 +34,7 @@ components::PhotoTile* firstTile(LaunchProfilePanel& profile)
 {
     components::ProfilePanel* panel = profile.panel();
     components::ProfileResults* results = panel ? panel->results() : nullptr;
-    return results ? results->grid().tile(1) : nullptr;
+    return results ? results->placeHolderTableAll().tile(1) : nullptr;
 }
 
 /// Runs `then` with the first tile once it shows, looking every 50 ms while the panel lives:

@@ -8,17 +8,17 @@ namespace launch {
 PrizePanel::PrizePanel(shell::Services& services, engine::Group& view)
 {
     view.insert(services.sideMenu.globalIconsGroup);
-    trainingGroup_ = &view.group();
+    trainingGroup = &view.group();
     view.insert(services.titleBar.menuGroup);
-    machine_ = std::make_unique<components::PrizeSlotMachine>(services, *trainingGroup_,
+    machine_ = std::make_unique<components::PrizeSlotMachine>(services, *trainingGroup,
                                                               components::slotMachines::launch);
-    trainingGroup_->setAlpha(1);
+    trainingGroup->setAlpha(1);
 }
 
 PrizePanel::~PrizePanel()
 {
     machine_.reset();
-    trainingGroup_->remove();
+    trainingGroup->remove();
 }
 
 } // namespace launch

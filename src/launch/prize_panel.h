@@ -14,12 +14,12 @@ public:
     PrizePanel(shell::Services& services, engine::Group& view);
     ~PrizePanel() override;
 
-    engine::Group& group() override { return *trainingGroup_; }
+    engine::Group& group() override { return *trainingGroup; }
     void stop() override { machine_->stopLights(); }
     components::PrizeSlotMachine& machine() { return *machine_; }
 
 private:
-    engine::Group* trainingGroup_;
+    engine::Group* trainingGroup;
     std::unique_ptr<components::PrizeSlotMachine> machine_;
 };
 

@@ -71,11 +71,11 @@ const StartHub::TileRow StartHub::courseTile{
     &StartHub::homeButtonText3, &StartHub::homeButtonCourseText2, &StartHub::eventCourseLine};
 // clang-format on
 
-StartHub::StartHub(shell::Services& services, LaunchModule& module, engine::Group& eventListGroup)
+StartHub::StartHub(shell::Services& services, LaunchModule& module, engine::Group& group)
     : services_(services),
       module_(module),
-      eventListGroup_(eventListGroup),
-      group_(&eventListGroup.group()),
+      eventListGroup(group),
+      group_(&group.group()),
       icons_(services.stage, services.clock, *group_, lifetime_),
       follow_(services, {.question = "Follow This Athlete?", .onClaimed = [this] {
                              if (overlay_)
@@ -236,9 +236,9 @@ void StartHub::homeTileListener(int id)
 void StartHub::openAthleteSearch()
 {
     // Raised, the hub cannot open a second overlay.
-    if (eventListGroup_.y() != 0)
+    if (eventListGroup.y() != 0)
         return;
-    eventListGroup_.setY(eventListGroup_.y() - 30);
+    eventListGroup.setY(eventListGroup.y() - 30);
     engine::Button& menuButton = services_.titleBar.menuButton;
     menuButton.setY(menuButton.y() - 50);
     overlay_ = std::make_unique<AthleteSearchOverlay>(
@@ -248,7 +248,7 @@ void StartHub::openAthleteSearch()
 
 void StartHub::cancelSearchListener()
 {
-    eventListGroup_.setY(eventListGroup_.y() + 30);
+    eventListGroup.setY(eventListGroup.y() + 30);
     engine::Button& menuButton = services_.titleBar.menuButton;
     menuButton.setY(menuButton.y() + 50);
     overlay_.reset();

@@ -41,7 +41,7 @@ public:
 
     /// The prize and the race tiles open what the launch screen's side menu opens, through
     /// `module`.
-    StartHub(shell::Services& services, LaunchModule& module, engine::Group& eventListGroup);
+    StartHub(shell::Services& services, LaunchModule& module, engine::Group& group);
     ~StartHub();
     StartHub(const StartHub&) = delete;
     StartHub& operator=(const StartHub&) = delete;
@@ -90,7 +90,7 @@ private:
 
     shell::Services& services_;
     LaunchModule& module_;
-    engine::Group& eventListGroup_;
+    engine::Group& eventListGroup;
     engine::Group* group_;
     engine::Lifetime lifetime_;
     IconSequences icons_;

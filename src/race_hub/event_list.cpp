@@ -35,11 +35,11 @@ QString EventList::cityLine(const shell::EventSummary& event)
     return line;
 }
 
-EventList::EventList(shell::Services& services, engine::Group& listGroup,
+EventList::EventList(shell::Services& services, engine::Group& group,
                      std::vector<shell::EventSummary> upcoming,
                      std::optional<std::vector<shell::EventSummary>> past, OpenRace openRace)
     : services_(services),
-      listGroup_(listGroup),
+      listGroup(group),
       upcoming_(std::move(upcoming)),
       past_(std::move(past)),
       openRace_(std::move(openRace)),
@@ -47,12 +47,12 @@ EventList::EventList(shell::Services& services, engine::Group& listGroup,
 {
     engine::Group& content = makeScroll(55).content();
     upcomingRows_ = &content.group();
-    pastRows_ = &content.group({.alpha = 0});
+    pastRows = &content.group({.alpha = 0});
 
     engine::Text& inspireText = *services_.sideMenu.inspireText;
     if (upcoming_.empty()) {
         upcomingRows_->setAlpha(0);
-        pastRows_->setAlpha(1);
+        pastRows->setAlpha(1);
         inspireText.setText(upcomingTitle);
         emptyMessage(*upcomingRows_, "No Upcoming Events");
     }
@@ -61,18 +61,18 @@ EventList::EventList(shell::Services& services, engine::Group& listGroup,
         buildPastRows();
 
     regionRectangle_ =
-        &listGroup_.rect({.at = {160, 25}, .size = {320, 60}, .fill = engine::rgb(55, 110, 171)});
+        &listGroup.rect({.at = {160, 25}, .size = {320, 60}, .fill = engine::rgb(55, 110, 171)});
     makeTitle();
-    trevaneLogo999_ =
-        &listGroup_.text({.text = inspireText.text() == pastTitle ? upcomingTitle : pastTitle,
-                          .at = {160, 45},
-                          .font = services_.fonts.systemFont(12),
-                          .colour = Qt::white});
+    trevaneLogo999 =
+        &listGroup.text({.text = inspireText.text() == pastTitle ? upcomingTitle : pastTitle,
+                         .at = {160, 45},
+                         .font = services_.fonts.systemFont(12),
+                         .colour = Qt::white});
 }
 
 engine::ScrollView& EventList::makeScroll(double top)
 {
-    eventListScroll_ = &listGroup_.scrollView({
+    eventListScroll_ = &listGroup.scrollView({
         .at = {0, top},
         .size = {320, 480},
         .scrollSize = {600, 800},
@@ -94,7 +94,7 @@ void EventList::showRegion(std::vector<shell::EventSummary> events)
     engine::ScrollView& scroll = makeScroll(90);
     // Under the title band and the region's button.
     scroll.stackBefore(regionRectangle_);
-    scroll.insert(*pastRows_);
+    scroll.insert(*pastRows);
     upcomingRows_ = &scroll.content().group();
     old.remove();
 
@@ -106,25 +106,25 @@ void EventList::showRegion(std::vector<shell::EventSummary> events)
 
 void EventList::makeTitle()
 {
-    if (listTitleText_)
+    if (listTitleText)
         return;
-    listTitleText_ = &listGroup_.text({.text = services_.brand.titleTextVar,
-                                       .at = {160, 27.5},
-                                       .font = services_.fonts.systemFont(22),
-                                       .colour = Qt::white});
+    listTitleText = &listGroup.text({.text = services_.brand.titleTextVar,
+                                     .at = {160, 27.5},
+                                     .font = services_.fonts.systemFont(22),
+                                     .colour = Qt::white});
 }
 
 void EventList::removeTitle()
 {
-    if (!listTitleText_)
+    if (!listTitleText)
         return;
-    listTitleText_->remove();
-    listTitleText_ = nullptr;
+    listTitleText->remove();
+    listTitleText = nullptr;
 }
 
 bool EventList::showsPast() const
 {
-    return trevaneLogo999_->text() == pastTitle;
+    return trevaneLogo999->text() == pastTitle;
 }
 
 void EventList::emptyMessage(engine::Group& rows, const QString& text)
@@ -233,7 +233,7 @@ bool EventList::eventListListener(const engine::Touch& touch, int row)
     if (row == 0)
         return true; // The scroll view itself: it scrolls.
     if (rowTap_.follow(*touch.target, touch) == engine::TapRule::Step::Tapped) {
-        listGroup_.setAlpha(0);
+        listGroup.setAlpha(0);
         openRace_(showsPast(), row);
     }
     return true;
@@ -245,9 +245,9 @@ void EventList::buildPastRows()
         return;
     pastBuilt_ = true;
     if (past_ && !past_->empty())
-        buildRows(*pastRows_, *past_, createdAt_);
+        buildRows(*pastRows, *past_, createdAt_);
     else
-        emptyMessage(*pastRows_, "No Past Events");
+        emptyMessage(*pastRows, "No Past Events");
 }
 
 void EventList::switchList()
@@ -258,8 +258,8 @@ void EventList::switchList()
         buildPastRows();
     inspireText.setText(toPast ? upcomingTitle : pastTitle);
     upcomingRows_->setAlpha(toPast ? 0 : 1);
-    pastRows_->setAlpha(toPast ? 1 : 0);
-    trevaneLogo999_->setText(toPast ? pastTitle : upcomingTitle);
+    pastRows->setAlpha(toPast ? 1 : 0);
+    trevaneLogo999->setText(toPast ? pastTitle : upcomingTitle);
     showRows();
 }
 

@@ -27,7 +27,7 @@ public:
     /// Told which list a tapped row belongs to and its 1-based index.
     using OpenRace = std::function<void(bool past, int index)>;
 
-    EventList(shell::Services& services, engine::Group& listGroup,
+    EventList(shell::Services& services, engine::Group& group,
               std::vector<shell::EventSummary> upcoming,
               std::optional<std::vector<shell::EventSummary>> past, OpenRace openRace);
 
@@ -36,7 +36,7 @@ public:
     /// Makes the brand title again, where it was, when it is absent.
     void makeTitle();
     void removeTitle();
-    bool hasTitle() const { return listTitleText_ != nullptr; }
+    bool hasTitle() const { return listTitleText != nullptr; }
 
     bool showsPast() const;
     /// Shows `events` as the upcoming list in a new scroll view under a region's button, with
@@ -46,7 +46,6 @@ public:
     engine::Rect& regionRectangle() { return *regionRectangle_; }
     engine::ScrollView& eventListScroll() { return *eventListScroll_; }
     engine::Group& upcomingRows() { return *upcomingRows_; }
-    engine::Group& pastRows() { return *pastRows_; }
     const std::vector<shell::EventSummary>& raceDataTableDL() const { return upcoming_; }
     const std::optional<std::vector<shell::EventSummary>>& raceDataTableDL2() const
     {
@@ -82,19 +81,19 @@ private:
     void showRows(ListRows& list);
     ListRows& rowsOf(engine::Group& group)
     {
-        return &group == pastRows_ ? pastList_ : upcomingList_;
+        return &group == pastRows ? pastList_ : upcomingList_;
     }
 
     shell::Services& services_;
-    engine::Group& listGroup_;
+    engine::Group& listGroup;
     std::vector<shell::EventSummary> upcoming_;
     std::optional<std::vector<shell::EventSummary>> past_;
     OpenRace openRace_;
     engine::ScrollView* eventListScroll_ = nullptr;
     engine::Group* upcomingRows_ = nullptr;
-    engine::Group* pastRows_ = nullptr;
-    engine::Text* listTitleText_ = nullptr;
-    engine::Text* trevaneLogo999_ = nullptr;
+    engine::Group* pastRows = nullptr;
+    engine::Text* listTitleText = nullptr;
+    engine::Text* trevaneLogo999 = nullptr;
     engine::Rect* regionRectangle_ = nullptr;
     qint64 createdAt_;
     bool pastBuilt_ = false;

@@ -66,10 +66,11 @@ protected:
     /// Opens the first own photo large, once its tile shows.
     bool openPhoto()
     {
-        if (!launch.harness.until([&] { return results()->grid().tile(1) != nullptr; }))
+        if (!launch.harness.until(
+                [&] { return results()->placeHolderTableAll().tile(1) != nullptr; }))
             return false;
         launch.harness.settle(1000);
-        launch.harness.tap(account_steps::centreOf(*results()->grid().tile(1)));
+        launch.harness.tap(account_steps::centreOf(*results()->placeHolderTableAll().tile(1)));
         launch.harness.pass(600); // The back arrow slides in.
         return panel().detail() != nullptr;
     }
@@ -204,7 +205,7 @@ TEST_F(LaunchProfile, APhotoSharesWithTheSeriesTweetAndSaysSuccessForEitherNetwo
                                                   settings.sponsorShopName + " Race Series! - " +
                                                   settings.seriesSiteName);
     const QString photo = launch.harness.services().folders.temporary(
-        "image" + results()->grid().tile(1)->id() + ".png");
+        "image" + results()->placeHolderTableAll().tile(1)->id() + ".png");
     EXPECT_EQ(twitter().requests("/2/media/upload").value(0).parts.value("media").content,
               platform::readBytes(photo).value_or(QByteArray()));
     chooseDone();
@@ -244,8 +245,9 @@ TEST_F(LaunchProfile, AFacebookPostCountsOnlyOnceItsReplyNamesThePost)
 TEST_F(LaunchProfile, TheSecondPhotoViewAsksBeforeEachToggleAndOnlyShowsAnUpload)
 {
     ASSERT_TRUE(openProfile());
-    ASSERT_TRUE(launch.harness.until([&] { return results()->grid().tile(1) != nullptr; }));
-    launch.profile->photoIconEvent(results()->grid().tile(1)->id());
+    ASSERT_TRUE(
+        launch.harness.until([&] { return results()->placeHolderTableAll().tile(1) != nullptr; }));
+    launch.profile->photoIconEvent(results()->placeHolderTableAll().tile(1)->id());
     ASSERT_TRUE(launch.profile->iconView());
     components::ShareBar& bar = launch.profile->iconView()->bar();
     EXPECT_TRUE(launch.harness.visibleText("Photos"));
@@ -284,11 +286,11 @@ TEST_F(LaunchProfile, TheSecondPhotoViewAsksBeforeEachToggleAndOnlyShowsAnUpload
     EXPECT_TRUE(twitter().requests().isEmpty());
 
     // Its back arrow closes it too, and a panel closed mid-upload leaves nothing turning.
-    launch.profile->photoIconEvent(results()->grid().tile(1)->id());
+    launch.profile->photoIconEvent(results()->placeHolderTableAll().tile(1)->id());
     launch.harness.pass(600);
     launch.harness.tap(backArrow);
     EXPECT_FALSE(launch.profile->iconView());
-    launch.profile->photoIconEvent(results()->grid().tile(1)->id());
+    launch.profile->photoIconEvent(results()->placeHolderTableAll().tile(1)->id());
     launch.harness.tap(postButton);
     launch.profile->close();
     EXPECT_FALSE(activity.isOn());
@@ -298,10 +300,11 @@ TEST_F(LaunchProfile, TheSecondPhotoViewAsksBeforeEachToggleAndOnlyShowsAnUpload
 TEST_F(LaunchProfile, APickedPhotoTakesThePlaceOfTheResultsAndIsKeptInNoFile)
 {
     ASSERT_TRUE(openProfile());
-    ASSERT_TRUE(launch.harness.until([&] { return results()->grid().tile(1) != nullptr; }));
+    ASSERT_TRUE(
+        launch.harness.until([&] { return results()->placeHolderTableAll().tile(1) != nullptr; }));
     engine::ScrollView& scroll = results()->ProfileListScrollGroup();
     const QString cached = launch.harness.services().folders.temporary(
-        "image" + results()->grid().tile(1)->id() + ".png");
+        "image" + results()->placeHolderTableAll().tile(1)->id() + ".png");
 
     // Without the device, or with nothing chosen, the results stay.
     launch.harness.camera.present = false;

@@ -69,9 +69,9 @@ TEST(Profile, ShowsTheResultsWithTheOwnPhotosBelowTheLastRow)
 
     ProfileResults& results = *profile(harness).results();
     ASSERT_EQ(results.rows().size(), 3u);
-    EXPECT_EQ(results.rows()[0].eventName, demo::sample::bigRace.name);
-    EXPECT_EQ(results.rows()[0].bib, demo::sample::demoRunner.bib);
-    EXPECT_EQ(results.rows()[0].eventId, demo::sample::bigRace.id);
+    EXPECT_EQ(results.rows()[0].eventNameText, demo::sample::bigRace.name);
+    EXPECT_EQ(results.rows()[0].eventBibText, demo::sample::demoRunner.bib);
+    EXPECT_EQ(results.rows()[0].eventIDText, demo::sample::bigRace.id);
     for (const char* shown : {"Check your results. You're crushin it!", demo::sample::bigRace.name,
                               demo::sample::smallRace.name})
         EXPECT_TRUE(harness.visibleText(shown)) << shown;
@@ -84,11 +84,12 @@ TEST(Profile, ShowsTheResultsWithTheOwnPhotosBelowTheLastRow)
     const auto photos = photoRequests();
     ASSERT_EQ(photos.size(), 1);
     EXPECT_EQ(photos[0].header("X-RazuRivod"), demoAccount.token);
-    ASSERT_TRUE(harness.until([&] { return testing_support::hasTiles(results.grid(), 1, 9); }));
-    EXPECT_EQ(results.grid().tile(1)->pos(), QPointF(57.5, 315));
-    EXPECT_EQ(results.grid().tile(4)->pos(), QPointF(57.5, 415));
+    ASSERT_TRUE(harness.until(
+        [&] { return testing_support::hasTiles(results.placeHolderTableAll(), 1, 9); }));
+    EXPECT_EQ(results.placeHolderTableAll().tile(1)->pos(), QPointF(57.5, 315));
+    EXPECT_EQ(results.placeHolderTableAll().tile(4)->pos(), QPointF(57.5, 415));
     const QRectF lastRow = harness.visibleText(demo::sample::festival.name)->sceneBoundingRect();
-    EXPECT_LT(lastRow.bottom(), results.grid().tile(3)->sceneBoundingRect().top());
+    EXPECT_LT(lastRow.bottom(), results.placeHolderTableAll().tile(3)->sceneBoundingRect().top());
     EXPECT_EQ(ProfileResults::slotCentre(4, 1), QPointF(57.5, 340)) << "one row: at 240";
     EXPECT_EQ(ProfileResults::slotCentre(3, 2), QPointF(262.5, 240));
 }
@@ -267,7 +268,7 @@ TEST(Profile, AnOwnPhotoOpensLargeAndBackShowsTheGridAsItWas)
     AppHarness harness;
     ASSERT_TRUE(openProfile(harness, demoAccount));
     ProfileResults& results = *profile(harness).results();
-    ASSERT_TRUE(harness.until([&] { return results.grid().tile(1) != nullptr; }));
+    ASSERT_TRUE(harness.until([&] { return results.placeHolderTableAll().tile(1) != nullptr; }));
     harness.settle(1000);
     engine::ScrollView& scroll = results.ProfileListScrollGroup();
     harness.drag({160, 400}, {160, 360}, 20);
@@ -275,7 +276,7 @@ TEST(Profile, AnOwnPhotoOpensLargeAndBackShowsTheGridAsItWas)
     const double offset = scroll.contentOffset().y();
 
     // Eleven points of travel is a scroll, not a tap.
-    const QPointF tile = centreOf(*results.grid().tile(1));
+    const QPointF tile = centreOf(*results.placeHolderTableAll().tile(1));
     harness.drag(tile, tile + QPointF(0, 11), 4);
     harness.settle(3000);
     EXPECT_FALSE(profile(harness).detail());
@@ -304,13 +305,14 @@ TEST(Profile, AnOwnPhotoOpensOnATapAndNotOnADragOfMoreThanTenPointsEitherWay)
     AppHarness harness;
     ASSERT_TRUE(openProfile(harness, demoAccount));
     ProfileResults& results = *profile(harness).results();
-    ASSERT_TRUE(harness.until([&] { return testing_support::hasTiles(results.grid(), 1, 6); }));
+    ASSERT_TRUE(harness.until(
+        [&] { return testing_support::hasTiles(results.placeHolderTableAll(), 1, 6); }));
     harness.settle(1000);
     engine::ScrollView& scroll = results.ProfileListScrollGroup();
     // The second row of photos, in sight above the banner.
     harness.drag({160, 400}, {160, 300}, 20);
     harness.settle(3000);
-    components::PhotoTile* tile = results.grid().tile(5);
+    components::PhotoTile* tile = results.placeHolderTableAll().tile(5);
     for (const testing_support::TileTouch& touch : testing_support::tileTouches) {
         SCOPED_TRACE(touch.what);
         const QPointF offset = scroll.contentOffset();
@@ -342,9 +344,9 @@ TEST(Profile, TheOwnPhotoDetailTakesEveryTouchOverThePanelAndOnlyItsArrowLeadsBa
     ASSERT_TRUE(harness.until(
         [&] { return profile(harness).results() && profile(harness).results() != older; }));
     ProfileResults& results = *profile(harness).results();
-    ASSERT_TRUE(harness.until([&] { return results.grid().tile(1) != nullptr; }));
+    ASSERT_TRUE(harness.until([&] { return results.placeHolderTableAll().tile(1) != nullptr; }));
     harness.settle(1000);
-    harness.tap(centreOf(*results.grid().tile(1)));
+    harness.tap(centreOf(*results.placeHolderTableAll().tile(1)));
     components::OwnPhotoDetail* detail = profile(harness).detail();
     ASSERT_TRUE(detail);
     harness.settle(1000);
@@ -379,9 +381,9 @@ TEST(Profile, AnOwnPhotoIsPostedFromItsDetailAndEachOpeningStartsOff)
     ASSERT_TRUE(share_steps::twitterAuthorisedBefore(harness));
     ASSERT_TRUE(openProfile(harness, demoAccount));
     ProfileResults& results = *profile(harness).results();
-    ASSERT_TRUE(harness.until([&] { return results.grid().tile(1) != nullptr; }));
+    ASSERT_TRUE(harness.until([&] { return results.placeHolderTableAll().tile(1) != nullptr; }));
     harness.settle(1000);
-    const QPointF tile = centreOf(*results.grid().tile(1));
+    const QPointF tile = centreOf(*results.placeHolderTableAll().tile(1));
     harness.tap(tile);
     components::OwnPhotoDetail* detail = profile(harness).detail();
     ASSERT_TRUE(detail && detail->shareBar());
@@ -393,8 +395,8 @@ TEST(Profile, AnOwnPhotoIsPostedFromItsDetailAndEachOpeningStartsOff)
     harness.tap(share_steps::sendButton);
     ASSERT_TRUE(harness.until([&] { return harness.alerts().isShowing(); }));
     EXPECT_EQ(harness.alerts().current()->title, "Success1");
-    const QString shown =
-        harness.services().folders.temporary("image" + results.grid().tile(1)->id() + ".png");
+    const QString shown = harness.services().folders.temporary(
+        "image" + results.placeHolderTableAll().tile(1)->id() + ".png");
     EXPECT_EQ(share_steps::tweetedPhoto(harness), platform::readBytes(shown).value_or("none"));
     harness.tap(harness.alerts().buttonCentre(1));
 
