@@ -137,12 +137,19 @@ void ShareBar::enforceFacebookLogin(const engine::Lifetime& owner,
     facebook.login(
         token ? QStringList{publish} : QStringList{}, owner,
         [this, bar = lifetime_.token(), facebookCommand](const platform::FacebookSession& session) {
-            if (!session.isLogin())
-                return;
-            if (!bar.expired())
-                facebookToggle->setOn(true);
-            facebookCommand();
+            facebookListener(session, bar, facebookCommand);
         });
+}
+
+void ShareBar::facebookListener(const platform::FacebookSession& session,
+                                const std::weak_ptr<void>& bar,
+                                const std::function<void()>& facebookCommand)
+{
+    if (!session.isLogin())
+        return;
+    if (!bar.expired())
+        facebookToggle->setOn(true);
+    facebookCommand();
 }
 
 void ShareBar::signInTwoSteps()

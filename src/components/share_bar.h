@@ -148,6 +148,10 @@ private:
     /// Signs in as far as posting needs, unless the token allows it already, then runs the
     /// pending `facebookCommand`.
     void enforceFacebookLogin(const engine::Lifetime& owner, std::function<void()> facebookCommand);
+    /// The outcome of a sign-in that `enforceFacebookLogin` started; `bar` tells whether this bar
+    /// still lives, since the sign-in may end after it has gone.
+    void facebookListener(const platform::FacebookSession& session, const std::weak_ptr<void>& bar,
+                          const std::function<void()>& facebookCommand);
     void signInTwoSteps();
     void postToFacebook(const std::shared_ptr<Round>& round);
     /// What sends the share's Facebook post. It may run after the bar has gone, when the post
