@@ -73,10 +73,11 @@ public:
     void loadPhotoTile(const shell::RaceImage& photo, const AtPoint& place) { load(photo, place); }
     /// Loads the tile of `photo` into a numbered slot of a grid, at the centre of its square.
     void loadGalleryTile(const shell::RaceImage& photo, const InSlot& place) { load(photo, place); }
+
+private:
     /// Either of the two, by the kind of `place`.
     void load(const shell::RaceImage& photo, const TilePlace& place);
 
-private:
     struct Job;
     struct Spot;
 

@@ -99,7 +99,7 @@ void ProfileResultPage::photosByEventAndBib(
     tiles_ = std::make_unique<PhotoTiles>(spec_.photos, variants::profileResult);
     static constexpr double columns[shownPhotos] = {55, 160, 265};
     for (std::size_t index = 0; index < photos.size() && index < shownPhotos; ++index)
-        tiles_->load(photos[index], AtPoint{content, {columns[index], 310}});
+        tiles_->loadPhotoTile(photos[index], AtPoint{content, {columns[index], 310}});
 }
 
 } // namespace components

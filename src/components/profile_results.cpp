@@ -151,7 +151,8 @@ void ProfileResults::photosOfProfile(const shell::Reply<std::vector<shell::RaceI
         placeHolderTableAll_->add(number, square);
     }
     for (int number = 1; number <= int(photos.size()); ++number)
-        tiles_.load(photos[std::size_t(number - 1)], InSlot{*placeHolderTableAll_, number});
+        tiles_.loadGalleryTile(photos[std::size_t(number - 1)],
+                               InSlot{*placeHolderTableAll_, number});
 }
 
 } // namespace components

@@ -37,7 +37,7 @@ void PhotoGrid::add(const std::vector<GalleryEntry>& entries)
         slots_->add(position, view_->content().image({.image = "place_holder.png",
                                                       .at = gridSlotCentre(position),
                                                       .size = {150, 150}}));
-        tiles_->load({.filePath = entry.url}, components::InSlot{*slots_, position});
+        tiles_->loadGalleryTile({.filePath = entry.url}, components::InSlot{*slots_, position});
     }
 }
 

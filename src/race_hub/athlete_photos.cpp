@@ -64,7 +64,8 @@ void AthletePhotos::photosByEventAndBib(const shell::Reply<std::vector<shell::Ra
     tiles_ = std::make_unique<components::PhotoTiles>(hub_.photoServices(),
                                                       components::variants::resultPage, onTap_);
     for (int number = 1; number <= int(photos.size()); ++number)
-        tiles_->load(photos[std::size_t(number - 1)], components::AtPoint{content_, slot(number)});
+        tiles_->loadPhotoTile(photos[std::size_t(number - 1)],
+                              components::AtPoint{content_, slot(number)});
 }
 
 } // namespace race_hub
