@@ -7,6 +7,7 @@
 #include "engine/clock.h"
 #include "engine/scenes.h"
 #include "engine/stage.h"
+#include "peak_memory.h"
 #include "ratios.h"
 #include "shell/exchange.h"
 #include "shell/services.h"
@@ -42,23 +43,6 @@ QByteArray eventsBody(int count)
                               {"timeStart", 1'804'000'000'000.0 + index},
                               {"timeStartLocal", "03/09/2027 07:30"}};
     return QJsonDocument(events).toJson(QJsonDocument::Compact);
-}
-
-double peakBytes()
-{
-    QFile status("/proc/self/status");
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() * 1024;
-    return 0;
-}
-
-void resetPeak()
-{
-    QFile clear("/proc/self/clear_refs");
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
 }
 
 /// The app on the stand-ins, in the hub, its clock driven here.

@@ -8,6 +8,7 @@
 #include "engine/scenes.h"
 #include "engine/scroll_view.h"
 #include "engine/stage.h"
+#include "peak_memory.h"
 #include "race_hub/photo_gallery.h"
 #include "race_hub/race_hub.h"
 #include "ratios.h"
@@ -66,24 +67,6 @@ double fullDecodeMilliseconds(const QByteArray& jpeg)
         QImageReader(&buffer).read();
         return double(timer.nsecsElapsed()) / 1e6;
     });
-}
-
-/// The highest resident memory since the last reset, in bytes.
-double peakBytes()
-{
-    QFile status("/proc/self/status");
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() * 1024;
-    return 0;
-}
-
-void resetPeak()
-{
-    QFile clear("/proc/self/clear_refs");
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
 }
 
 /// The longest time between two turns of the event loop, from a timer that asks every
