@@ -89,7 +89,7 @@ void ProfileResults::makeRow(int number, const shell::RaceResult& result)
     if (number > 1)
         rows.line({.from = {10, 55 + shift - textPitch + 52.5},
                    .to = {310, 55 + shift - textPitch + 52.5},
-                   .alpha = 0.5});
+                   .alpha = spec_.rowDividerAlpha});
     engine::Button& button = rows.button({.id = QString::number(number),
                                           .at = {160, number == 1 ? 70 : disc},
                                           .size = {320, 60},
