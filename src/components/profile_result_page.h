@@ -14,6 +14,7 @@ class Group;
 
 namespace components {
 
+class FollowToggle;
 class ResultSheet;
 
 /// How one screen's page of the athlete's own result differs from another's.
@@ -42,6 +43,10 @@ public:
     void onRetitle(std::function<void(const QString&)> retitle) { retitle_ = std::move(retitle); }
     /// Null until the lookup has found the result.
     ResultSheet* sheet() const { return sheet_.get(); }
+    /// The follow toggle's two bare buttons, at the top right of the page, which the page
+    /// itself never makes; null once the page has gone.
+    FollowToggle* makeFollowToggle();
+    FollowToggle* followToggle() const { return follow_.get(); }
 
 private:
     void resultsByBib(const shell::Reply<std::optional<shell::RaceResult>>& reply);
@@ -57,6 +62,7 @@ private:
     std::function<void(const QString&)> retitle_;
     std::unique_ptr<ResultSheet> sheet_;
     std::unique_ptr<PhotoTiles> tiles_;
+    std::unique_ptr<FollowToggle> follow_;
 };
 
 } // namespace components

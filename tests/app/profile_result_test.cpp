@@ -84,6 +84,16 @@ TEST_F(ProfileResult, LooksTheResultUpByEventNameAndShowsItWithTheFirstThreePhot
     EXPECT_EQ(columns, QList<double>({55, 160, 265}));
 }
 
+TEST_F(ProfileResult, ItsFollowToggleWritesTheMarkerAndSwapsItsBareButtons)
+{
+    components::ProfileResultPage& page = open();
+    ASSERT_TRUE(shows(harness, "Share Your Results to Win"));
+    EXPECT_FALSE(page.followToggle()) << "the page makes no follow button of its own";
+    components::FollowToggle* toggle = page.makeFollowToggle();
+    ASSERT_TRUE(toggle);
+    tapFollowToggle(harness, *toggle, page.profileResultsView());
+}
+
 TEST_F(ProfileResult, CountsEveryPhotoAndShowsAtMostThree)
 {
     struct Row {
