@@ -1,5 +1,6 @@
 #include "race_hub/screens.h"
 
+#include "components/badge_popup.h"
 #include "components/photo_tile.h"
 #include "components/profile_result_page.h"
 #include "components/result_sheet.h"
@@ -250,6 +251,14 @@ void registerScreens(shell::Services& services)
         });
     });
     services.catalogue.add("profile-result", [&services] { openProfileResult(services); });
+    // The profile result page's badge pop-up, which no control of the page opens.
+    services.catalogue.add("profile-badge-popup", [&services] {
+        openProfileResult(services, [&services](components::ProfileResultPage&) {
+            if (RaceHub* hub = hubOf(services))
+                components::BadgePopup::open(hub->view(), services,
+                                             components::badgePopups::profileResultPage);
+        });
+    });
     // The follow toggles of both result pages, which neither page makes.
     services.catalogue.add("result-follow", [&services] {
         openLeaderboard(services, [&services](Leaderboard& board) {
