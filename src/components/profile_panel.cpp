@@ -144,6 +144,7 @@ void ProfilePanel::userDetailsShort(const shell::Reply<shell::UserSummary>& repl
         content.group, services_, spec_.photos, *user.results,
         ProfileResults::Spec{
             .rowDividerAlpha = spec_.rowDividerAlpha,
+            .onBanner = spec_.onBanner,
             .onRow = [this](const ProfileRow& row) { profileRowListener(row); },
             .onPhoto = [this](const QString& tileId) { ownPhotoListener(tileId); },
         }));

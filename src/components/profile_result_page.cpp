@@ -107,7 +107,7 @@ void ProfileResultPage::photosByEventAndBib(
                   .font = services_.fonts.fontR(9),
                   .colour = engine::rgb(129, 121, 125),
                   .anchor = {1, 0.5}});
-    tiles_ = std::make_unique<PhotoTiles>(spec_.photos, variants::profileResult);
+    tiles_ = std::make_unique<PhotoTiles>(spec_.photos, variants::profileResult, spec_.onPhoto);
     static constexpr double columns[shownPhotos] = {55, 160, 265};
     for (std::size_t index = 0; index < photos.size() && index < shownPhotos; ++index)
         tiles_->loadPhotoTile(photos[index], AtPoint{content, {columns[index], 310}});

@@ -22,6 +22,8 @@ struct ProfileResultSpec {
     PhotoServices photos;
     /// The upload bar: a photo of the result's event, when the result names one.
     std::function<void(std::optional<qint64> eventId)> onUpload;
+    /// A tap on a photo tile, "image" + the photo's id; without it the tiles do nothing.
+    std::function<void(const QString& tileId)> onPhoto{};
 };
 
 /// One of the signed-in athlete's own results, looked up anew by its event's name and its bib

@@ -58,8 +58,10 @@ ProfileResults::ProfileResults(engine::Group& content, shell::Services& services
         .listener = [](const engine::Touch&) { return true; },
     });
     placeHolderTableAll_ = std::make_unique<TileSlots>(scroll_->content());
-    // The banner has no action of its own here.
-    content.button({.at = {160, 452.5}, .size = {320, 55}, .image = "sharePhoto.png"});
+    content.button({.at = {160, 452.5},
+                    .size = {320, 55},
+                    .image = "sharePhoto.png",
+                    .onRelease = spec_.onBanner});
     services_.backend.PhotoByProfile(services_.account.userToken().value_or(QString()), lifetime_,
                                      [this](const auto& reply) { photosOfProfile(reply); });
 

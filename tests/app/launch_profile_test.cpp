@@ -214,6 +214,17 @@ TEST_F(LaunchProfile, ABlackLineDividesEachRowFromTheOneAbove)
     }
 }
 
+TEST_F(LaunchProfile, TheBannerUnderTheResultsDoesNothing)
+{
+    ASSERT_TRUE(openProfile());
+    launch.harness.settle(1000);
+    const QString scene = launch.harness.services().scenes.current();
+    launch.harness.tap({160, 452.5});
+    launch.harness.settle(1000);
+    EXPECT_EQ(launch.harness.services().scenes.current(), scene);
+    EXPECT_TRUE(launch.harness.visibleText("Check your results. You're crushin it!"));
+}
+
 TEST_F(LaunchProfile, APhotoSharesWithTheSeriesTweetAndSaysSuccessForEitherNetwork)
 {
     // Twitter authorised on an earlier run: the marker is read as the launch module loads.

@@ -163,6 +163,27 @@ TEST(Profile, AnAthleteWithoutResultsIsToldSoAndAsksForNoPhotos)
     EXPECT_TRUE(harness.standIns.backend().requests("/app/photos/me").isEmpty());
 }
 
+TEST(Profile, TheBannerUnderTheResultsOpensTheUploadForTheRacePageOpenedLast)
+{
+    AppHarness harness;
+    ASSERT_TRUE(startInHub(harness));
+    ASSERT_TRUE(signIn(harness, demoAccount));
+    harness.tap(testing_support::eventRow(1));
+    ASSERT_TRUE(harness.until(
+        [&] { return harness.services().handOver.individualResultsVar.has_value(); }));
+    const std::optional<qint64> race = harness.services().handOver.individualResultsVar->id;
+    harness.tap(hub_steps::backArrow);
+    harness.settle(1000);
+    tapRow(harness, 2);
+    ASSERT_TRUE(harness.until([&] { return profile(harness).results() != nullptr; }));
+    harness.settle(1000);
+    ASSERT_TRUE(testing_support::liesOn(harness.stage(), hub_steps::uploadBar,
+                                        testing_support::Spot::Icon));
+    harness.tap(hub_steps::uploadBar);
+    EXPECT_EQ(harness.services().scenes.current(), "photoUpload");
+    EXPECT_EQ(harness.services().handOver.uploadRaceId, race);
+}
+
 TEST(Profile, ADragOnARowScrollsAndATapOpensThatRowsResult)
 {
     testing_support::LogCapture log;
