@@ -30,8 +30,11 @@ struct BadgePopupVariant {
 namespace badgePopups {
 inline const BadgePopupVariant racePage{true, engine::rgb(55, 110, 171)};
 inline const BadgePopupVariant resultPage = racePage;
+/// The profile result page's: no sponsor's banner, and the profile's own blue.
+inline const BadgePopupVariant profileResultPage{.showsLogo = false,
+                                                 .unlockFill = engine::rgb(42, 93, 168)};
 /// The launch's profile result page: badge 4 starts squeezed in width only.
-inline const BadgePopupVariant profileResultPage{
+inline const BadgePopupVariant launchProfileResultPage{
     .showsLogo = false,
     .unlockFill = engine::rgb(42, 93, 168),
     .squeezed = {QSizeF{1, 0.1}, {0.1, 0.1}, {1, 0.1}, {0.1, 1}},

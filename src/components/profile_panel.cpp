@@ -120,10 +120,13 @@ void ProfilePanel::userDetailsShort(const shell::Reply<shell::UserSummary>& repl
         return;
     }
     const shell::UserSummary& user = reply.value;
-    if (user.error)
+    // A summary that names an error shows no rows, whatever else it holds: the header alone.
+    if (user.error) {
         qInfo("The athlete's summary says: %s", qPrintable(*user.error));
+        return;
+    }
     if (!user.results)
-        return; // The header alone.
+        return;
 
     const auto grow = [this](engine::Line& line) {
         services_.clock.after(
@@ -140,6 +143,8 @@ void ProfilePanel::userDetailsShort(const shell::Reply<shell::UserSummary>& repl
     results_.push_back(std::make_unique<ProfileResults>(
         content.group, services_, spec_.photos, *user.results,
         ProfileResults::Spec{
+            .rowDividerAlpha = spec_.rowDividerAlpha,
+            .onBanner = spec_.onBanner,
             .onRow = [this](const ProfileRow& row) { profileRowListener(row); },
             .onPhoto = [this](const QString& tileId) { ownPhotoListener(tileId); },
         }));

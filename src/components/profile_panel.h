@@ -41,6 +41,10 @@ struct ProfilePanelSpec {
     ShareBarMaker shareBar{};
     /// A title laid under the backdrop, which hides it; none when empty.
     QString backdropTitle{};
+    /// The line above each result row after the first: black, at this alpha.
+    double rowDividerAlpha = 0.5;
+    /// A tap on the banner under the results; without it the banner does nothing.
+    std::function<void()> onBanner{};
 };
 
 /// The signed-in athlete's page, a side-menu panel: a blue header with the user's name, a row

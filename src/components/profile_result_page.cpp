@@ -1,5 +1,6 @@
 #include "components/profile_result_page.h"
 
+#include "components/follow_toggle.h"
 #include "components/photo_tiles.h"
 #include "components/result_sheet.h"
 #include "engine/scroll_view.h"
@@ -40,9 +41,19 @@ ProfileResultPage::ProfileResultPage(shell::Services& services, engine::Group& p
 
 ProfileResultPage::~ProfileResultPage()
 {
+    follow_.reset();
     tiles_.reset();
     if (!groupAlive_.expired())
         profileResultsView_->remove();
+}
+
+FollowToggle* ProfileResultPage::makeFollowToggle()
+{
+    if (groupAlive_.expired())
+        return nullptr;
+    follow_ =
+        std::make_unique<FollowToggle>(*profileResultsView_, services_, bareFollowLook({255, 60}));
+    return follow_.get();
 }
 
 void ProfileResultPage::resultsByBib(const shell::Reply<std::optional<shell::RaceResult>>& reply)
@@ -96,7 +107,7 @@ void ProfileResultPage::photosByEventAndBib(
                   .font = services_.fonts.fontR(9),
                   .colour = engine::rgb(129, 121, 125),
                   .anchor = {1, 0.5}});
-    tiles_ = std::make_unique<PhotoTiles>(spec_.photos, variants::profileResult);
+    tiles_ = std::make_unique<PhotoTiles>(spec_.photos, variants::profileResult, spec_.onPhoto);
     static constexpr double columns[shownPhotos] = {55, 160, 265};
     for (std::size_t index = 0; index < photos.size() && index < shownPhotos; ++index)
         tiles_->loadPhotoTile(photos[index], AtPoint{content, {columns[index], 310}});

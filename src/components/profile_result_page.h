@@ -14,6 +14,7 @@ class Group;
 
 namespace components {
 
+class FollowToggle;
 class ResultSheet;
 
 /// How one screen's page of the athlete's own result differs from another's.
@@ -21,6 +22,8 @@ struct ProfileResultSpec {
     PhotoServices photos;
     /// The upload bar: a photo of the result's event, when the result names one.
     std::function<void(std::optional<qint64> eventId)> onUpload;
+    /// A tap on a photo tile, "image" + the photo's id; without it the tiles do nothing.
+    std::function<void(const QString& tileId)> onPhoto{};
 };
 
 /// One of the signed-in athlete's own results, looked up anew by its event's name and its bib
@@ -42,6 +45,10 @@ public:
     void onRetitle(std::function<void(const QString&)> retitle) { retitle_ = std::move(retitle); }
     /// Null until the lookup has found the result.
     ResultSheet* sheet() const { return sheet_.get(); }
+    /// The follow toggle's two bare buttons, at the top right of the page, which the page
+    /// itself never makes; null once the page has gone.
+    FollowToggle* makeFollowToggle();
+    FollowToggle* followToggle() const { return follow_.get(); }
 
 private:
     void resultsByBib(const shell::Reply<std::optional<shell::RaceResult>>& reply);
@@ -57,6 +64,7 @@ private:
     std::function<void(const QString&)> retitle_;
     std::unique_ptr<ResultSheet> sheet_;
     std::unique_ptr<PhotoTiles> tiles_;
+    std::unique_ptr<FollowToggle> follow_;
 };
 
 } // namespace components

@@ -58,8 +58,10 @@ ProfileResults::ProfileResults(engine::Group& content, shell::Services& services
         .listener = [](const engine::Touch&) { return true; },
     });
     placeHolderTableAll_ = std::make_unique<TileSlots>(scroll_->content());
-    // The banner has no action of its own here.
-    content.button({.at = {160, 452.5}, .size = {320, 55}, .image = "sharePhoto.png"});
+    content.button({.at = {160, 452.5},
+                    .size = {320, 55},
+                    .image = "sharePhoto.png",
+                    .onRelease = spec_.onBanner});
     services_.backend.PhotoByProfile(services_.account.userToken().value_or(QString()), lifetime_,
                                      [this](const auto& reply) { photosOfProfile(reply); });
 
@@ -89,7 +91,7 @@ void ProfileResults::makeRow(int number, const shell::RaceResult& result)
     if (number > 1)
         rows.line({.from = {10, 55 + shift - textPitch + 52.5},
                    .to = {310, 55 + shift - textPitch + 52.5},
-                   .alpha = 0.5});
+                   .alpha = spec_.rowDividerAlpha});
     engine::Button& button = rows.button({.id = QString::number(number),
                                           .at = {160, number == 1 ? 70 : disc},
                                           .size = {320, 60},

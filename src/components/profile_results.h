@@ -22,6 +22,8 @@ namespace components {
 class ProfileResults {
 public:
     struct Spec {
+        double rowDividerAlpha = 0.5;
+        std::function<void()> onBanner{};
         std::function<void(const ProfileRow& row)> onRow{};
         std::function<void(const QString& tileId)> onPhoto{};
     };

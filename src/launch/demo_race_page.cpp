@@ -1,6 +1,7 @@
 #include "launch/demo_race_page.h"
 
 #include "components/badge_popup.h"
+#include "components/follow_toggle.h"
 #include "engine/button.h"
 #include "engine/scenes.h"
 #include "engine/scroll_view.h"
@@ -9,7 +10,6 @@
 #include "launch/badge_slide_strip.h"
 #include "launch/demo_leaderboard.h"
 #include "launch/demo_photo_view.h"
-#include "launch/follow_toggle.h"
 #include "launch/launch_screen.h"
 #include "launch/points_bar.h"
 #include "launch/sample_gallery.h"
@@ -57,8 +57,8 @@ DemoRacePage::DemoRacePage(engine::Group& view, shell::Services& services)
     services.stage.animate(*backButton_, {.x = backArrowLeft, .time = backArrowSlideIn});
 
     buildBottomButtons(strip);
-    followToggle_ = std::make_unique<FollowToggle>(*page_, services,
-                                                   FollowLook{{255, 120}, {180, 20}, {120, 30}});
+    followToggle_ = std::make_unique<components::FollowToggle>(
+        *page_, services, components::FollowLook{{255, 120}, {180, 20}, {120, 30}});
     page_->text({.text = "Badges",
                  .at = {10, 120},
                  .font = fonts.fontR(18),

@@ -26,9 +26,11 @@ namespace shell {
 struct Services;
 }
 
-namespace launch {
-
+namespace components {
 class FollowToggle;
+}
+
+namespace launch {
 
 /// One demo event, as the page's three header lines.
 struct DemoEvent {
@@ -84,7 +86,7 @@ public:
     bool isShown() const;
     engine::Group& page() { return *page_; }
     engine::Button& backButton() { return *backButton_; }
-    FollowToggle& followToggle() { return *followToggle_; }
+    components::FollowToggle& followToggle() { return *followToggle_; }
     /// What lies on top of the overlay layer, if anything.
     DemoOverlay* top() const { return overlay_.empty() ? nullptr : overlay_.back().get(); }
     bool webViewIsOpen() const { return webView_ != nullptr; }
@@ -99,7 +101,7 @@ private:
     engine::Group* page_;
     engine::Text* header_[3] = {};
     engine::Button* backButton_ = nullptr;
-    std::unique_ptr<FollowToggle> followToggle_;
+    std::unique_ptr<components::FollowToggle> followToggle_;
     engine::Group* overlayLayer_ = nullptr;
     std::vector<std::unique_ptr<DemoOverlay>> overlay_;
     std::unique_ptr<platform::WebView> webView_;

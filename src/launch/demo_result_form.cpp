@@ -1,10 +1,10 @@
 #include "launch/demo_result_form.h"
 
+#include "components/follow_toggle.h"
 #include "engine/button.h"
 #include "engine/image.h"
 #include "engine/text.h"
 #include "launch/demo_athlete.h"
-#include "launch/follow_toggle.h"
 #include "shell/fonts.h"
 #include "shell/services.h"
 
@@ -43,8 +43,8 @@ DemoResultForm::DemoResultForm(engine::Group& parent, shell::Services& services)
                   .at = {160, 460},
                   .font = fonts.fontR(18),
                   .colour = Qt::white});
-    followToggle_ = std::make_unique<FollowToggle>(*group_, services,
-                                                   FollowLook{{255, 60}, {120, 30}, {120, 30}});
+    followToggle_ = std::make_unique<components::FollowToggle>(
+        *group_, services, components::FollowLook{{255, 60}, {120, 30}, {120, 30}});
 }
 
 DemoResultForm::~DemoResultForm()

@@ -11,9 +11,11 @@ namespace shell {
 struct Services;
 }
 
-namespace launch {
-
+namespace components {
 class FollowToggle;
+}
+
+namespace launch {
 
 /// The demo athlete's result, fixed: name, bib, home town, photos, times, ranks, the champion
 /// badge and a follow toggle of its own. Nothing on it but the toggle answers a tap.
@@ -22,11 +24,11 @@ public:
     DemoResultForm(engine::Group& parent, shell::Services& services);
     ~DemoResultForm();
 
-    FollowToggle& followToggle() { return *followToggle_; }
+    components::FollowToggle& followToggle() { return *followToggle_; }
 
 private:
     engine::Group* group_;
-    std::unique_ptr<FollowToggle> followToggle_;
+    std::unique_ptr<components::FollowToggle> followToggle_;
 };
 
 } // namespace launch

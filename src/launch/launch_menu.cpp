@@ -5,7 +5,6 @@
 #include "components/side_menu_controller.h"
 #include "engine/group.h"
 #include "engine/scenes.h"
-#include "launch/follow_toggle.h"
 #include "launch/launch_module.h"
 #include "launch/launch_screen.h"
 #include "shell/hand_over.h"
@@ -59,7 +58,6 @@ LaunchMenu::LaunchMenu(LaunchModule& module) : module_(module), services_(module
 LaunchMenu::~LaunchMenu()
 {
     lifetime_.end();
-    resultFollow_.reset();
     profileResult_.reset();
     controller_.reset();
 }
@@ -98,7 +96,6 @@ void LaunchMenu::showListAlone()
 void LaunchMenu::openProfileResult(engine::Group& page, const shell::RaceResult& result,
                                    std::function<void(const QString&)> retitle)
 {
-    resultFollow_.reset();
     profileResult_.reset();
     profileResult_ = std::make_unique<components::ProfileResultPage>(
         services_, page, result,
@@ -112,14 +109,17 @@ void LaunchMenu::openProfileResult(engine::Group& page, const shell::RaceResult&
     profileResult_->onRetitle(std::move(retitle));
 }
 
-FollowToggle* LaunchMenu::makeResultFollowToggle()
+components::FollowToggle* LaunchMenu::makeResultFollowToggle()
 {
     // The page goes with the profile.
     if (!profileResult_ || !module_.profile().profileResultsView())
         return nullptr;
-    resultFollow_ = std::make_unique<FollowToggle>(profileResult_->profileResultsView(), services_,
-                                                   bareFollowLook({255, 60}));
-    return resultFollow_.get();
+    return profileResult_->makeFollowToggle();
+}
+
+components::FollowToggle* LaunchMenu::resultFollowToggle() const
+{
+    return profileResult_ ? profileResult_->followToggle() : nullptr;
 }
 
 } // namespace launch

@@ -10,6 +10,7 @@
 #include <memory>
 
 namespace components {
+class FollowToggle;
 class ProfileResultPage;
 class SideMenuController;
 } // namespace components
@@ -19,8 +20,6 @@ class Group;
 }
 
 namespace launch {
-
-class FollowToggle;
 class LaunchModule;
 
 /// The launch screen's own side menu. Its rows act by their place, whatever they read: row 1
@@ -53,8 +52,8 @@ public:
                            std::function<void(const QString&)> retitle);
     /// The result page's follow toggle, which the page itself never makes: two bare buttons at
     /// (255, 60) of its `profileResultsView`. Null without an open result page.
-    FollowToggle* makeResultFollowToggle();
-    FollowToggle* resultFollowToggle() const { return resultFollow_.get(); }
+    components::FollowToggle* makeResultFollowToggle();
+    components::FollowToggle* resultFollowToggle() const;
 
 private:
     /// The logout's "OK": the content alone shows again, before the user is forgotten.
@@ -64,7 +63,6 @@ private:
     shell::Services& services_;
     std::unique_ptr<components::SideMenuController> controller_;
     std::unique_ptr<components::ProfileResultPage> profileResult_;
-    std::unique_ptr<FollowToggle> resultFollow_;
     engine::Lifetime lifetime_;
 };
 

@@ -68,6 +68,7 @@ void LaunchProfilePanel::open()
                 .shareBar = [this](engine::Group& detail,
                                    const QString& file) { return makeShareBar(detail, file); },
                 .backdropTitle = QStringLiteral("Store Screen"),
+                .rowDividerAlpha = 1,
             });
         view->insert(services_.sideMenu.globalIconsGroup);
         view->insert(*storeGroup());

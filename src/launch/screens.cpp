@@ -51,7 +51,7 @@ void registerScreens(shell::Services& services)
         services.scenes.go(LaunchScreen::name);
         if (engine::Group* view = services.scenes.viewOf(LaunchScreen::name))
             components::BadgePopup::open(*view, services,
-                                         components::badgePopups::profileResultPage);
+                                         components::badgePopups::launchProfileResultPage);
     });
     // Every follow marker: slides of followed events stand in the first and the third tile. The
     // hub reads them as it is built; they go again, so that "start-hub" shows the plain tiles.

@@ -261,6 +261,8 @@ void EventList::switchList()
     pastRows->setAlpha(toPast ? 1 : 0);
     trevaneLogo999->setText(toPast ? pastTitle : upcomingTitle);
     showRows();
+    if (switched_)
+        switched_(toPast);
 }
 
 } // namespace race_hub

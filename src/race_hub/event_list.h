@@ -33,6 +33,8 @@ public:
 
     /// Side-menu row 1: shows the other list, keeping the scroll position.
     void switchList();
+    /// Told after each switch whether the past list shows now; one listener, none when empty.
+    void whenSwitched(std::function<void(bool past)> listener) { switched_ = std::move(listener); }
     /// Makes the brand title again, where it was, when it is absent.
     void makeTitle();
     void removeTitle();
@@ -101,6 +103,7 @@ private:
     ListRows pastList_;
     /// The row under the finger: a tap opens its race, a drag scrolls the list.
     engine::TapRule rowTap_;
+    std::function<void(bool past)> switched_;
 };
 
 } // namespace race_hub

@@ -188,6 +188,13 @@ void HubMenu::openProfile()
                     [this](engine::Group& detail, const QString& photoPath) {
                         return hub_.buildShareUI(detail, photoPath, QStringLiteral("Post"));
                     },
+                // As the same banner does on a result of the profile: the upload belongs to the
+                // race page opened last, if any.
+                .onBanner =
+                    [this] {
+                        const auto& last = services_.handOver.individualResultsVar;
+                        hub_.eventBadgeFunction2(last ? last->id : std::nullopt);
+                    },
             });
         restack(profile_->profilePanelGroup());
     }

@@ -85,8 +85,9 @@ void PhotoGallery::GetPhotosByEvent2(int page)
 
 void PhotoGallery::photosByEvent2(const shell::Reply<std::vector<shell::RaceImage>>& reply)
 {
-    // Without a page the grid keeps what it shows, and asks for nothing more.
-    if (reply.isError || !reply.isJson) {
+    // Without a page the grid keeps what it shows, and asks for nothing more; so does a page
+    // that says nothing at all, which adds no spare slot either.
+    if (reply.isError || !reply.isJson || reply.isBlank) {
         qInfo("A page of the event's photos did not come: %s", qPrintable(reply.failure));
         return;
     }

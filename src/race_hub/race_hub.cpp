@@ -11,6 +11,7 @@
 #include "engine/stage.h"
 #include "platform/alerts.h"
 #include "platform/files.h"
+#include "race_hub/athlete_photo_detail.h"
 #include "race_hub/challenge_slides.h"
 #include "race_hub/event_list.h"
 #include "race_hub/hub_menu.h"
@@ -62,6 +63,7 @@ RaceHub::~RaceHub()
     regionPicker_.reset();
     while (!pages_.empty())
         pages_.pop_back();
+    profilePhoto_.reset();
     profileResult_.reset();
     webViews_.reset();
     stripTiles_.reset();
@@ -221,6 +223,12 @@ components::ProfileResultPage& RaceHub::openProfileResult(const shell::RaceResul
         components::ProfileResultSpec{
             .photos = photoServices(),
             .onUpload = [this](std::optional<qint64> eventId) { eventBadgeFunction2(eventId); },
+            // As the result page's tiles do.
+            .onPhoto =
+                [this](const QString& tileId) {
+                    profilePhoto_ = std::make_unique<AthletePhotoDetail>(
+                        *this, tileId, [this] { profilePhoto_.reset(); });
+                },
         });
     services_.titleBar.menuGroup.toFront();
     return *profileResult_;

@@ -31,6 +31,7 @@ class Group;
 
 namespace race_hub {
 
+class AthletePhotoDetail;
 class EventList;
 class HubMenu;
 class RacePage;
@@ -96,6 +97,8 @@ public:
     components::ProfileResultPage& openProfileResult(const shell::RaceResult& result);
     void closeProfileResult();
     components::ProfileResultPage* profileResult() const { return profileResult_.get(); }
+    /// One of that page's photos large, as a tap on its tile opens it; its arrow closes it.
+    AthletePhotoDetail* profilePhoto() const { return profilePhoto_.get(); }
     /// A tap on a result row of the profile: the result's page, to be built in `page`.
     components::ProfileResultPage& openProfileResult(engine::Group& page,
                                                      const components::ProfileRow& row);
@@ -138,6 +141,7 @@ private:
     std::unique_ptr<HubMenu> menu_;
     std::unique_ptr<ResultClaim> resultClaim_;
     std::unique_ptr<components::ProfileResultPage> profileResult_;
+    std::unique_ptr<AthletePhotoDetail> profilePhoto_;
     engine::Lifetime lifetime_;
 };
 

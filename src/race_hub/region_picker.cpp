@@ -30,10 +30,15 @@ const std::vector<RegionPicker::Region>& RegionPicker::regions()
     return all;
 }
 
-RegionPicker::RegionPicker(RaceHub& hub) : hub_(hub) {}
+RegionPicker::RegionPicker(RaceHub& hub)
+    : hub_(hub), brandColour_(hub.eventList().regionRectangle().fill())
+{
+    hub.eventList().whenSwitched([this](bool) { fitToList(); });
+}
 
 RegionPicker::~RegionPicker()
 {
+    hub_.eventList().whenSwitched({});
     close();
     if (raceSelectWidgetButton_)
         raceSelectWidgetButton_->remove();
@@ -64,6 +69,7 @@ void RegionPicker::regionPickerListener()
             raceSelectWidgetButton_->remove();
             raceSelectWidgetButton_ = nullptr;
         }
+        fitToList();
         return;
     }
     engine::Group& listGroup = hub_.listGroup();
@@ -107,13 +113,22 @@ void RegionPicker::regionPickerListener()
         raceSelectWidgetButton_->onRelease([this] { regionPickerListener(); });
     }
     raceSelectWidgetButton_->toFront();
+    fitToList();
+}
+
+void RegionPicker::fitToList()
+{
+    const bool past = hub_.eventList().showsPast();
+    if (raceSelectWidgetButton_)
+        raceSelectWidgetButton_->setAlpha(past && !isOpen() ? 0 : 1);
+    if (picked_)
+        hub_.eventList().regionRectangle().setFill(past ? brandColour_ : buttonColorThing);
 }
 
 void RegionPicker::pick(int number)
 {
     const Region& region = regions().at(std::size_t(number - 1));
-    engine::ScrollView& scroll = hub_.eventList().eventListScroll();
-    for (engine::Node* node : scroll.content().nodes())
+    for (engine::Node* node : hub_.eventList().upcomingRows().nodes())
         if (node->id() == "eventsComingSoon")
             node->remove();
     hub_.services().backend.GetEventsByRegion(
@@ -144,7 +159,8 @@ void RegionPicker::processEventsByID(const shell::Reply<std::vector<shell::Event
 void RegionPicker::eventsComingSoon()
 {
     shell::Services& services = hub_.services();
-    engine::Group& content = hub_.eventList().eventListScroll().content();
+    // With the region's rows: the invitation shows, and answers, only while they do.
+    engine::Group& content = hub_.eventList().upcomingRows();
     auto& text = content.text({.text = "Events Coming Soon",
                                .at = {160, 50},
                                .font = services.fonts.fontR(16),

@@ -47,6 +47,10 @@ public:
 
 private:
     void close();
+    /// A region names the upcoming list alone: over the past list, which holds every region's
+    /// events, its button stands aside (unless the picker is open) and the band takes the
+    /// brand's colour again.
+    void fitToList();
     void processEventsByID(const shell::Reply<std::vector<shell::EventSummary>>& reply);
     void eventsComingSoon();
 
@@ -59,6 +63,7 @@ private:
     bool picked_ = false;
     /// The colour of the region picked last, for the empty list's texts.
     QColor buttonColorThing;
+    QColor brandColour_;
     engine::Lifetime lifetime_;
 };
 

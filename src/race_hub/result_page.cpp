@@ -1,5 +1,6 @@
 #include "race_hub/result_page.h"
 
+#include "components/follow_toggle.h"
 #include "components/result_sheet.h"
 #include "engine/button.h"
 #include "engine/scroll_view.h"
@@ -34,6 +35,7 @@ ResultPage::ResultPage(RaceHub& hub, engine::Group& overlay, const shell::RaceRe
 
 ResultPage::~ResultPage()
 {
+    follow_.reset();
     detail_.reset();
     photos_.reset();
     group_->remove();
@@ -47,6 +49,13 @@ bool ResultPage::resultPageListener(const engine::Touch&)
 void ResultPage::openPhoto(const QString& tileId)
 {
     detail_ = std::make_unique<AthletePhotoDetail>(hub_, tileId, [this] { detail_.reset(); });
+}
+
+components::FollowToggle& ResultPage::makeFollowToggle()
+{
+    follow_ = std::make_unique<components::FollowToggle>(*group_, hub_.services(),
+                                                         components::bareFollowLook({255, 60}));
+    return *follow_;
 }
 
 } // namespace race_hub

@@ -6,8 +6,9 @@
 #include <optional>
 
 namespace components {
+class FollowToggle;
 class ResultSheet;
-}
+} // namespace components
 
 namespace engine {
 class Group;
@@ -36,6 +37,10 @@ public:
     AthletePhotoDetail* photoDetail() const { return detail_.get(); }
     /// What a tap on the tile `tileId` does.
     void openPhoto(const QString& tileId);
+    /// The follow toggle's two bare buttons, at the top right, which the page itself never
+    /// makes.
+    components::FollowToggle& makeFollowToggle();
+    components::FollowToggle* followToggle() const { return follow_.get(); }
 
 private:
     /// The scroll view's own background: a touch there does nothing, and goes no further.
@@ -47,6 +52,7 @@ private:
     std::unique_ptr<components::ResultSheet> sheet_;
     std::unique_ptr<AthletePhotos> photos_;
     std::unique_ptr<AthletePhotoDetail> detail_;
+    std::unique_ptr<components::FollowToggle> follow_;
 };
 
 } // namespace race_hub

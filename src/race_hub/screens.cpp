@@ -1,6 +1,8 @@
 #include "race_hub/screens.h"
 
+#include "components/badge_popup.h"
 #include "components/photo_tile.h"
+#include "components/profile_result_page.h"
 #include "components/result_sheet.h"
 #include "components/side_menu_controller.h"
 #include "components/sign_in_panel.h"
@@ -112,17 +114,22 @@ void openLeaderboard(shell::Services& services, std::function<void(Leaderboard&)
 }
 
 /// The signed-in user's first result, or for a run without a sign-in the winner of the first
-/// past event, as the profile shows a result.
-void openProfileResult(shell::Services& services)
+/// past event, as the profile shows a result; then `then`.
+void openProfileResult(shell::Services& services,
+                       std::function<void(components::ProfileResultPage&)> then = {})
 {
     RaceHub* hub = hubOf(services);
     if (!hub)
         return;
     const engine::Lifetime& owner = hub->view().lifetime();
     if (const auto& token = services.account.userToken()) {
-        services.backend.GetUserDetailsShort(token, owner, [hub](const auto& reply) {
-            if (reply.value.results && !reply.value.results->empty())
-                hub->openProfileResult(reply.value.results->front());
+        services.backend.GetUserDetailsShort(token, owner, [hub, then](const auto& reply) {
+            if (reply.value.results && !reply.value.results->empty()) {
+                components::ProfileResultPage& page =
+                    hub->openProfileResult(reply.value.results->front());
+                if (then)
+                    then(page);
+            }
         });
         return;
     }
@@ -131,16 +138,19 @@ void openProfileResult(shell::Services& services)
         return;
     const shell::EventSummary event = past->front();
     services.backend.GetIndividualEventDetails(
-        *event.id, owner, [&services, hub, event, &owner](const auto& details) {
+        *event.id, owner, [&services, hub, event, &owner, then](const auto& details) {
             if (details.value.eventTypes.empty() || !details.value.eventTypes.front().id)
                 return;
             services.backend.GetAwardsByGender(*event.id, *details.value.eventTypes.front().id, "",
-                                               owner, [hub, event](const auto& board) {
+                                               owner, [hub, event, then](const auto& board) {
                                                    if (board.value.empty())
                                                        return;
                                                    shell::RaceResult row = board.value[0];
                                                    row.event = event;
-                                                   hub->openProfileResult(row);
+                                                   components::ProfileResultPage& page =
+                                                       hub->openProfileResult(row);
+                                                   if (then)
+                                                       then(page);
                                                });
         });
 }
@@ -241,6 +251,30 @@ void registerScreens(shell::Services& services)
         });
     });
     services.catalogue.add("profile-result", [&services] { openProfileResult(services); });
+    // The profile result page's badge pop-up, which no control of the page opens.
+    services.catalogue.add("profile-badge-popup", [&services] {
+        openProfileResult(services, [&services](components::ProfileResultPage&) {
+            if (RaceHub* hub = hubOf(services))
+                components::BadgePopup::open(hub->view(), services,
+                                             components::badgePopups::profileResultPage);
+        });
+    });
+    // The follow toggles of both result pages, which neither page makes.
+    services.catalogue.add("result-follow", [&services] {
+        openLeaderboard(services, [&services](Leaderboard& board) {
+            board.search().GetResultsByIdAndBib(board.rows().results()[0].bib);
+            when(
+                services, board.lifetime(), [&board] { return board.resultPage() != nullptr; },
+                [&board] { board.resultPage()->makeFollowToggle(); });
+        });
+    });
+    services.catalogue.add("profile-result-follow", [&services] {
+        openProfileResult(services, [&services](components::ProfileResultPage& page) {
+            when(
+                services, page.profileResultsView().lifetime(),
+                [&page] { return page.sheet() != nullptr; }, [&page] { page.makeFollowToggle(); });
+        });
+    });
 }
 
 } // namespace race_hub

@@ -28,6 +28,8 @@ struct Reply {
     bool isJson = false;
     /// The body was a JSON array.
     bool isList = false;
+    /// The body was JSON null or the empty text "": the service's word for nothing at all.
+    bool isBlank = false;
     /// The sign-in token of the reply header "X-RazuRivod", when present.
     std::optional<QString> token;
     Record value{};

@@ -32,6 +32,8 @@ Reply<Record> replyOf(const platform::HttpReply& http, const Decode& decode)
         const std::optional<QJsonValue> json = jsonOf(http.body);
         reply.isJson = json.has_value();
         reply.isList = json && json->isArray();
+        reply.isBlank =
+            json && (json->isNull() || (json->isString() && json->toString().isEmpty()));
         reply.value = decode(json.value_or(QJsonValue()));
     }
     return reply;

@@ -1,9 +1,13 @@
 #include "components/badge_popup.h"
 #include "components/slide_viewer.h"
+#include "engine/button.h"
 #include "engine/image.h"
+#include "engine/shapes.h"
+#include "engine/text.h"
 #include "race_hub/challenge_slides.h"
 #include "race_hub/race_hub.h"
 #include "race_hub/race_page.h"
+#include "shell/screen_catalogue.h"
 #include "support/app_harness.h"
 #include "support/race_hub_scene.h"
 
@@ -72,6 +76,56 @@ TEST(BadgePopup, ATouchOnThePanelWhileBadgesComeInClosesAllOfIt)
     harness.pass(2000);
     EXPECT_EQ(badgesShown(harness), 0);
     EXPECT_FALSE(harness.clock().nextDue());
+}
+
+/// The shown image of that name, if any.
+engine::Image* shownImage(AppHarness& harness, const QString& name)
+{
+    for (QGraphicsItem* item : harness.stage().items())
+        if (auto* image = dynamic_cast<engine::Image*>(item);
+            image && image->name() == name && image->isVisible() && image->effectiveOpacity() > 0)
+            return image;
+    return nullptr;
+}
+
+TEST(BadgePopup, EachPagesCopyHasItsBannerItsBlueAndItsLastBadgesStart)
+{
+    struct Row {
+        const char* screen;
+        bool banner;
+        QColor unlock;
+        QSizeF lastBadge; ///< How badge 4 starts squeezed.
+    };
+    const Row rows[] = {
+        {"badge-popup", true, engine::rgb(55, 110, 171), {0.1, 0.1}},
+        {"profile-badge-popup", false, engine::rgb(42, 93, 168), {0.1, 0.1}},
+        {"launch-badge-popup", false, engine::rgb(42, 93, 168), {0.1, 1}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.screen);
+        AppHarness harness;
+        ASSERT_TRUE(harness.startInHub());
+        harness.settle(7000);
+        ASSERT_TRUE(harness.services().catalogue.open(row.screen));
+        ASSERT_TRUE(harness.until([&] { return harness.visibleText("UNLOCK") != nullptr; }));
+        EXPECT_EQ(shownImage(harness, "ua.png") != nullptr, row.banner);
+        auto* unlock = dynamic_cast<engine::Button*>(harness.visibleText("UNLOCK")->parentItem());
+        ASSERT_TRUE(unlock);
+        engine::Rect* ground = nullptr;
+        for (engine::Node* node : unlock->nodes())
+            if (auto* rect = dynamic_cast<engine::Rect*>(node))
+                ground = rect;
+        ASSERT_TRUE(ground);
+        EXPECT_EQ(ground->fill(), row.unlock);
+
+        // Badge 4, the moment it shows.
+        for (int step = 0; step < 1000 && !shownImage(harness, "badge4.png"); ++step)
+            harness.pass(1);
+        engine::Image* badge = shownImage(harness, "badge4.png");
+        ASSERT_TRUE(badge);
+        EXPECT_NEAR(badge->xScale(), row.lastBadge.width(), 0.05);
+        EXPECT_NEAR(badge->yScale(), row.lastBadge.height(), 0.05);
+    }
 }
 
 class ChallengeSlides : public ::testing::Test {

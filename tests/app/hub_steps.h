@@ -2,7 +2,11 @@
 
 // Steps of the hub's tests: where the controls are, and how a user gets to a page.
 
+#include "components/follow_toggle.h"
+#include "engine/button.h"
+#include "engine/image.h"
 #include "engine/scroll_view.h"
+#include "platform/files.h"
 #include "platform/text_field.h"
 #include "race_hub/event_list.h"
 #include "race_hub/leaderboard.h"
@@ -119,6 +123,30 @@ inline bool alertIs(AppHarness& harness, const QString& title)
 {
     return harness.until(
         [&] { return harness.alerts().isShowing() && harness.alerts().current()->title == title; });
+}
+
+/// A result page's follow toggle, made at the top right of `page`: two bare 120 x 30 buttons in
+/// one place. A tap follows and leaves the empty marker; the next unfollows and leaves it be.
+inline void tapFollowToggle(AppHarness& harness, components::FollowToggle& toggle,
+                            const engine::Group& page)
+{
+    const QPointF at = page.mapToScene(QPointF(255, 60));
+    for (engine::Button* button : {&toggle.followButton(), &toggle.followButton2()}) {
+        EXPECT_EQ(button->size(), QSizeF(120, 30));
+        EXPECT_EQ(button->sceneBoundingRect().center(), at);
+        EXPECT_TRUE(button->label().isEmpty());
+        for (engine::Node* node : button->nodes())
+            EXPECT_FALSE(dynamic_cast<engine::Image*>(node)) << "no art";
+    }
+    const QString marker = harness.data.path() + "/documents/followEvent1.txt";
+    ASSERT_FALSE(QFile::exists(marker));
+    harness.tap(at);
+    EXPECT_TRUE(QFile::exists(marker));
+    EXPECT_EQ(platform::readText(marker), QString());
+    EXPECT_TRUE(toggle.isFollowing());
+    harness.tap(at);
+    EXPECT_FALSE(toggle.isFollowing());
+    EXPECT_TRUE(QFile::exists(marker)) << "unfollowing leaves the marker";
 }
 
 } // namespace hub_steps

@@ -1,5 +1,6 @@
 #include "account_steps.h"
 #include "components/build_up.h"
+#include "components/follow_toggle.h"
 #include "components/profile_panel.h"
 #include "components/profile_results.h"
 #include "components/sign_in_panel.h"
@@ -7,7 +8,6 @@
 #include "engine/image.h"
 #include "engine/shapes.h"
 #include "hub_steps.h"
-#include "launch/follow_toggle.h"
 #include "launch/launch_menu.h"
 #include "launch/launch_module.h"
 #include "launch/launch_screen.h"
@@ -283,7 +283,7 @@ TEST_F(LaunchMenu, TheResultPagesFollowToggleWritesTheMarkerAndSwapsItsBareButto
     const QString marker = harness.data.path() + "/documents/followEvent1.txt";
     ASSERT_FALSE(QFile::exists(marker));
 
-    launch::FollowToggle* toggle = menu().makeResultFollowToggle();
+    components::FollowToggle* toggle = menu().makeResultFollowToggle();
     ASSERT_TRUE(toggle);
     engine::Group& page = *module().profile().profileResultsView();
     const QPointF at = page.mapToScene(QPointF(255, 60));

@@ -17,6 +17,7 @@
 #include "shell/screen_catalogue.h"
 #include "shell/settings.h"
 #include "shell/side_menu.h"
+#include "support/log_capture.h"
 #include "support/web_user.h"
 
 #include <QDir>
@@ -42,6 +43,13 @@ protected:
     /// Signed in as `account` on an earlier run; the launch screen shown, as for its menu.
     bool openProfile(const sample::Account& account = sample::demoAccount)
     {
+        return startProfile(account) && launch.harness.until([&] {
+            return launch.harness.visibleText("Find yourself in a race") || results();
+        });
+    }
+    /// The same, without waiting for the summary.
+    bool startProfile(const sample::Account& account = sample::demoAccount)
+    {
         launch.harness.keychain.entries.insert("user.txt", account.token);
         QDir().mkpath(launch.harness.data.path() + "/documents");
         platform::writeText(documents("name.txt"),
@@ -50,8 +58,7 @@ protected:
             return false;
         launch.harness.services().scenes.go(launch::LaunchScreen::name);
         launch.profile->open();
-        return launch.harness.until(
-            [&] { return launch.harness.visibleText("Find yourself in a race") || results(); });
+        return true;
     }
     components::ProfilePanel& panel() { return *launch.profile->panel(); }
     ProfileResults* results() { return panel().results(); }
@@ -169,6 +176,53 @@ TEST_F(LaunchProfile, AnAthleteWithoutResultsIsToldSoAndAsksForNoPhotos)
     EXPECT_FALSE(results());
     launch.harness.settle(1000);
     EXPECT_TRUE(launch.harness.standIns.backend().requests("/app/photos/me").isEmpty());
+}
+
+TEST_F(LaunchProfile, ASummaryThatNamesAnErrorShowsTheHeaderAlone)
+{
+    launch.harness.standIns.backend().intercept(
+        [](const demo::Request& request, demo::Reply normal) {
+            if (!request.target.contains("me/short"))
+                return normal;
+            QJsonObject summary = QJsonDocument::fromJson(normal.body).object();
+            summary["error"] = "NullUser";
+            normal.body = QJsonDocument(summary).toJson(QJsonDocument::Compact);
+            return normal;
+        });
+    testing_support::LogCapture log;
+    ASSERT_TRUE(startProfile());
+    ASSERT_TRUE(launch.harness.until([&] { return log.contains("summary says: NullUser"); }));
+    launch.harness.settle(1500);
+    EXPECT_TRUE(launch.harness.visibleText("Alex Rivera"));
+    EXPECT_FALSE(results());
+    EXPECT_FALSE(launch.harness.visibleText("No results!"));
+    EXPECT_TRUE(launch.harness.standIns.backend().requests("/app/photos/me").isEmpty());
+}
+
+TEST_F(LaunchProfile, ABlackLineDividesEachRowFromTheOneAbove)
+{
+    ASSERT_TRUE(openProfile());
+    QList<engine::Line*> dividers;
+    for (engine::Node* node : results()->ProfileListScrollGroup().content().nodes())
+        if (auto* line = dynamic_cast<engine::Line*>(node))
+            dividers << line;
+    ASSERT_EQ(dividers.size(), 2);
+    EXPECT_EQ(dividers[0]->sceneBoundingRect().center(), onScreen({160, 107.5}));
+    for (engine::Line* divider : dividers) {
+        EXPECT_EQ(divider->colour(), QColor(Qt::black));
+        EXPECT_EQ(divider->alpha(), 1);
+    }
+}
+
+TEST_F(LaunchProfile, TheBannerUnderTheResultsDoesNothing)
+{
+    ASSERT_TRUE(openProfile());
+    launch.harness.settle(1000);
+    const QString scene = launch.harness.services().scenes.current();
+    launch.harness.tap({160, 452.5});
+    launch.harness.settle(1000);
+    EXPECT_EQ(launch.harness.services().scenes.current(), scene);
+    EXPECT_TRUE(launch.harness.visibleText("Check your results. You're crushin it!"));
 }
 
 TEST_F(LaunchProfile, APhotoSharesWithTheSeriesTweetAndSaysSuccessForEitherNetwork)

@@ -4,6 +4,7 @@
 #include "photo_pages.h"
 #include "platform/files.h"
 #include "standins/samples.h"
+#include "support/log_capture.h"
 #include "support/taps.h"
 #include "support/tiles.h"
 
@@ -177,6 +178,29 @@ TEST(PhotoGallery, AShortOrUnreadablePageEndsTheGrid)
             EXPECT_TRUE(harness.until([&] { return gallery->grid().tile(photos) != nullptr; }));
         }
         EXPECT_FALSE(gallery->grid().tile(photos + 1));
+    }
+}
+
+TEST(PhotoGallery, AFirstPageThatSaysNothingShowsNoSlotAndAsksForNoMore)
+{
+    for (const char* body : {"null", R"("")"}) {
+        SCOPED_TRACE(body);
+        testing_support::LogCapture log;
+        AppHarness harness;
+        PhotoPages pages{harness};
+        harness.standIns.backend().answer("&page=1", {.body = body});
+        ASSERT_TRUE(pages.openBigRace());
+        pages.tapViewAll();
+        race_hub::PhotoGallery* gallery = pages.gallery();
+        ASSERT_TRUE(gallery);
+        ASSERT_TRUE(harness.until([&] { return log.contains("photos did not come"); }));
+        harness.pass(500);
+        pages.flickUp();
+        harness.pass(500);
+        EXPECT_EQ(gallery->slotCount(), 0);
+        EXPECT_FALSE(gallery->grid().centre(1));
+        EXPECT_EQ(pageRequests(harness), 1);
+        EXPECT_TRUE(harness.visibleText("Photos")) << "the gallery stays open, empty";
     }
 }
 

@@ -2,10 +2,13 @@
 #include "components/profile_result_page.h"
 #include "components/result_sheet.h"
 #include "engine/button.h"
+#include "engine/scroll_view.h"
 #include "engine/text.h"
 #include "hub_steps.h"
+#include "race_hub/athlete_photo_detail.h"
 #include "shell/account.h"
 #include "shell/backend.h"
+#include "support/taps.h"
 
 namespace {
 
@@ -84,6 +87,16 @@ TEST_F(ProfileResult, LooksTheResultUpByEventNameAndShowsItWithTheFirstThreePhot
     EXPECT_EQ(columns, QList<double>({55, 160, 265}));
 }
 
+TEST_F(ProfileResult, ItsFollowToggleWritesTheMarkerAndSwapsItsBareButtons)
+{
+    components::ProfileResultPage& page = open();
+    ASSERT_TRUE(shows(harness, "Share Your Results to Win"));
+    EXPECT_FALSE(page.followToggle()) << "the page makes no follow button of its own";
+    components::FollowToggle* toggle = page.makeFollowToggle();
+    ASSERT_TRUE(toggle);
+    tapFollowToggle(harness, *toggle, page.profileResultsView());
+}
+
 TEST_F(ProfileResult, CountsEveryPhotoAndShowsAtMostThree)
 {
     struct Row {
@@ -130,6 +143,42 @@ TEST_F(ProfileResult, ItsUploadBelongsToItsResultsEventNotToTheLastRacePage)
     harness.tap(uploadBar);
     EXPECT_EQ(harness.services().handOver.uploadRaceId, sample::bigRace.id);
     EXPECT_NE(harness.services().handOver.individualResultsVar->id, sample::bigRace.id);
+}
+
+TEST_F(ProfileResult, APhotoOpensLargeOnATapAndNotOnADragOfMoreThanTenPointsEitherWay)
+{
+    components::ProfileResultPage& page = open();
+    ASSERT_TRUE(harness.until([&] { return tilesOf(page).size() == 3; }));
+    harness.settle(1000);
+    components::PhotoTile* tile = nullptr;
+    for (components::PhotoTile* shown : tilesOf(page))
+        if (shown->pos() == QPointF(160, 310))
+            tile = shown;
+    ASSERT_TRUE(tile);
+    engine::ScrollView& scroll = page.sheet()->scroll();
+    for (const testing_support::TileTouch& touch : testing_support::tileTouches) {
+        SCOPED_TRACE(touch.what);
+        const QPointF centre = tile->sceneBoundingRect().center();
+        ASSERT_TRUE(testing_support::liesOn(harness.stage(), centre + touch.down,
+                                            testing_support::Spot::Icon));
+        testing_support::touchTile(harness, centre, touch);
+        if (!touch.opens) {
+            EXPECT_FALSE(hub(harness).profilePhoto());
+            harness.settle(1000);
+            scroll.scrollToTop();
+            continue;
+        }
+        ASSERT_TRUE(hub(harness).profilePhoto());
+        EXPECT_EQ(hub(harness).profilePhoto()->sharePhotoFile(), tile->id() + ".png");
+        EXPECT_TRUE(harness.visibleText("Photos"));
+        harness.tap({160, 390}); // The photo, over the page beneath: nothing changes.
+        EXPECT_TRUE(hub(harness).profilePhoto());
+        harness.settle(600); // The arrow slides in.
+        harness.tap(backArrow);
+        EXPECT_FALSE(hub(harness).profilePhoto());
+        EXPECT_EQ(hub(harness).profileResult(), &page) << "the arrow closes the photo alone";
+        EXPECT_TRUE(harness.visibleText("Share Your Results to Win"));
+    }
 }
 
 TEST_F(ProfileResult, APanelThatTakesThePageAwayGetsNoTileLater)

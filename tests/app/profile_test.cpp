@@ -50,6 +50,16 @@ QPointF onScreen(ProfileResults& results, QPointF inContent)
     return results.ProfileListScrollGroup().content().mapToScene(inContent);
 }
 
+/// The lines that divide the result rows, top to bottom.
+QList<engine::Line*> rowDividers(ProfileResults& results)
+{
+    QList<engine::Line*> found;
+    for (engine::Node* node : results.ProfileListScrollGroup().content().nodes())
+        if (auto* line = dynamic_cast<engine::Line*>(node))
+            found << line;
+    return found;
+}
+
 TEST(Profile, ShowsTheResultsWithTheOwnPhotosBelowTheLastRow)
 {
     AppHarness harness;
@@ -94,6 +104,54 @@ TEST(Profile, ShowsTheResultsWithTheOwnPhotosBelowTheLastRow)
     EXPECT_EQ(ProfileResults::slotCentre(3, 2), QPointF(262.5, 240));
 }
 
+TEST(Profile, ASummaryThatNamesAnErrorShowsTheHeaderAlone)
+{
+    // Whatever results come with it, a summary naming an error lists none and asks for no photos.
+    for (const bool withResults : {true, false}) {
+        SCOPED_TRACE(withResults ? "with results" : "with an empty list");
+        testing_support::LogCapture log;
+        AppHarness harness;
+        ASSERT_TRUE(startInHub(harness));
+        ASSERT_TRUE(signIn(harness, demoAccount));
+        harness.standIns.backend().intercept(
+            [withResults](const demo::Request& request, demo::Reply normal) {
+                if (!request.target.contains("me/short"))
+                    return normal;
+                QJsonObject summary = QJsonDocument::fromJson(normal.body).object();
+                summary["error"] = "NullUser";
+                if (!withResults)
+                    summary["results"] = QJsonArray();
+                normal.body = QJsonDocument(summary).toJson(QJsonDocument::Compact);
+                return normal;
+            });
+        tapRow(harness, 2);
+        ASSERT_TRUE(menu(harness).profilePanel());
+        ASSERT_TRUE(harness.until([&] { return log.contains("summary says: NullUser"); }));
+        harness.settle(1500);
+        EXPECT_TRUE(harness.visibleText("Alex Rivera"));
+        EXPECT_FALSE(profile(harness).results());
+        for (const char* absent : {"Check your results. You're crushin it!", "No results!",
+                                   "Find yourself in a race", demo::sample::bigRace.name})
+            EXPECT_FALSE(harness.visibleText(absent)) << absent;
+        EXPECT_TRUE(harness.standIns.backend().requests("/app/photos/me").isEmpty());
+    }
+}
+
+TEST(Profile, ALineAtHalfAlphaDividesEachRowFromTheOneAbove)
+{
+    AppHarness harness;
+    ASSERT_TRUE(openProfile(harness, demoAccount));
+    ProfileResults& results = *profile(harness).results();
+    const QList<engine::Line*> dividers = rowDividers(results);
+    ASSERT_EQ(dividers.size(), 2);
+    EXPECT_EQ(dividers[0]->sceneBoundingRect().center(), onScreen(results, {160, 107.5}));
+    EXPECT_EQ(dividers[1]->sceneBoundingRect().center(), onScreen(results, {160, 192.5}));
+    for (engine::Line* divider : dividers) {
+        EXPECT_EQ(divider->colour(), QColor(Qt::black));
+        EXPECT_EQ(divider->alpha(), 0.5);
+    }
+}
+
 TEST(Profile, AnAthleteWithoutResultsIsToldSoAndAsksForNoPhotos)
 {
     AppHarness harness;
@@ -103,6 +161,27 @@ TEST(Profile, AnAthleteWithoutResultsIsToldSoAndAsksForNoPhotos)
     EXPECT_FALSE(profile(harness).results());
     harness.settle(1000);
     EXPECT_TRUE(harness.standIns.backend().requests("/app/photos/me").isEmpty());
+}
+
+TEST(Profile, TheBannerUnderTheResultsOpensTheUploadForTheRacePageOpenedLast)
+{
+    AppHarness harness;
+    ASSERT_TRUE(startInHub(harness));
+    ASSERT_TRUE(signIn(harness, demoAccount));
+    harness.tap(testing_support::eventRow(1));
+    ASSERT_TRUE(harness.until(
+        [&] { return harness.services().handOver.individualResultsVar.has_value(); }));
+    const std::optional<qint64> race = harness.services().handOver.individualResultsVar->id;
+    harness.tap(hub_steps::backArrow);
+    harness.settle(1000);
+    tapRow(harness, 2);
+    ASSERT_TRUE(harness.until([&] { return profile(harness).results() != nullptr; }));
+    harness.settle(1000);
+    ASSERT_TRUE(testing_support::liesOn(harness.stage(), hub_steps::uploadBar,
+                                        testing_support::Spot::Icon));
+    harness.tap(hub_steps::uploadBar);
+    EXPECT_EQ(harness.services().scenes.current(), "photoUpload");
+    EXPECT_EQ(harness.services().handOver.uploadRaceId, race);
 }
 
 TEST(Profile, ADragOnARowScrollsAndATapOpensThatRowsResult)

@@ -1,3 +1,4 @@
+#include "components/follow_toggle.h"
 #include "components/slide_viewer.h"
 #include "engine/button.h"
 #include "engine/image.h"
@@ -8,7 +9,6 @@
 #include "launch/demo_photo_view.h"
 #include "launch/demo_race_page.h"
 #include "launch/demo_result_form.h"
-#include "launch/follow_toggle.h"
 #include "launch/races2_scene.h"
 #include "launch/sample_gallery.h"
 #include "platform/activity.h"
@@ -71,7 +71,7 @@ protected:
                     return found->id();
         return {};
     }
-    QString marker() { return services().folders.documents(launch::FollowToggle::markerFile); }
+    QString marker() { return services().folders.documents(components::FollowToggle::markerFile); }
     /// Everything that the app asked of every stand-in but the web site.
     qsizetype requestsSent()
     {

@@ -1,3 +1,4 @@
+#include "account_steps.h"
 #include "engine/button.h"
 #include "engine/shapes.h"
 #include "race_hub/event_list.h"
@@ -91,6 +92,48 @@ TEST(RegionPicker, ARegionWithoutEventsInvitesEventDirectors)
     ASSERT_TRUE(harness.until([&] { return harness.visibleText(sample::bigRace.name); }));
     harness.pass(1000);
     EXPECT_FALSE(harness.visibleText("Events Coming Soon"));
+}
+
+TEST(RegionPicker, ThePastListShowsNoneOfTheRegionsChoice)
+{
+    AppHarness harness;
+    openPicker(harness);
+    race_hub::EventList& list = hub(harness).eventList();
+    const QColor brand = list.regionRectangle().fill();
+    harness.tap(regionButton(2)); // Austin, which has no events.
+    ASSERT_TRUE(harness.until([&] { return harness.visibleText("Events Coming Soon"); }));
+    const QPointF addEvent{160, 90 + 20 + 140};
+    const QColor austin = engine::rgb(89, 87, 151);
+
+    // Side-menu row 1, as a person picks "Past Events", and back.
+    const auto switchByMenu = [&] {
+        harness.tap(account_steps::menuButton);
+        harness.pass(600);
+        harness.tap(account_steps::row(1));
+        harness.pass(1000);
+    };
+    switchByMenu();
+    ASSERT_TRUE(list.showsPast());
+    EXPECT_TRUE(harness.visibleText("Past Events"));
+    for (const char* gone : {"Events Coming Soon", "Add Event", "Austin"})
+        EXPECT_FALSE(harness.visibleText(gone)) << gone;
+    EXPECT_EQ(list.regionRectangle().fill(), brand);
+    harness.tap(addEvent);
+    EXPECT_TRUE(harness.browser.opened.empty()) << "the invitation answered under the past rows";
+
+    switchByMenu();
+    ASSERT_FALSE(list.showsPast());
+    for (const char* back : {"Events Coming Soon", "Add Event", "Austin"})
+        EXPECT_TRUE(harness.visibleText(back)) << back;
+    EXPECT_EQ(list.regionRectangle().fill(), austin);
+    harness.tap(addEvent);
+    EXPECT_EQ(harness.browser.opened.size(), 1u);
+
+    // A past row sits where the first region row did, and opens its race.
+    switchByMenu();
+    harness.tap(regionRow(1));
+    ASSERT_TRUE(hub(harness).racePage());
+    EXPECT_EQ(hub(harness).racePage()->event().id, list.raceDataTableDL2()->front().id);
 }
 
 TEST(RegionPicker, TheSelectButtonOpensAndClosesIt)

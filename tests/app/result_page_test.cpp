@@ -65,6 +65,17 @@ TEST(ResultPage, ShowsTheResultOverTheLeaderboardWithTheAthletesPhotos)
     EXPECT_EQ(race_hub::AthletePhotos::slot(4), QPointF(57.5, 410));
 }
 
+TEST(ResultPage, ItsFollowToggleWritesTheMarkerAndSwapsItsBareButtons)
+{
+    AppHarness harness;
+    race_hub::ResultPage* page = openResult(harness, sample::winner.bib);
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->followToggle()) << "the page makes no follow button of its own";
+    components::FollowToggle& toggle = page->makeFollowToggle();
+    tapFollowToggle(harness, toggle, *board(harness)->overlayGroup());
+    EXPECT_EQ(hub(harness).top(), board(harness)) << "the page stays";
+}
+
 TEST(ResultPage, ResultsNotInShowNAEverywhereAndStillAskForPhotos)
 {
     AppHarness harness;

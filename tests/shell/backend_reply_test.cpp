@@ -15,23 +15,24 @@ struct BodyCase {
     QByteArray contentType;
     bool isJson;
     bool isList;
+    bool isBlank;   ///< JSON null or the empty text.
     size_t photos;  ///< Elements of a list reply.
     bool hasResult; ///< Whether a single-record lookup finds a result.
 };
 
 // clang-format off
 const std::vector<BodyCase> bodyCases = {
-    {"empty list",       "[]",                                   "application/json", true,  true,  0, false},
-    {"list of two",      R"([{"id":1,"filePath":"a"},{"id":2}])", "application/json", true,  true,  2, false},
-    {"list of a result", R"([{"id":5,"bib":1042}])",             "application/json", true,  true,  1, false},
-    {"a result",         R"({"id":5,"bib":1042})",               "application/json", true,  false, 0, true},
-    {"error object",     R"({"error":"NotFound"})",              "application/json", true,  false, 0, false},
-    {"empty object",     "{}",                                   "application/json", true,  false, 0, false},
-    {"empty text",       R"("")",                                "application/json", true,  false, 0, false},
-    {"null",             "null",                                 "application/json", true,  false, 0, false},
-    {"HTML page",        "<html><body>Bad Gateway</body></html>", "text/html",       false, false, 0, false},
-    {"empty body",       "",                                     "application/json", false, false, 0, false},
-    {"two values",       "[],[]",                                "application/json", false, false, 0, false},
+    {"empty list",       "[]",                                   "application/json", true,  true,  false, 0, false},
+    {"list of two",      R"([{"id":1,"filePath":"a"},{"id":2}])", "application/json", true,  true,  false, 2, false},
+    {"list of a result", R"([{"id":5,"bib":1042}])",             "application/json", true,  true,  false, 1, false},
+    {"a result",         R"({"id":5,"bib":1042})",               "application/json", true,  false, false, 0, true},
+    {"error object",     R"({"error":"NotFound"})",              "application/json", true,  false, false, 0, false},
+    {"empty object",     "{}",                                   "application/json", true,  false, false, 0, false},
+    {"empty text",       R"("")",                                "application/json", true,  false, true,  0, false},
+    {"null",             "null",                                 "application/json", true,  false, true,  0, false},
+    {"HTML page",        "<html><body>Bad Gateway</body></html>", "text/html",       false, false, false, 0, false},
+    {"empty body",       "",                                     "application/json", false, false, false, 0, false},
+    {"two values",       "[],[]",                                "application/json", false, false, false, 0, false},
 };
 // clang-format on
 
@@ -53,6 +54,7 @@ TEST_F(BackendTest, ListAndSingleRecordRepliesDecodeByTheShapeOfTheBody)
         EXPECT_EQ(photos.reply->status, 200);
         EXPECT_EQ(photos.reply->isJson, row.isJson);
         EXPECT_EQ(photos.reply->isList, row.isList);
+        EXPECT_EQ(photos.reply->isBlank, row.isBlank);
         EXPECT_EQ(photos.reply->value.size(), row.photos);
         EXPECT_EQ(result.reply->value.has_value(), row.hasResult);
         if (row.hasResult) {

@@ -15,7 +15,7 @@ namespace shell {
 struct Services;
 }
 
-namespace launch {
+namespace components {
 
 /// Where a follow toggle lies and how large each of its two buttons is.
 struct FollowLook {
@@ -36,9 +36,9 @@ inline FollowLook bareFollowLook(QPointF at)
     return {at, {120, 30}, {120, 30}, {}, {}, {}, {}};
 }
 
-/// The prototype's follow toggle: following leaves the empty marker "followEvent1.txt" in the
-/// documents folder, one file for every event, which nothing reads; unfollowing only puts the
-/// follow button back. Each toggle keeps its own state.
+/// A follow toggle: following leaves the empty marker "followEvent1.txt" in the documents folder,
+/// one file for every event, which nothing reads; unfollowing only puts the follow button back.
+/// Each toggle keeps its own state.
 class FollowToggle {
 public:
     static constexpr const char* markerFile = "followEvent1.txt";
@@ -60,4 +60,4 @@ private:
     engine::Button* followButton2_; ///< "unFollowButton"
 };
 
-} // namespace launch
+} // namespace components

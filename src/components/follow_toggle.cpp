@@ -1,10 +1,10 @@
-#include "launch/follow_toggle.h"
+#include "components/follow_toggle.h"
 
 #include "engine/button.h"
 #include "platform/files.h"
 #include "shell/services.h"
 
-namespace launch {
+namespace components {
 
 FollowToggle::FollowToggle(engine::Group& parent, shell::Services& services, const FollowLook& look)
     : services_(services), parentAlive_(parent.lifetime().token())
@@ -44,4 +44,4 @@ void FollowToggle::unfollow()
     followButton_->show();
 }
 
-} // namespace launch
+} // namespace components
