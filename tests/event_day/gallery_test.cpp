@@ -96,6 +96,41 @@ TEST_F(GalleryTest, WithoutPhotosOrAServerItSaysSoAndTheWayBackIsOneStep)
     EXPECT_EQ(hub().uploadButton().alpha(), 1);
 }
 
+TEST_F(GalleryTest, ASlotWhosePhotoIsNotThereEmptiesAndOneWhoseTransferFailsKeepsItsSquare)
+{
+    demo::Server& host = harness.standIns.photos();
+    const QString at = host.url() + "/event-day/";
+    host.answer("/event-day/whole.jpg",
+                demo::Reply{.body = demo::encodeImage(demo::paintPhoto(1, {80, 60}), "JPEG"),
+                            .contentType = "image/jpeg"});
+    host.answer("/event-day/gone.jpg", demo::Reply{.status = 404});
+    host.answer("/event-day/cut.jpg", demo::Reply{.body = "\xFF\xD8 part", .cutShort = true});
+    host.answer("/event-day/page.jpg", demo::htmlReply("<p>no photo here</p>"));
+    QJsonArray page;
+    for (const char* name : {"whole", "gone", "cut", "page"})
+        page.append(QJsonObject{{"filePath", at + name + ".jpg"}});
+    legacy().answer("page=2", demo::jsonListReply(page));
+    openGallery();
+    ASSERT_TRUE(harness.until([&] {
+        if (!gallery().photoGrid() || gallery().photoGrid()->thumbnailCount() < 1)
+            return false;
+        const auto& handles =
+            hub().module().downloads().map(components::PhotoDownloads::Map::EventDay).handles();
+        return std::none_of(handles.begin(), handles.end(),
+                            [](const auto& held) { return held.second.isPending(); });
+    }));
+
+    QList<QPointF> squares;
+    for (engine::Node* node : gallery().grid()->content().nodes())
+        if (auto* image = dynamic_cast<engine::Image*>(node);
+            image && image->name() == "place_holder.png")
+            squares << image->pos();
+    // Slots 1 and 3 on the right, 2 and 4 on the left.
+    EXPECT_EQ(squares, (QList<QPointF>{{240, 80}, {240, 240}}))
+        << "the whole photo lies on its square, and a cut-short one keeps it";
+    EXPECT_EQ(gallery().photoGrid()->thumbnailCount(), 1);
+}
+
 TEST_F(GalleryTest, OpeningAGridStopsTheDownloadsOfTheGridBefore)
 {
     // Mended: the late photo of one grid could land in the "1.png" that the next grid shows.
