@@ -82,6 +82,12 @@ TEST_F(GalleryTest, WithoutPhotosOrAServerItSaysSoAndTheWayBackIsOneStep)
     legacy().answer("page=2", demo::Reply{.body = ""});
     openGallery();
     ASSERT_TRUE(harness.until([&] { return shows("No images found for this event. Add one!"); }));
+    const QRectF line =
+        harness.visibleText("No images found for this event. Add one!")->sceneBoundingRect();
+    EXPECT_GE(line.left(), 0) << "within the screen, whatever the system font";
+    EXPECT_LE(line.right(), 320);
+    EXPECT_NEAR(line.center().x(), 160, 0.5);
+    EXPECT_NEAR(line.center().y(), 200, 0.5);
     harness.tap({40, 40});
     harness.pass(1000);
     EXPECT_FALSE(shows("No images found for this event. Add one!"));
