@@ -129,6 +129,11 @@ struct ImageReplyCase {
 };
 using Shows = ImageReplyCase::Shows;
 
+void PrintTo(const ImageReplyCase& row, std::ostream* out)
+{
+    *out << row.what;
+}
+
 const QByteArray anImage = demo::encodeImage(demo::paintPhoto(7, {64, 64}), "PNG");
 
 // clang-format off
