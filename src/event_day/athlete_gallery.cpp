@@ -56,6 +56,7 @@ void AthletePhotoGallery::raceImageByBibListener(const PhotosReply& photos)
     if (photos.isError)
         return;
     const shell::Fonts& fonts = hub_.services().fonts;
+    hub_.findAthlete().hidePhotosLabel();
     // A body that is no list of photos finds none, as an empty one does.
     if (photos.isEmpty || !photos.entries) {
         countText_ = &panel_->text({.text = "No Pictures Found",

@@ -120,6 +120,12 @@ void FindAthletePanel::back()
     hub_.showHubControls();
 }
 
+void FindAthletePanel::hidePhotosLabel()
+{
+    if (labels_[2])
+        labels_[2]->setAlpha(0);
+}
+
 void FindAthletePanel::noAthleteInfo(const QString& button)
 {
     hub_.services().alerts.show(

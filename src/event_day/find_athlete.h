@@ -38,6 +38,7 @@ public:
     void back();
     /// The panel group goes, the back button stays; the photo arrow and the card's arrow do so.
     void removePanel();
+    void hidePhotosLabel();
 
     bool isOpen() const { return findAthleteGroup != nullptr; }
     platform::TextField* field() const { return searchRunnerField; }

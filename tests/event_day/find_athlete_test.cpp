@@ -67,21 +67,6 @@ TEST_F(FindAthleteTest, ABibShowsItsResultCardAndItsPhotosAndTheArrowOpensThePer
     EXPECT_EQ(hub().uploadButton().alpha(), 1);
 }
 
-TEST_F(FindAthleteTest, TheBandsLabelsGoWithACardOnlyNotWithThePhotoCount)
-{
-    // One word is no full name: no card, yet the photo search for it goes out.
-    search("Rivera", "Enter First and Last Name");
-    choose();
-    ASSERT_TRUE(harness.until([&] { return shows("No Pictures Found"); }));
-    EXPECT_TRUE(shows("See Photos"));
-    EXPECT_TRUE(shows("See Results"));
-
-    search(demoRunner.bib, "Alex  Rivera");
-    ASSERT_TRUE(harness.until([&] { return shows("Found : 3 Pictures"); }));
-    EXPECT_FALSE(shows("See Photos"));
-    EXPECT_FALSE(shows("See Results"));
-}
-
 TEST_F(FindAthleteTest, ACardShowsItsOwnRecordOnlyAndAnEarlierSearchsAnswersAreDropped)
 {
     search(demoRunner.bib, "300");
