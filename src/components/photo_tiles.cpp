@@ -133,6 +133,8 @@ void PhotoTiles::fetch(const Job& job)
         [this, job](const platform::DownloadResult& result) {
             if (result.saved && isWanted(job, true))
                 decode(job, true, services_.stage.clock().now());
+            else if (!result.saved && !result.transferFailed && variant_.emptiesSlotWithoutPhoto)
+                emptySlot(job);
         },
         isPhoto);
     if (variant_.heldIn)
@@ -180,6 +182,12 @@ void PhotoTiles::make(const Job& job, const QImage& photo, bool downloaded, qint
         services_.stage.animate(
             *tile, {.alpha = 1.0, .time = fade->time, .delay = fade->delay, .startedAt = since});
     }
+}
+
+void PhotoTiles::emptySlot(const Job& job)
+{
+    if (const std::optional<Spot> spot = spotOf(job); spot && spot->grid)
+        spot->grid->removeSquare(job.slot);
 }
 
 std::optional<PhotoTiles::Spot> PhotoTiles::spotOf(const Job& job) const

@@ -88,6 +88,7 @@ private:
     void fetch(const Job& job);
     void decode(const Job& job, bool downloaded, qint64 since);
     void make(const Job& job, const QImage& photo, bool downloaded, qint64 since);
+    void emptySlot(const Job& job);
     std::optional<Spot> spotOf(const Job& job) const;
     bool isWanted(const Job& job, bool downloaded) const;
 

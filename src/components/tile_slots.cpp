@@ -9,9 +9,20 @@ TileSlots::TileSlots(engine::Group& container)
     : container_(container), containerAlive_(container.lifetime().token())
 {}
 
-void TileSlots::add(int number, const engine::Node& square)
+void TileSlots::add(int number, engine::Node& square)
 {
     centres_[number] = container_.mapFromItem(&square, square.boundingRect().center());
+    squares_[number] = {&square, square.lifetime().token()};
+}
+
+void TileSlots::removeSquare(int number)
+{
+    const auto found = squares_.find(number);
+    if (found == squares_.end())
+        return;
+    if (!found->second.alive.expired())
+        found->second.node->remove();
+    squares_.erase(found);
 }
 
 engine::Group* TileSlots::container() const
@@ -30,7 +41,7 @@ PhotoTile* TileSlots::tile(int number) const
     const auto found = placeHolderTableAll.find(number);
     if (found == placeHolderTableAll.end() || found->second.alive.expired())
         return nullptr;
-    return found->second.tile;
+    return found->second.node;
 }
 
 void TileSlots::setTile(int number, PhotoTile& tile)

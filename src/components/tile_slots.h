@@ -25,7 +25,9 @@ public:
     explicit TileSlots(engine::Group& container);
 
     /// Slot `number` is `square`, a node of the container; its tile takes the square's centre.
-    void add(int number, const engine::Node& square);
+    void add(int number, engine::Node& square);
+    /// Takes the slot's square away, if it is still there; the slot keeps its place.
+    void removeSquare(int number);
 
     /// Null while the container is gone.
     engine::Group* container() const;
@@ -39,15 +41,17 @@ public:
     const engine::Lifetime& lifetime() const { return lifetime_; }
 
 private:
+    template <class Item>
     struct Held {
-        PhotoTile* tile;
+        Item* node;
         std::weak_ptr<void> alive;
     };
 
     engine::Group& container_;
     std::weak_ptr<void> containerAlive_;
     std::map<int, QPointF> centres_;
-    std::map<int, Held> placeHolderTableAll;
+    std::map<int, Held<engine::Node>> squares_;
+    std::map<int, Held<PhotoTile>> placeHolderTableAll;
     engine::Lifetime lifetime_;
 };
 

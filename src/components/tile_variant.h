@@ -55,6 +55,9 @@ struct TileVariant {
     std::optional<PhotoDownloads::Map> heldIn{};
     /// A download shows its tile only if the race page's generation is still the one it began in.
     bool generationTest = false;
+    /// A grid's download that the server answers without a photo (not one that fails on the way)
+    /// takes its slot's square away, leaving the slot empty.
+    bool emptiesSlotWithoutPhoto = false;
     /// Which drags of a finger on a tile scroll the view instead of opening the photo.
     engine::DragAxes dragAxes = engine::DragAxes::Either;
 };
@@ -102,6 +105,7 @@ inline const TileVariant eventDayGrid{
     .tileId = TileVariant::TileId::FileName,
     .files = TileVariant::Files::BySlot,
     .heldIn = PhotoDownloads::Map::EventDay,
+    .emptiesSlotWithoutPhoto = true,
 };
 
 /// A runner's photos on the event day: only a drag up or down scrolls that grid.

@@ -56,6 +56,8 @@ void AthletePhotoGallery::raceImageByBibListener(const PhotosReply& photos)
     if (photos.isError)
         return;
     const shell::Fonts& fonts = hub_.services().fonts;
+    // The count line lies where "See Photos" is written, in smaller type: with the label still
+    // there, as when a search builds no result card, neither could be read.
     hub_.findAthlete().hidePhotosLabel();
     // A body that is no list of photos finds none, as an empty one does.
     if (photos.isEmpty || !photos.entries) {

@@ -6,6 +6,7 @@
 #include "engine/stage.h"
 #include "engine/text.h"
 #include "event_day/back_button.h"
+#include "event_day/fitted_line.h"
 #include "event_day/hub.h"
 #include "event_day/hub_panel.h"
 #include "event_day/module.h"
@@ -78,6 +79,7 @@ void EventPhotoGallery::raceImageByEventListener(const PhotosReply& reply)
                                      .at = {160, 200},
                                      .font = hub_.services().fonts.systemFont(16),
                                      .colour = Qt::white});
+        fitToScreen(*galleryEmptyNotice);
         return;
     }
     grid_ = std::make_unique<PhotoGrid>(

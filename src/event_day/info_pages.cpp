@@ -55,9 +55,11 @@ void InfoPages::fetch(const QString& address, const QString& file, const QString
     module.services.http.download(
         QUrl(address).toEncoded(), path, lifetime_,
         [place = std::move(place), fallback](const platform::DownloadResult& result) {
+            // A success whose file could not be written failed here as a transfer does.
+            const bool success = result.status >= 200 && result.status <= 299;
             if (result.saved)
                 place(result.path, true);
-            else if (result.status == 404 || result.status == 0)
+            else if (result.transferFailed || result.status == 404 || success)
                 place(fallback, false);
         });
 }

@@ -42,6 +42,7 @@ public:
     /// markers are read.
     void load();
 
+    /// As the markers stood at the hub's first entry; a card reads the Twitter marker itself.
     bool facebookMarker = false;
     bool twitterMarker = false;
     /// Writes a marker file: the user has signed in to that network.

@@ -30,29 +30,29 @@ void chooseFacebook(Module& module, const engine::Lifetime& owner, std::function
                     });
 }
 
-void chooseTwitter(Module& module, const TwitterKeys& keys, const engine::Lifetime& owner,
-                   std::function<void()> chosen)
+void chooseTwitter(Module& module, const TwitterKeys& keys, bool& twitterAuthorised,
+                   const engine::Lifetime& owner, std::function<void()> chosen)
 {
-    if (module.twitterMarker) {
+    if (twitterAuthorised) {
         module.mark(Module::twitterMarkerFile);
         chosen();
         return;
     }
-    module.outside.twitter.authorise(keys, owner,
-                                     [&module, chosen = std::move(chosen)](bool authorised) {
-                                         if (!authorised)
-                                             return;
-                                         module.twitterMarker = true;
-                                         module.mark(Module::twitterMarkerFile);
-                                         chosen();
-                                     });
+    module.outside.twitter.authorise(
+        keys, owner, [&module, &twitterAuthorised, chosen = std::move(chosen)](bool authorised) {
+            if (!authorised)
+                return;
+            twitterAuthorised = true;
+            module.mark(Module::twitterMarkerFile);
+            chosen();
+        });
 }
 
 } // namespace
 
-void tapNetwork(Module& module, const TwitterKeys& keys, bool facebook, bool on,
-                const engine::Lifetime& owner, std::function<void(bool facebook, bool on)> show,
-                std::function<void()> signedIn)
+void tapNetwork(Module& module, const TwitterKeys& keys, bool& twitterAuthorised, bool facebook,
+                bool on, const engine::Lifetime& owner,
+                std::function<void(bool facebook, bool on)> show, std::function<void()> signedIn)
 {
     if (on) {
         show(facebook, false);
@@ -62,7 +62,7 @@ void tapNetwork(Module& module, const TwitterKeys& keys, bool facebook, bool on,
     if (facebook)
         chooseFacebook(module, owner, chosen, std::move(signedIn));
     else
-        chooseTwitter(module, keys, owner, chosen);
+        chooseTwitter(module, keys, twitterAuthorised, owner, chosen);
 }
 
 void chooseANetwork(platform::Alerts& alerts)

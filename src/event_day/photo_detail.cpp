@@ -124,8 +124,9 @@ void PhotoDetailPage::show(bool facebook, bool on)
 void PhotoDetailPage::tapped(bool facebook)
 {
     const bool on = facebook ? toggles_->facebookOn : toggles_->twitterOn;
-    tapNetwork(hub_.module(), twitterKeys(hub_.services().settings), facebook, on, *pageLifetime_,
-               [this](bool network, bool shown) { show(network, shown); });
+    Module& module = hub_.module();
+    tapNetwork(module, twitterKeys(hub_.services().settings), module.twitterMarker, facebook, on,
+               *pageLifetime_, [this](bool network, bool shown) { show(network, shown); });
 }
 
 void PhotoDetailPage::post()

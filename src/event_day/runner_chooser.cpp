@@ -5,6 +5,7 @@
 #include "engine/shapes.h"
 #include "engine/stage.h"
 #include "engine/text.h"
+#include "event_day/fitted_line.h"
 #include "event_day/palette.h"
 #include "shell/fonts.h"
 #include "shell/services.h"
@@ -32,10 +33,7 @@ engine::Group& MultipleRunnersChooser::show(shell::Services& services,
                                        .at = {160, 40},
                                        .font = {fonts.system, 16, 700},
                                        .colour = Qt::white});
-    // A phone's system font sets this line within the screen; a wider one is narrowed to fit.
-    constexpr double widest = 310;
-    if (multipleText.width() > widest)
-        multipleText.setScale(widest / multipleText.width(), 1);
+    fitToScreen(multipleText);
     for (int position = 1; position <= int(runners.size()); ++position) {
         resultsSnapView.content().button({.id = QString::number(position),
                                           .at = {160, 40.0 * position},

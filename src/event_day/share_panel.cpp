@@ -43,7 +43,8 @@ SharePanel::SharePanel(Module& module, const CardDescription& card, engine::Grou
       spacer_(spacer),
       overallTime_(std::move(overallTime)),
       posted_(std::move(posted)),
-      cardGroupY_(cardGroup.y())
+      cardGroupY_(cardGroup.y()),
+      twitterSignedIn_(module.isMarked(Module::twitterMarkerFile))
 {}
 
 void SharePanel::toggle()
@@ -147,7 +148,7 @@ void SharePanel::tapped(bool facebook)
     const bool selected = facebook ? controls_->facebookOn : controls_->twitterOn;
     // An uncounted feed dialog at each sign-in, once a Post has left the dialog pending.
     tapNetwork(
-        module_, card_.twitterKeys, facebook, selected, controls_->lifetime,
+        module_, card_.twitterKeys, twitterSignedIn_, facebook, selected, controls_->lifetime,
         [this](bool network, bool on) { showSelected(network, on); },
         [this] {
             if (feedPending_ && controls_)

@@ -53,6 +53,8 @@ private:
     std::function<void()> posted_;
     double cardGroupY_;
     bool open_ = false;
+    /// Read from the marker with each card: a sign-in made on any screen since counts.
+    bool twitterSignedIn_;
     /// After a Post with Facebook, each Facebook sign-in of this visit opens the feed dialog.
     bool feedPending_ = false;
     std::shared_ptr<Controls> controls_;

@@ -180,6 +180,7 @@ Download Http::download(const QByteArray& url, const QString& path, const engine
                          const HttpReply result = replyOf(*reply, false);
                          DownloadResult done{.status = result.status, .path = path};
                          if (result.isError) {
+                             done.transferFailed = true;
                              done.failure = result.response;
                          } else if (result.status < 200 || result.status > 299) {
                              done.failure =

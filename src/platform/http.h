@@ -64,6 +64,9 @@ struct HttpReply {
 /// How a download ended. The file exists only when `saved`.
 struct DownloadResult {
     bool saved = false;
+    /// No whole reply came (no connection, a body cut short, a stall, more than a download may
+    /// hold), whatever status came first; otherwise the server's answer is in `status`.
+    bool transferFailed = false;
     int status = 0;
     QString path{};
     QString failure{};

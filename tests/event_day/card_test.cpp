@@ -278,6 +278,27 @@ TEST_F(SharePanelTest, SelectingSignsInAndOnlyRealPostsCountFromNothingAtEachPos
     EXPECT_EQ(hub().uploadButton().alpha(), 1);
 }
 
+TEST_F(SharePanelTest, EachCardReadsTheTwitterMarkerAnewSoASignInElsewhereCounts)
+{
+    tapControl(twitter);
+    ASSERT_EQ(social.pending("authorise"), 1) << "no marker yet";
+    ASSERT_TRUE(social.answer("authorise", false));
+
+    // Another screen signs in to Twitter once the hub has read the markers.
+    ASSERT_TRUE(platform::writeText(documentPath("test2.txt"), "My app state data"));
+    harness.tap({40, 40});
+    ASSERT_EQ(scene(), "home");
+    openCard(triathlete);
+    harness.pass(2500);
+    scrollBy(250);
+    tapControl({160, 425});
+    harness.pass(1100);
+    tapControl(twitter);
+    EXPECT_EQ(social.pending("authorise"), 0);
+    tapControl(post);
+    EXPECT_EQ(social.pending("tweet"), 1) << "Twitter was selected at once";
+}
+
 TEST_F(SharePanelTest, ThePanelMovesTheCardsSpacerAsItOpensAndCloses)
 {
     ASSERT_NE(spacer(), nullptr);

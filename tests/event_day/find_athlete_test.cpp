@@ -67,6 +67,21 @@ TEST_F(FindAthleteTest, ABibShowsItsResultCardAndItsPhotosAndTheArrowOpensThePer
     EXPECT_EQ(hub().uploadButton().alpha(), 1);
 }
 
+TEST_F(FindAthleteTest, ThePhotoCountTakesThePlaceOfSeePhotosAlsoWithoutACard)
+{
+    // One word is no full name: no card, yet the photo search for it goes out.
+    search("Rivera", "Enter First and Last Name");
+    choose();
+    ASSERT_TRUE(harness.until([&] { return shows("No Pictures Found"); }));
+    EXPECT_FALSE(shows("See Photos")) << "the count line would be written over it";
+    EXPECT_TRUE(shows("See Results")) << "no card has come to cover it";
+
+    search(demoRunner.bib, "Alex  Rivera");
+    ASSERT_TRUE(harness.until([&] { return shows("Found : 3 Pictures"); }));
+    EXPECT_FALSE(shows("See Photos"));
+    EXPECT_FALSE(shows("See Results"));
+}
+
 TEST_F(FindAthleteTest, ACardShowsItsOwnRecordOnlyAndAnEarlierSearchsAnswersAreDropped)
 {
     search(demoRunner.bib, "300");

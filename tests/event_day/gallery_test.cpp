@@ -82,6 +82,12 @@ TEST_F(GalleryTest, WithoutPhotosOrAServerItSaysSoAndTheWayBackIsOneStep)
     legacy().answer("page=2", demo::Reply{.body = ""});
     openGallery();
     ASSERT_TRUE(harness.until([&] { return shows("No images found for this event. Add one!"); }));
+    const QRectF line =
+        harness.visibleText("No images found for this event. Add one!")->sceneBoundingRect();
+    EXPECT_GE(line.left(), 0) << "within the screen, whatever the system font";
+    EXPECT_LE(line.right(), 320);
+    EXPECT_NEAR(line.center().x(), 160, 0.5);
+    EXPECT_NEAR(line.center().y(), 200, 0.5);
     harness.tap({40, 40});
     harness.pass(1000);
     EXPECT_FALSE(shows("No images found for this event. Add one!"));
@@ -94,6 +100,41 @@ TEST_F(GalleryTest, WithoutPhotosOrAServerItSaysSoAndTheWayBackIsOneStep)
     choose();
     EXPECT_EQ(hub().hubScrollView().alpha(), 1);
     EXPECT_EQ(hub().uploadButton().alpha(), 1);
+}
+
+TEST_F(GalleryTest, ASlotWhosePhotoIsNotThereEmptiesAndOneWhoseTransferFailsKeepsItsSquare)
+{
+    demo::Server& host = harness.standIns.photos();
+    const QString at = host.url() + "/event-day/";
+    host.answer("/event-day/whole.jpg",
+                demo::Reply{.body = demo::encodeImage(demo::paintPhoto(1, {80, 60}), "JPEG"),
+                            .contentType = "image/jpeg"});
+    host.answer("/event-day/gone.jpg", demo::Reply{.status = 404});
+    host.answer("/event-day/cut.jpg", demo::Reply{.body = "\xFF\xD8 part", .cutShort = true});
+    host.answer("/event-day/page.jpg", demo::htmlReply("<p>no photo here</p>"));
+    QJsonArray page;
+    for (const char* name : {"whole", "gone", "cut", "page"})
+        page.append(QJsonObject{{"filePath", at + name + ".jpg"}});
+    legacy().answer("page=2", demo::jsonListReply(page));
+    openGallery();
+    ASSERT_TRUE(harness.until([&] {
+        if (!gallery().photoGrid() || gallery().photoGrid()->thumbnailCount() < 1)
+            return false;
+        const auto& handles =
+            hub().module().downloads().map(components::PhotoDownloads::Map::EventDay).handles();
+        return std::none_of(handles.begin(), handles.end(),
+                            [](const auto& held) { return held.second.isPending(); });
+    }));
+
+    QList<QPointF> squares;
+    for (engine::Node* node : gallery().grid()->content().nodes())
+        if (auto* image = dynamic_cast<engine::Image*>(node);
+            image && image->name() == "place_holder.png")
+            squares << image->pos();
+    // Slots 1 and 3 on the right, 2 and 4 on the left.
+    EXPECT_EQ(squares, (QList<QPointF>{{240, 80}, {240, 240}}))
+        << "the whole photo lies on its square, and a cut-short one keeps it";
+    EXPECT_EQ(gallery().photoGrid()->thumbnailCount(), 1);
 }
 
 TEST_F(GalleryTest, OpeningAGridStopsTheDownloadsOfTheGridBefore)

@@ -6,6 +6,9 @@
 #include "event_day/weekend_programme.h"
 #include "hub_fixture.h"
 #include "platform/web_view.h"
+#include "standins/art/photo.h"
+
+#include <QDir>
 
 namespace {
 
@@ -113,6 +116,105 @@ TEST_F(HubNavigation, TheSponsorWallLeavesThePanelTwentyPointsLower)
     EXPECT_EQ(hub().scrollViewMap().alpha(), 0);
     EXPECT_EQ(hub().uploadButton().alpha(), 1);
 }
+
+/// How the event's web host answers for the information image and the sponsor image, and what
+/// the pages then show.
+struct ImageReplyCase {
+    enum class Shows { Downloaded, OwnImage, Nothing };
+    const char* what;
+    Shows shows;
+    demo::Reply reply{};
+    bool unanswered = false; ///< The request is never answered.
+    bool unwritable = false; ///< The image's file cannot be written.
+};
+using Shows = ImageReplyCase::Shows;
+
+void PrintTo(const ImageReplyCase& row, std::ostream* out)
+{
+    *out << row.what;
+}
+
+const QByteArray anImage = demo::encodeImage(demo::paintPhoto(7, {64, 64}), "PNG");
+
+// clang-format off
+const ImageReplyCase imageReplyCases[] = {
+    {"a whole image",                 Shows::Downloaded, {.body = anImage, .contentType = "image/png"}},
+    {"not found",                     Shows::OwnImage,   {.status = 404}},
+    {"a body cut short",              Shows::OwnImage,   {.body = anImage, .contentType = "image/png", .cutShort = true}},
+    {"no answer at all",              Shows::OwnImage,   {}, true},
+    {"a stall after the status",      Shows::OwnImage,   {.body = anImage, .contentType = "image/png", .trickleMilliseconds = 1000}},
+    {"more than a download may hold", Shows::OwnImage,   {.body = anImage, .contentType = "image/png", .endless = true}},
+    {"a file that cannot be written", Shows::OwnImage,   {.body = anImage, .contentType = "image/png"}, false, true},
+    {"a server error",                Shows::Nothing,    {.status = 500}},
+};
+// clang-format on
+
+class InformationImages : public HubTest, public ::testing::WithParamInterface<ImageReplyCase> {
+protected:
+    static constexpr const char* infoImage = "/triathlon/info.png";
+    static constexpr const char* sponsorImage = "/triathlon/sponsors.png";
+
+    void SetUp() override
+    {
+        const ImageReplyCase& row = GetParam();
+        harness.httpLimits = smallHttpLimits;
+        demo::Server& web = harness.standIns.web();
+        for (const char* image : {infoImage, sponsorImage}) {
+            if (row.unanswered)
+                web.hold(image);
+            else
+                web.answer(image, row.reply);
+        }
+        if (row.unwritable) {
+            const platform::Folders folders(harness.data.path());
+            for (const char* file :
+                 {event_day::InfoPages::infoFile, event_day::InfoPages::sponsorFile})
+                ASSERT_TRUE(QDir().mkpath(folders.temporary(file)))
+                    << "a folder in the file's place";
+        }
+        HubTest::SetUp();
+    }
+
+    /// The images that `layer` shows, by name; "downloaded" for a downloaded one.
+    static QStringList shown(engine::Group& layer)
+    {
+        QStringList names;
+        for (QGraphicsItem* item : layer.childItems())
+            if (auto* image = dynamic_cast<engine::Image*>(item); image && image->isLoaded())
+                names << (image->name().isEmpty() ? QStringLiteral("downloaded") : image->name());
+        return names;
+    }
+};
+
+TEST_P(InformationImages, FallBackToTheAppsOwnWhenNotFoundOrWhenTheTransferFails)
+{
+    harness.tap(mainCircle);
+    harness.pass(700);
+    harness.tap({255, 225}); // "results": the information image
+    const ImageReplyCase& row = GetParam();
+    engine::Group& information = hub().results().infoLayer();
+    engine::Group& sponsors = hub().scrollViewMap().content();
+    if (row.shows == Shows::Nothing) {
+        EXPECT_FALSE(harness.until(
+            [&] { return !information.nodes().isEmpty() || !sponsors.nodes().isEmpty(); }, 1000))
+            << "another status adds nothing";
+        return;
+    }
+    const auto expected = [&](const char* ownImage) {
+        return QStringList{row.shows == Shows::Downloaded ? QStringLiteral("downloaded")
+                                                          : QString(ownImage)};
+    };
+    EXPECT_TRUE(harness.until([&] { return shown(information) == expected("infoImage.png"); }))
+        << shown(information).join(", ").toStdString();
+    EXPECT_TRUE(harness.until([&] { return shown(sponsors) == expected("sponsors.png"); }))
+        << shown(sponsors).join(", ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(, InformationImages, ::testing::ValuesIn(imageReplyCases),
+                         [](const auto& info) {
+                             QString name = QString(info.param.what).replace(' ', '_');
+                             return name.toStdString();
+                         });
 
 TEST_F(HubNavigation, DragsThatStartOnAPanelButtonScrollAndPressNothing)
 {

@@ -150,6 +150,7 @@ TEST_F(HttpTest, AReplyOverItsSizeOrTimeFailsAndADownloadLeavesNoFile)
 
         EXPECT_EQ(reply->isError, !row.whole);
         EXPECT_EQ(downloaded->saved, row.whole);
+        EXPECT_EQ(downloaded->transferFailed, !row.whole);
         if (!row.whole) {
             EXPECT_EQ(reply->response.toUtf8(), row.failure);
             EXPECT_EQ(downloaded->failure.toUtf8(), row.failure);
@@ -218,6 +219,7 @@ struct DownloadCase {
     demo::Reply reply;
     std::function<bool(const QByteArray&)> accept;
     bool saved;
+    bool transferFailed = false; ///< Rather than an answer that brings no file.
 };
 
 // clang-format off
@@ -227,9 +229,9 @@ const std::vector<DownloadCase> downloadCases = {
     {"a success that is not taken",  {.body = "<html>new</html>"},             isPng, false},
     {"not found",                    {.status = 404, .body = "\x89PNG new"},   isPng, false},
     {"a server error",               {.status = 500, .body = "\x89PNG new"},   {},    false},
-    {"a redirect that leads nowhere",{.status = 302, .body = "\x89PNG new"},   {},    false},
-    {"cut short",                    {.body = "\x89PNG new", .cutShort = true}, isPng, false},
-    {"a body that does not unpack",  {.body = "\x89PNG new", .headers = gzip},  {},    false},
+    {"a redirect that leads nowhere",{.status = 302, .body = "\x89PNG new"},   {},    false, true},
+    {"cut short",                    {.body = "\x89PNG new", .cutShort = true}, isPng, false, true},
+    {"a body that does not unpack",  {.body = "\x89PNG new", .headers = gzip},  {},    false, true},
 };
 // clang-format on
 
@@ -249,6 +251,7 @@ TEST_F(HttpTest, ADownloadReplacesItsFileOnlyWithAcceptedSuccess)
         ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
 
         EXPECT_EQ(result->saved, row.saved);
+        EXPECT_EQ(result->transferFailed, row.transferFailed);
         EXPECT_EQ(result->failure.isEmpty(), row.saved);
         EXPECT_EQ(platform::readBytes(path), row.saved ? row.reply.body : QByteArray("old"));
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1) << "a stray file was left";
