@@ -229,6 +229,11 @@ QRect Stage::toHost(const QRectF& area) const
     return (host_ ? host_->viewportTransform().mapRect(area) : area).toRect();
 }
 
+double Stage::hostScale() const
+{
+    return host_ ? host_->transform().m11() : 1;
+}
+
 void Stage::onHostChanged(const Lifetime& owner, std::function<void()> listener)
 {
     hostListeners_.emplace_back(owner.token(), std::move(listener));

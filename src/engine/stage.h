@@ -74,6 +74,8 @@ public:
     QWidget* hostWidget() const;
     /// An area of content points in the host widget's pixels.
     QRect toHost(const QRectF& area) const;
+    /// How many of the host widget's pixels a content point takes; 1 without a host.
+    double hostScale() const;
     /// Tells `listener` whenever the host changes or moves the content, while `owner` lives.
     void onHostChanged(const Lifetime& owner, std::function<void()> listener);
 
