@@ -4,8 +4,8 @@
 
 #include <QGraphicsProxyWidget>
 #include <QMouseEvent>
-#include <QtMath>
 #include <QWheelEvent>
+#include <QtMath>
 
 namespace platform {
 

@@ -161,7 +161,10 @@ TEST_F(TouchTest, NothingOutsideTheScreenTakesATouch)
     // A panel that reaches past every edge of the screen, as a slid-aside page does.
     Rect& beyond = page.rect({.at = {160, 240}, .size = {1000, 1400}});
     beyond.onTouch([this](const Touch& touch) {
-        told << QString("beyond %1").arg(touch.began() ? "began" : touch.moved() ? "moved" : "ended");
+        told << QString("beyond %1")
+                    .arg(touch.began()   ? "began"
+                         : touch.moved() ? "moved"
+                                         : "ended");
         return true;
     });
     for (QPointF at : {QPointF(-1, 240), QPointF(321, 240), QPointF(160, -0.5), QPointF(160, 481),

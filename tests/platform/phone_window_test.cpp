@@ -24,10 +24,7 @@ protected:
     }
 
     /// A click as the window system delivers it: to whatever widget lies at `at`.
-    void click(QPoint at)
-    {
-        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
-    }
+    void click(QPoint at) { QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at); }
 
     PhoneWindow window{stage, 0};
     int touches = 0;

@@ -174,7 +174,8 @@ TEST_F(WebViewTest, InAFittedWindowTheZoomFollowsEveryResize)
     WebView view(engine, stage, {0, 60, 320, 420});
     ASSERT_TRUE(view.load(at("/home")));
     ASSERT_TRUE(WebUser::sees("Race results", window.viewport()));
-    for (const auto& [size, zoom] : {std::pair{QSize(400, 900), 1.25}, {QSize(700, 500), 500 / 480.0},
+    for (const auto& [size, zoom] : {std::pair{QSize(400, 900), 1.25},
+                                     {QSize(700, 500), 500 / 480.0},
                                      {QSize(320, 480), 1.0}}) {
         SCOPED_TRACE(zoom);
         window.resize(size);
