@@ -1,11 +1,15 @@
 #include "platform/text_field.h"
 
 #include "engine/stage.h"
+#include "engine/text.h"
 
 #include <QEvent>
 #include <QGraphicsProxyWidget>
 #include <QLineEdit>
 #include <QProxyStyle>
+#include <QSignalBlocker>
+
+#include <limits>
 
 namespace platform {
 namespace {
@@ -80,7 +84,19 @@ TextField::TextField(engine::Group& owner, const TextFieldSpec& spec)
         if (const auto listener = listener_)
             listener(phase);
     };
-    QObject::connect(edit_, &QLineEdit::textEdited, edit_, [tell] { tell(Phase::Editing); });
+    // Nothing typed or pasted is ever refused for its length.
+    edit_->setMaxLength(std::numeric_limits<int>::max());
+    QObject::connect(edit_, &QLineEdit::selectionChanged, edit_, [this] {
+        wholeSelected_ = edit_->hasSelectedText() && edit_->selectionStart() == 0 &&
+                         edit_->selectionLength() == edit_->text().size();
+    });
+    QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this, tell] {
+        // What was selected is gone: with all of it selected, the whole text was.
+        if (std::exchange(wholeSelected_, false))
+            hidden_.clear();
+        balance();
+        tell(Phase::Editing);
+    });
     QObject::connect(edit_, &QLineEdit::returnPressed, edit_, [tell] { tell(Phase::Submitted); });
     edit_->installEventFilter(
         new FocusWatcher(edit_, [tell](bool in) { tell(in ? Phase::Began : Phase::Ended); }));
@@ -102,13 +118,46 @@ TextField::~TextField()
 
 QString TextField::text() const
 {
-    return edit_ ? edit_->text() : QString();
+    return edit_ ? hidden_ + edit_->text() : QString();
 }
 
 void TextField::setText(const QString& text)
 {
-    if (edit_)
-        edit_->setText(text);
+    if (!edit_)
+        return;
+    // Laid out only as far as the control holds it.
+    hidden_ = text;
+    edit_->setText({});
+    balance();
+}
+
+void TextField::balance()
+{
+    const QString held = edit_->text();
+    const int cursor = edit_->cursorPosition();
+    QString kept;
+    int shift = 0; // Of the cursor.
+    if (held.size() > engine::longestLine) {
+        // The front goes before the control, never between the halves of a character.
+        qsizetype out = held.size() - engine::longestLine;
+        if (held[out].isLowSurrogate())
+            ++out;
+        hidden_ += held.left(out);
+        kept = held.mid(out);
+        shift = -int(out);
+    } else if (!hidden_.isEmpty() && held.size() < engine::longestLine) {
+        qsizetype in = std::min(engine::longestLine - held.size(), hidden_.size());
+        if (in < hidden_.size() && hidden_[hidden_.size() - in].isLowSurrogate())
+            ++in;
+        kept = hidden_.right(in) + held;
+        hidden_.chop(in);
+        shift = int(in);
+    } else {
+        return;
+    }
+    const QSignalBlocker quiet(edit_);
+    edit_->setText(kept);
+    edit_->setCursorPosition(std::max(0, cursor + shift));
 }
 
 void TextField::setVisibleNow(bool visible)

@@ -1,3 +1,4 @@
+#include "engine/text.h"
 #include "platform/text_field.h"
 #include "stage_fixture.h"
 
@@ -74,6 +75,32 @@ TEST_F(TextFieldTest, TypingTellsEditingAndReturnTellsSubmitted)
     EXPECT_EQ(name.text(), "Ann");
     EXPECT_EQ(phases,
               (std::vector{Phase::Editing, Phase::Editing, Phase::Editing, Phase::Submitted}));
+}
+
+TEST_F(TextFieldTest, AMillionCharactersAreKeptWholeAndWhatIsTypedAfterThemArrives)
+{
+    const QString huge = QString("ann.smith@").repeated(100'000);
+    for (bool secure : {false, true}) {
+        SCOPED_TRACE(secure ? "secure" : "plain");
+        TextField& entry = field(page, {.at = {160, 100}, .size = {200, 30}, .secure = secure});
+        entry.setText(huge);
+        EXPECT_EQ(entry.text(), huge) << "nothing is cut off";
+        EXPECT_LE(entry.edit().text().size(), engine::longestLine)
+            << "a keystroke or a blink lays out no more than a line's worth";
+
+        QTest::keyClicks(&entry.edit(), "race.example");
+        EXPECT_EQ(entry.text(), huge + "race.example");
+        for (int key = 0; key < 12; ++key)
+            QTest::keyClick(&entry.edit(), Qt::Key_Backspace);
+        EXPECT_EQ(entry.text(), huge);
+        EXPECT_LE(entry.edit().text().size(), engine::longestLine);
+
+        // Typing over all that is selected replaces the whole text.
+        entry.edit().selectAll();
+        QTest::keyClicks(&entry.edit(), "ann@race.example");
+        EXPECT_EQ(entry.text(), "ann@race.example");
+        entry.remove();
+    }
 }
 
 TEST_F(TextFieldTest, SecureEntryEchoesNoText)
