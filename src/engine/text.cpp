@@ -132,8 +132,30 @@ void Text::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
         painter->drawText(magnifiedArea, int(align_ | Qt::AlignTop | Qt::TextWordWrap), shown_);
     else
         painter->drawText(magnifiedArea, int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine),
-                          shown_);
+                          drawnOn(*painter, area));
     painter->restore();
+}
+
+QString Text::drawnOn(const QPainter& painter, const QRectF& area) const
+{
+    // A line that runs on past the right edge of what is painted ends there: no character
+    // starts further in than a tenth of the font's size times its place in the line.
+    const QPaintDevice* device = painter.device();
+    bool invertible = false;
+    const QTransform toItem = painter.combinedTransform().inverted(&invertible);
+    if (!device || !invertible)
+        return shown_;
+    const double right = toItem.mapRect(QRectF(0, 0, device->width(), device->height())).right() *
+                         scale_; // The painter is scaled by then.
+    const double room = right - area.left();
+    const qsizetype most =
+        room <= 0 ? 0 : qsizetype(std::ceil(room / std::max(font_.size / 10, 0.1))) + 1;
+    if (most >= shown_.size())
+        return shown_;
+    QString drawn = shown_.left(most);
+    if (!drawn.isEmpty() && drawn.back().isHighSurrogate())
+        drawn.chop(1);
+    return drawn;
 }
 
 } // namespace engine

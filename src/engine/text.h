@@ -21,6 +21,8 @@ public:
 
 private:
     void measure();
+    /// What of the line is drawn in `area` by `painter`: as far as its device shows.
+    QString drawnOn(const QPainter& painter, const QRectF& area) const;
 
     QString text_;
     /// What of it can show, and so is measured and drawn: a line's worth, or a box's.

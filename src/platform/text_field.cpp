@@ -1,13 +1,13 @@
 #include "platform/text_field.h"
 
 #include "engine/stage.h"
-#include "engine/text.h"
 
 #include <QEvent>
 #include <QGraphicsProxyWidget>
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QSignalBlocker>
+#include <QtMath>
 
 #include <limits>
 
@@ -51,10 +51,22 @@ QFont fieldFont(const TextFieldSpec& spec)
     return font;
 }
 
+/// More characters than the field can show at once: as many as fit its width at a tenth of the
+/// font's size each, narrower than any that prints.
+qsizetype mostShownIn(const TextFieldSpec& spec)
+{
+    return std::max<qsizetype>(
+        64, qCeil(std::max(spec.size.width(), 1.0) / std::max(spec.fontSize / 10, 0.1)) + 1);
+}
+
 } // namespace
 
 TextField::TextField(engine::Group& owner, const TextFieldSpec& spec)
-    : Node(&owner), edit_(new QLineEdit), proxy_(new QGraphicsProxyWidget), size_(spec.size)
+    : Node(&owner),
+      edit_(new QLineEdit),
+      proxy_(new QGraphicsProxyWidget),
+      size_(spec.size),
+      line_(mostShownIn(spec))
 {
     setPos(spec.at);
     setFlag(ItemSendsScenePositionChanges);
@@ -133,20 +145,21 @@ void TextField::setText(const QString& text)
 
 void TextField::balance()
 {
+    // Between one and two lines' worth, so that most keystrokes move nothing.
     const QString held = edit_->text();
     const int cursor = edit_->cursorPosition();
     QString kept;
     int shift = 0; // Of the cursor.
-    if (held.size() > engine::longestLine) {
+    if (held.size() > 2 * line_) {
         // The front goes before the control, never between the halves of a character.
-        qsizetype out = held.size() - engine::longestLine;
+        qsizetype out = held.size() - line_;
         if (held[out].isLowSurrogate())
             ++out;
         hidden_ += held.left(out);
         kept = held.mid(out);
         shift = -int(out);
-    } else if (!hidden_.isEmpty() && held.size() < engine::longestLine) {
-        qsizetype in = std::min(engine::longestLine - held.size(), hidden_.size());
+    } else if (!hidden_.isEmpty() && held.size() < line_) {
+        qsizetype in = std::min(2 * line_ - held.size(), hidden_.size());
         if (in < hidden_.size() && hidden_[hidden_.size() - in].isLowSurrogate())
             ++in;
         kept = hidden_.right(in) + held;

@@ -24,8 +24,8 @@ struct TextFieldSpec {
 
 /// A native single-line text field. It floats above everything the app draws, wherever the group
 /// that owns it lies, and goes with that group. It holds text of any length; its control holds
-/// the last line's worth of it, where the cursor stands, so that a keystroke or a blink costs
-/// no more however long the text.
+/// no more of it than a line or two of the field shows, at the end, where the cursor stands, so
+/// that a keystroke or a blink costs no more however long the text.
 class TextField : public engine::Node {
 public:
     enum class Phase { Began, Editing, Ended, Submitted };
@@ -53,7 +53,7 @@ protected:
 private:
     /// Puts the native control where this node lies on screen, or takes it away.
     void follow();
-    /// Keeps a line's worth of the text in the control, the rest before it in `hidden_`.
+    /// Keeps a line or two of the text in the control, the rest before it in `hidden_`.
     void balance();
 
     // Guarded: the stage may free the native layer, and the control in it, first.
@@ -62,6 +62,8 @@ private:
     QSizeF size_;
     /// What comes before what the control holds.
     QString hidden_;
+    /// More characters than the field shows at once.
+    qsizetype line_;
     /// Whether all that the control holds is selected, as it was before the latest edit.
     bool wholeSelected_ = false;
     std::function<void(Phase)> listener_;

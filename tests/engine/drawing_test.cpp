@@ -101,16 +101,16 @@ TEST_F(DrawingTest, AMillionCharacterTextIsMeasuredAndDrawnByWhatCanShow)
 {
     const QString huge = QString("Ann Smith ").repeated(100'000);
     const engine::Font font{"DejaVu Sans", 12, 400};
-    // What shows of it, first a line and then a box, next to the same made from a short text.
-    const auto screenWith = [&](const QString& text) {
+    // The screen with a line and a box of texts, and the line's size.
+    const auto screenWith = [&](const QString& lineText, const QString& boxText) {
         Group& shown = page.group();
-        auto& line = shown.text({.text = text, .at = {0, 40}, .font = font, .anchor = topLeft});
-        auto& box = shown.text({.text = text,
+        auto& line = shown.text({.text = lineText, .at = {0, 40}, .font = font, .anchor = topLeft});
+        auto& box = shown.text({.text = boxText,
                                 .at = {10, 100},
                                 .font = font,
                                 .anchor = topLeft,
                                 .box = QSizeF(300, 90)});
-        EXPECT_EQ(line.text(), text);
+        EXPECT_EQ(line.text(), lineText);
         EXPECT_EQ(box.size(), QSizeF(300, 90));
         const QImage image = stage.snapshot(2);
         const QSizeF lineSize = line.size();
@@ -118,8 +118,10 @@ TEST_F(DrawingTest, AMillionCharacterTextIsMeasuredAndDrawnByWhatCanShow)
         clock.advance(0);
         return std::pair{image, lineSize};
     };
-    const auto [hugeScreen, hugeLine] = screenWith(huge);
-    const auto [shortScreen, shortLine] = screenWith(huge.left(2000));
+    const auto [hugeScreen, hugeLine] = screenWith(huge, huge);
+    // Sixty characters of the line already run past the screen's edge; six lines of the box
+    // hold a few hundred.
+    const auto [shortScreen, shortLine] = screenWith(huge.left(60), huge.left(2000));
     EXPECT_EQ(hugeScreen, shortScreen) << "the same shows";
     EXPECT_GT(hugeLine.width(), engine::Stage::width) << "past the screen's edge";
     EXPECT_LT(hugeLine.width(), double(engine::longestLine) * font.size) << "yet bounded";

@@ -1,4 +1,3 @@
-#include "engine/text.h"
 #include "platform/text_field.h"
 #include "stage_fixture.h"
 
@@ -80,20 +79,22 @@ TEST_F(TextFieldTest, TypingTellsEditingAndReturnTellsSubmitted)
 TEST_F(TextFieldTest, AMillionCharactersAreKeptWholeAndWhatIsTypedAfterThemArrives)
 {
     const QString huge = QString("ann.smith@").repeated(100'000);
+    // Far more than the field shows, 200 points at 14: a few dozen characters.
+    constexpr qsizetype aFewLines = 1000;
     for (bool secure : {false, true}) {
         SCOPED_TRACE(secure ? "secure" : "plain");
         TextField& entry = field(page, {.at = {160, 100}, .size = {200, 30}, .secure = secure});
         entry.setText(huge);
         EXPECT_EQ(entry.text(), huge) << "nothing is cut off";
-        EXPECT_LE(entry.edit().text().size(), engine::longestLine)
-            << "a keystroke or a blink lays out no more than a line's worth";
+        EXPECT_LE(entry.edit().text().size(), aFewLines)
+            << "a keystroke or a blink lays out no more than the field shows, or a little more";
 
         QTest::keyClicks(&entry.edit(), "race.example");
         EXPECT_EQ(entry.text(), huge + "race.example");
         for (int key = 0; key < 12; ++key)
             QTest::keyClick(&entry.edit(), Qt::Key_Backspace);
         EXPECT_EQ(entry.text(), huge);
-        EXPECT_LE(entry.edit().text().size(), engine::longestLine);
+        EXPECT_LE(entry.edit().text().size(), aFewLines);
 
         // Typing over all that is selected replaces the whole text.
         entry.edit().selectAll();
