@@ -15,6 +15,14 @@ constexpr double stopSpeed = 0.02;        ///< Points per millisecond.
 constexpr qint64 bounceTime = 300;
 constexpr qint64 sampleWindow = 100;
 
+// The scroll bar: a thin rounded grey bar, seen on light and dark content alike.
+constexpr double barWidth = 2.5;
+constexpr double barInset = 2.5;
+constexpr double barShortest = 36;
+constexpr double barAlpha = 0.8;
+constexpr qint64 barRest = 200; ///< Still this long, the bar starts to fade,
+constexpr qint64 barFade = 300; ///< and is gone after this.
+
 double rubberBand(double beyond)
 {
     return beyond / 2;
@@ -43,6 +51,13 @@ ScrollView::ScrollView(Group* parent, const ScrollSpec& spec)
     if (spec.background)
         background_ = &rect({.size = size_, .anchor = topLeft, .fill = *spec.background});
     content_ = &group({.at = {0, topPadding_}});
+    if (spec.scrollBar)
+        bar_ = &rect({.at = {size_.width() - barInset - barWidth, barInset},
+                      .size = {barWidth, barShortest},
+                      .anchor = topLeft,
+                      .fill = QColor(128, 128, 128),
+                      .radius = barWidth / 2,
+                      .alpha = 0});
     Node::onTouch([this](const Touch& touch) { return handle(touch); });
 }
 
@@ -93,6 +108,7 @@ void ScrollView::place(QPointF position)
         return;
     position_ = position;
     content_->setPos(position_.x(), position_.y() + topPadding_);
+    showBar();
     if (const auto onMove = onMove_)
         onMove();
 }
@@ -252,6 +268,40 @@ void ScrollView::notify(ScrollEvent::Kind kind)
 {
     if (const auto onScroll = onScroll_)
         onScroll({kind});
+}
+
+void ScrollView::showBar()
+{
+    Stage* owner = stage();
+    const double whole = extent().height();
+    if (!bar_ || !owner || whole <= size_.height())
+        return;
+    // As long against the track as the view is against the content, and as far down it.
+    const double track = size_.height() - 2 * barInset;
+    const double length = std::clamp(track * size_.height() / whole, barShortest, track);
+    const double scrolled = std::clamp(-position_.y() / (whole - size_.height()), 0.0, 1.0);
+    bar_->setSize({barWidth, length});
+    bar_->setY(barInset + (track - length) * scrolled);
+    barFade_.cancel();
+    bar_->setAlpha(barAlpha);
+    barRest_.cancel();
+    barRest_ = owner->clock().after(
+        barRest, [this] { fadeBar(); }, lifetime());
+}
+
+void ScrollView::fadeBar()
+{
+    Stage* owner = stage();
+    if (!owner)
+        return;
+    // A finger that holds the content still keeps it.
+    if (isMoving()) {
+        barRest_.cancel();
+        barRest_ = owner->clock().after(
+            barRest, [this] { fadeBar(); }, lifetime());
+        return;
+    }
+    barFade_ = owner->animate(*bar_, {.alpha = 0, .time = barFade});
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animator.h"
 #include "engine/clock.h"
 #include "engine/group.h"
 
@@ -24,6 +25,8 @@ struct ScrollSpec {
     bool vertical = true;
     bool horizontal = false;
     std::optional<QColor> background{};
+    /// Shows the thin bar along the right edge while the content moves; it fades once it rests.
+    bool scrollBar = false;
     /// Sees every touch that reaches the view itself; its answer is ignored, the view takes it.
     TouchListener listener{};
     std::function<void(const ScrollEvent&)> onScroll{};
@@ -52,6 +55,8 @@ public:
     /// The scrollable extent of the content, padding included.
     QSizeF extent() const;
     bool isMoving() const { return ticker_.isPending() || dragging_; }
+    /// The scroll bar, when the view has one; at alpha 0 while the content rests.
+    const Rect* scrollBar() const { return bar_; }
 
     /// Takes over a touch that began on a node inside the view, from where it is now.
     void takeFocus(const Touch& touch);
@@ -71,6 +76,8 @@ private:
     QPointF lowest() const;
     void place(QPointF position);
     void notify(ScrollEvent::Kind kind);
+    void showBar();
+    void fadeBar();
 
     QSizeF size_;
     QSizeF scrollSize_;
@@ -81,6 +88,9 @@ private:
     bool verticalLocked_ = false;
     Rect* background_ = nullptr;
     Group* content_;
+    Rect* bar_ = nullptr;
+    Timer barRest_;
+    Animation barFade_;
     TouchListener listener_;
     std::function<void(const ScrollEvent&)> onScroll_;
     std::function<void()> onMove_;

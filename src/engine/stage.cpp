@@ -62,17 +62,29 @@ Stage::~Stage()
 void Stage::touch(Touch::Phase phase, QPointF at, int finger)
 {
     Touch event{.phase = phase, .at = at, .start = at, .finger = finger};
+    const bool onScreen = sceneRect().contains(at);
     if (phase == Touch::Phase::Began) {
         // A new touch is never the rest of an old one, even if that one's end was lost.
         focus_.erase(finger);
+        starts_.erase(finger);
+        outside_.erase(finger);
+        // The phone has nothing outside its screen: a finger there touches nothing, all along.
+        if (!onScreen) {
+            outside_.insert(finger);
+            return;
+        }
         starts_[finger] = at;
+    } else if (outside_.contains(finger)) {
+        if (event.finished())
+            outside_.erase(finger);
+        return;
     } else if (auto start = starts_.find(finger); start != starts_.end()) {
         event.start = start->second;
     }
 
     if (Node* focused = focus(finger))
         focused->deliver(event);
-    else
+    else if (onScreen)
         offer(event);
     if (event.finished()) {
         focus_.erase(finger);
@@ -121,6 +133,8 @@ void Stage::offer(const Touch& touch)
 
 void Stage::wheel(QPointF at, double points)
 {
+    if (!sceneRect().contains(at))
+        return;
     for (QGraphicsItem* hit : items(at, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
         for (QGraphicsItem* item = hit; item; item = item->parentItem()) {
             auto* scroll = dynamic_cast<ScrollView*>(item);
@@ -213,6 +227,11 @@ QWidget* Stage::hostWidget() const
 QRect Stage::toHost(const QRectF& area) const
 {
     return (host_ ? host_->viewportTransform().mapRect(area) : area).toRect();
+}
+
+double Stage::hostScale() const
+{
+    return host_ ? host_->transform().m11() : 1;
 }
 
 void Stage::onHostChanged(const Lifetime& owner, std::function<void()> listener)

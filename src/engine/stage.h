@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 class QGraphicsView;
@@ -47,7 +48,8 @@ public:
     /// Alerts, above the native controls.
     Group& alerts() { return *alerts_; }
 
-    /// A touch of `finger` at `at`, in content points.
+    /// A touch of `finger` at `at`, in content points. One that comes down outside the content
+    /// area reaches nothing; one that slides out of it reaches only the node that holds it.
     void touch(Touch::Phase phase, QPointF at, int finger = 0);
     /// A turn of the mouse wheel over `at`: scrolls the scroll view there by `points`.
     void wheel(QPointF at, double points);
@@ -72,6 +74,8 @@ public:
     QWidget* hostWidget() const;
     /// An area of content points in the host widget's pixels.
     QRect toHost(const QRectF& area) const;
+    /// How many of the host widget's pixels a content point takes; 1 without a host.
+    double hostScale() const;
     /// Tells `listener` whenever the host changes or moves the content, while `owner` lives.
     void onHostChanged(const Lifetime& owner, std::function<void()> listener);
 
@@ -100,6 +104,7 @@ private:
     Group* kept_;
     std::map<int, Node*> focus_;
     std::map<int, QPointF> starts_;
+    std::set<int> outside_;
     std::vector<Node*> graveyard_;
     Timer flushTimer_;
     double pixelsPerPoint_ = 1;

@@ -18,14 +18,19 @@ Font atLayoutSize(Font font)
     return font;
 }
 
-/// More characters than any line on a phone's screen holds. A text is measured and cut by this
-/// much of it: the rest could not show, and the toolkit's widths overflow on a megabyte.
-constexpr qsizetype longestLine = 4096;
-
 /// From the laid-out font's pixels to the points of a text in `font`.
 double scaleOf(const Font& font)
 {
     return std::max(font.size, 1 / magnification) / layoutSize / magnification;
+}
+
+/// More characters than a box of `box` points can show in `font`: its lines, each full of
+/// characters a tenth of the font's size wide, narrower than any that prints.
+qsizetype mostShownIn(QSizeF box, const QFontMetricsF& metrics, double scale, double size)
+{
+    const double lines = std::floor(box.height() / (metrics.lineSpacing() * scale)) + 1;
+    const double perLine = std::ceil(box.width() / std::max(size / 10, 0.1)) + 1;
+    return qsizetype(std::min(lines * perLine, double(longestLine) * 64));
 }
 
 } // namespace
@@ -97,17 +102,22 @@ void Text::setColour(QColor colour)
 
 void Text::measure()
 {
+    const QFontMetricsF metrics(qfont_);
+    // However long the text, a redraw costs no more than what can show.
+    const qsizetype most = box_ ? mostShownIn(*box_, metrics, scale_, font_.size) : longestLine;
+    shown_ = text_.size() > most ? text_.left(most) : text_;
+    if (shown_.size() < text_.size() && shown_.back().isHighSurrogate())
+        shown_.chop(1);
     if (box_) {
         setSize(*box_);
         return;
     }
-    const QFontMetricsF metrics(qfont_);
-    setSize(QSizeF(metrics.horizontalAdvance(text_), metrics.height()) * scale_);
+    setSize(QSizeF(metrics.horizontalAdvance(shown_), metrics.height()) * scale_);
 }
 
 void Text::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    if (text_.isEmpty())
+    if (shown_.isEmpty())
         return;
     painter->save();
     const QRectF area = boundingRect();
@@ -119,11 +129,33 @@ void Text::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
     painter->scale(scale_, scale_);
     const QRectF magnifiedArea(area.topLeft() / scale_, area.size() / scale_);
     if (box_)
-        painter->drawText(magnifiedArea, int(align_ | Qt::AlignTop | Qt::TextWordWrap), text_);
+        painter->drawText(magnifiedArea, int(align_ | Qt::AlignTop | Qt::TextWordWrap), shown_);
     else
         painter->drawText(magnifiedArea, int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine),
-                          text_);
+                          drawnOn(*painter, area));
     painter->restore();
+}
+
+QString Text::drawnOn(const QPainter& painter, const QRectF& area) const
+{
+    // A line that runs on past the right edge of what is painted ends there: no character
+    // starts further in than a tenth of the font's size times its place in the line.
+    const QPaintDevice* device = painter.device();
+    bool invertible = false;
+    const QTransform toItem = painter.combinedTransform().inverted(&invertible);
+    if (!device || !invertible)
+        return shown_;
+    const double right = toItem.mapRect(QRectF(0, 0, device->width(), device->height())).right() *
+                         scale_; // The painter is scaled by then.
+    const double room = right - area.left();
+    const qsizetype most =
+        room <= 0 ? 0 : qsizetype(std::ceil(room / std::max(font_.size / 10, 0.1))) + 1;
+    if (most >= shown_.size())
+        return shown_;
+    QString drawn = shown_.left(most);
+    if (!drawn.isEmpty() && drawn.back().isHighSurrogate())
+        drawn.chop(1);
+    return drawn;
 }
 
 } // namespace engine

@@ -21,8 +21,12 @@ public:
 
 private:
     void measure();
+    /// What of the line is drawn in `area` by `painter`: as far as its device shows.
+    QString drawnOn(const QPainter& painter, const QRectF& area) const;
 
     QString text_;
+    /// What of it can show, and so is measured and drawn: a line's worth, or a box's.
+    QString shown_;
     Font font_;
     QFont qfont_;
     /// From the laid-out font's pixels to points.
@@ -31,6 +35,11 @@ private:
     std::optional<QSizeF> box_;
     Qt::Alignment align_;
 };
+
+/// More characters than any line on a phone's screen holds. A text is measured, cut and drawn
+/// by this much of a line: the rest could not show, and the toolkit's widths overflow on a
+/// megabyte.
+inline constexpr qsizetype longestLine = 4096;
 
 /// How wide `text` is in `font`, in points, as a `Text` lays it out.
 double textWidth(const QString& text, const Font& font);

@@ -57,7 +57,8 @@ void DayScheduleOverlay::dayImageListener(int index)
                                  .anchor = engine::topLeft,
                                  .fill = engine::rgb(36, 47, 58, 0.9)});
     fridayBG.onTouch([](const engine::Touch&) { return true; });
-    auto& scrollViewFriday = day_->scrollView({.at = {0, 60}, .size = {320, 480}});
+    auto& scrollViewFriday =
+        day_->scrollView({.at = {0, 60}, .size = {320, 480}, .scrollBar = true});
     for (int row = 1; row <= int(programme.items.size()); ++row)
         scrollViewFriday.content().text({.text = programme.items[std::size_t(row - 1)].name,
                                          .at = {5, rowPitch * row},

@@ -76,8 +76,8 @@ void Hub::create(engine::Group& view, const std::any&)
                                              .size = {320, 500},
                                              .scrollSize = {320, 480},
                                              .background = palette::lBlue});
-    resultsScrollView_ =
-        &scene.scrollView({.at = {0, 140}, .size = {320, 350}, .scrollSize = {320, 580}});
+    resultsScrollView_ = &scene.scrollView(
+        {.at = {0, 140}, .size = {320, 350}, .scrollSize = {320, 580}, .scrollBar = true});
     hubScrollView_ = &scene.scrollView({.at = {0, -1000},
                                         .size = {320, 370},
                                         .scrollSize = {320, 480},

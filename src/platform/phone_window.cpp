@@ -5,6 +5,7 @@
 #include <QGraphicsProxyWidget>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <QtMath>
 
 namespace platform {
 
@@ -17,6 +18,13 @@ PhoneWindow::PhoneWindow(engine::Stage& stage, double scale)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
     setBackgroundBrush(stage.backgroundBrush());
+    // The phone's screen is the viewport alone: what lies outside the content area never shows
+    // in the margins around it, and a click there reaches nothing.
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, margin);
+    setPalette(palette);
     setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
     setWindowTitle(QStringLiteral("Raceapp"));
     if (scale_ > 0) {
@@ -32,6 +40,13 @@ void PhoneWindow::fit()
     const double scale =
         scale_ > 0 ? scale_
                    : std::min(width() / engine::Stage::width, height() / engine::Stage::height);
+    // Whole pixels, never more than the content: the viewport shows nothing past its edges.
+    const QSize screen(qFloor(engine::Stage::width * scale + 1e-6),
+                       qFloor(engine::Stage::height * scale + 1e-6));
+    const int left = (width() - screen.width()) / 2;
+    const int top = (height() - screen.height()) / 2;
+    setViewportMargins(left, top, width() - screen.width() - left,
+                       height() - screen.height() - top);
     setTransform(QTransform::fromScale(scale, scale));
     centerOn(engine::Stage::width / 2, engine::Stage::height / 2);
     stage_.setPixelsPerPoint(scale * devicePixelRatioF());

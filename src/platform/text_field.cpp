@@ -6,6 +6,10 @@
 #include <QGraphicsProxyWidget>
 #include <QLineEdit>
 #include <QProxyStyle>
+#include <QSignalBlocker>
+#include <QtMath>
+
+#include <limits>
 
 namespace platform {
 namespace {
@@ -47,10 +51,22 @@ QFont fieldFont(const TextFieldSpec& spec)
     return font;
 }
 
+/// More characters than the field can show at once: as many as fit its width at a tenth of the
+/// font's size each, narrower than any that prints.
+qsizetype mostShownIn(const TextFieldSpec& spec)
+{
+    return std::max<qsizetype>(
+        64, qCeil(std::max(spec.size.width(), 1.0) / std::max(spec.fontSize / 10, 0.1)) + 1);
+}
+
 } // namespace
 
 TextField::TextField(engine::Group& owner, const TextFieldSpec& spec)
-    : Node(&owner), edit_(new QLineEdit), proxy_(new QGraphicsProxyWidget), size_(spec.size)
+    : Node(&owner),
+      edit_(new QLineEdit),
+      proxy_(new QGraphicsProxyWidget),
+      size_(spec.size),
+      line_(mostShownIn(spec))
 {
     setPos(spec.at);
     setFlag(ItemSendsScenePositionChanges);
@@ -80,7 +96,19 @@ TextField::TextField(engine::Group& owner, const TextFieldSpec& spec)
         if (const auto listener = listener_)
             listener(phase);
     };
-    QObject::connect(edit_, &QLineEdit::textEdited, edit_, [tell] { tell(Phase::Editing); });
+    // Nothing typed or pasted is ever refused for its length.
+    edit_->setMaxLength(std::numeric_limits<int>::max());
+    QObject::connect(edit_, &QLineEdit::selectionChanged, edit_, [this] {
+        wholeSelected_ = edit_->hasSelectedText() && edit_->selectionStart() == 0 &&
+                         edit_->selectionLength() == edit_->text().size();
+    });
+    QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this, tell] {
+        // What was selected is gone: with all of it selected, the whole text was.
+        if (std::exchange(wholeSelected_, false))
+            hidden_.clear();
+        balance();
+        tell(Phase::Editing);
+    });
     QObject::connect(edit_, &QLineEdit::returnPressed, edit_, [tell] { tell(Phase::Submitted); });
     edit_->installEventFilter(
         new FocusWatcher(edit_, [tell](bool in) { tell(in ? Phase::Began : Phase::Ended); }));
@@ -102,13 +130,47 @@ TextField::~TextField()
 
 QString TextField::text() const
 {
-    return edit_ ? edit_->text() : QString();
+    return edit_ ? hidden_ + edit_->text() : QString();
 }
 
 void TextField::setText(const QString& text)
 {
-    if (edit_)
-        edit_->setText(text);
+    if (!edit_)
+        return;
+    // Laid out only as far as the control holds it.
+    hidden_ = text;
+    edit_->setText({});
+    balance();
+}
+
+void TextField::balance()
+{
+    // Between one and two lines' worth, so that most keystrokes move nothing.
+    const QString held = edit_->text();
+    const int cursor = edit_->cursorPosition();
+    QString kept;
+    int shift = 0; // Of the cursor.
+    if (held.size() > 2 * line_) {
+        // The front goes before the control, never between the halves of a character.
+        qsizetype out = held.size() - line_;
+        if (held[out].isLowSurrogate())
+            ++out;
+        hidden_ += held.left(out);
+        kept = held.mid(out);
+        shift = -int(out);
+    } else if (!hidden_.isEmpty() && held.size() < line_) {
+        qsizetype in = std::min(2 * line_ - held.size(), hidden_.size());
+        if (in < hidden_.size() && hidden_[hidden_.size() - in].isLowSurrogate())
+            ++in;
+        kept = hidden_.right(in) + held;
+        hidden_.chop(in);
+        shift = int(in);
+    } else {
+        return;
+    }
+    const QSignalBlocker quiet(edit_);
+    edit_->setText(kept);
+    edit_->setCursorPosition(std::max(0, cursor + shift));
 }
 
 void TextField::setVisibleNow(bool visible)

@@ -23,7 +23,9 @@ struct TextFieldSpec {
 };
 
 /// A native single-line text field. It floats above everything the app draws, wherever the group
-/// that owns it lies, and goes with that group.
+/// that owns it lies, and goes with that group. It holds text of any length; its control holds
+/// no more of it than a line or two of the field shows, at the end, where the cursor stands, so
+/// that a keystroke or a blink costs no more however long the text.
 class TextField : public engine::Node {
 public:
     enum class Phase { Began, Editing, Ended, Submitted };
@@ -51,11 +53,19 @@ protected:
 private:
     /// Puts the native control where this node lies on screen, or takes it away.
     void follow();
+    /// Keeps a line or two of the text in the control, the rest before it in `hidden_`.
+    void balance();
 
     // Guarded: the stage may free the native layer, and the control in it, first.
     QPointer<QLineEdit> edit_;
     QPointer<QGraphicsProxyWidget> proxy_;
     QSizeF size_;
+    /// What comes before what the control holds.
+    QString hidden_;
+    /// More characters than the field shows at once.
+    qsizetype line_;
+    /// Whether all that the control holds is selected, as it was before the latest edit.
+    bool wholeSelected_ = false;
     std::function<void(Phase)> listener_;
 };
 

@@ -4,14 +4,26 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 namespace platform {
 
 WebPage::WebPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent)
 {
+    // The engine may let a new page, or another site, start at its own zoom.
+    connect(this, &QWebEnginePage::loadStarted, this, [this] { setZoomFactor(zoom_); });
     connect(this, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+        setZoomFactor(zoom_);
         if (auto listener = loaded)
             listener(ok);
     });
+}
+
+void WebPage::setZoom(double factor)
+{
+    // The engine's own limits.
+    zoom_ = std::clamp(factor, 0.25, 5.0);
+    setZoomFactor(zoom_);
 }
 
 bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame)

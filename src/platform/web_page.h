@@ -12,12 +12,18 @@ class WebPage : public QWebEnginePage {
 public:
     explicit WebPage(QWebEngineProfile* profile, QObject* parent);
 
+    /// Zooms every page it shows, the next ones too, by `factor`.
+    void setZoom(double factor);
+
     std::function<bool(const QUrl&)> accept;
     std::function<void(bool)> loaded;
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
     QWebEnginePage* createWindow(WebWindowType type) override;
+
+private:
+    double zoom_ = 1;
 };
 
 } // namespace platform

@@ -31,6 +31,9 @@ void WebView::place()
     if (!view_)
         return;
     const QRect shown = stage_.toHost(area_);
+    // A page's pixels are the screen's points: it looks the same at every size of the window.
+    if (page_)
+        page_->setZoom(stage_.hostScale());
     if (view_->isWindow()) {
         // No window to float in: the page keeps the size it would have on the screen.
         view_->resize(shown.size());

@@ -9,7 +9,9 @@
 namespace engine_test {
 namespace {
 
+using engine::Group;
 using engine::Image;
+using engine::topLeft;
 
 /// Black on its left half, clear on its right: its edge shows whether art is drawn sharp.
 constexpr auto halfBlack = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">
@@ -93,6 +95,37 @@ TEST_F(DrawingTest, TextIsDrawnSharp)
     }
     EXPECT_GT(darkest, 240);
     EXPECT_TRUE(sharp);
+}
+
+TEST_F(DrawingTest, AMillionCharacterTextIsMeasuredAndDrawnByWhatCanShow)
+{
+    const QString huge = QString("Ann Smith ").repeated(100'000);
+    const engine::Font font{"DejaVu Sans", 12, 400};
+    // The screen with a line and a box of texts, and the line's size.
+    const auto screenWith = [&](const QString& lineText, const QString& boxText) {
+        Group& shown = page.group();
+        auto& line = shown.text({.text = lineText, .at = {0, 40}, .font = font, .anchor = topLeft});
+        auto& box = shown.text({.text = boxText,
+                                .at = {10, 100},
+                                .font = font,
+                                .anchor = topLeft,
+                                .box = QSizeF(300, 90)});
+        EXPECT_EQ(line.text(), lineText);
+        EXPECT_EQ(box.size(), QSizeF(300, 90));
+        const QImage image = stage.snapshot(2);
+        const QSizeF lineSize = line.size();
+        shown.remove();
+        clock.advance(0);
+        return std::pair{image, lineSize};
+    };
+    const auto [hugeScreen, hugeLine] = screenWith(huge, huge);
+    // Sixty characters of the line already run past the screen's edge; six lines of the box
+    // hold a few hundred.
+    const auto [shortScreen, shortLine] = screenWith(huge.left(60), huge.left(2000));
+    EXPECT_EQ(hugeScreen, shortScreen) << "the same shows";
+    EXPECT_GT(hugeLine.width(), engine::Stage::width) << "past the screen's edge";
+    EXPECT_LT(hugeLine.width(), double(engine::longestLine) * font.size) << "yet bounded";
+    EXPECT_EQ(hugeLine.height(), shortLine.height());
 }
 
 TEST_F(DrawingTest, AnAnchorPlacesTheBoxAroundItsPosition)

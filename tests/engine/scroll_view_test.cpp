@@ -242,5 +242,65 @@ TEST_F(ScrollViewTest, MovesOnlyAlongItsOwnDirections)
     EXPECT_EQ(offset(), 0);
 }
 
+/// The rows of the screen, from `top` to `bottom`, in which something shows along the right
+/// edge of the view, where a scroll bar runs.
+int barRows(const engine::Stage& stage, int top = 40, int bottom = 440)
+{
+    const QImage shown = stage.snapshot(1);
+    int rows = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 312; x < 320; ++x)
+            if (darkness(shown, x, y) > 30) {
+                ++rows;
+                break;
+            }
+    return rows;
+}
+
+TEST_F(ScrollViewTest, AScrollBarShowsWhileTheContentMovesAndFadesOnceItRests)
+{
+    scroll.setAlpha(0);
+    engine::ScrollView& barred = page.scrollView(
+        {.at = {0, 40}, .size = {320, 400}, .scrollSize = {320, 2000}, .scrollBar = true});
+    EXPECT_EQ(barRows(stage), 0) << "at rest, before anything moved";
+
+    // A fifth of the content shows: the bar is a fifth of its track, 395 points less a margin
+    // at each end, and an eighth of the way down it after 200 of 1600 points.
+    press({160, 300});
+    for (int step = 1; step <= 10; ++step) {
+        clock.advance(16);
+        move({160, 300 - 20.0 * step});
+    }
+    ASSERT_EQ(barred.contentOffset().y(), 200);
+    EXPECT_NEAR(barRows(stage), 79, 2);
+    EXPECT_NEAR(barRows(stage, 40, 82), 0, 1) << "above it";
+    EXPECT_NEAR(barRows(stage, 161, 440), 0, 1) << "below it";
+
+    clock.advance(2000);
+    EXPECT_NEAR(barRows(stage), 79, 2) << "a finger that holds the content keeps it";
+    release({160, 100});
+    EXPECT_TRUE(runUntilRest());
+    EXPECT_EQ(barRows(stage), 0) << "gone once the content rests";
+
+    // At the end of the content, at the end of the track.
+    barred.scrollTo({0, 1600});
+    EXPECT_NEAR(barRows(stage, 355, 440), 79, 2);
+    EXPECT_TRUE(runUntilRest());
+    EXPECT_EQ(barRows(stage), 0);
+}
+
+TEST_F(ScrollViewTest, WithoutTheOptionNoScrollBarShows)
+{
+    press({160, 300});
+    for (int step = 1; step <= 10; ++step) {
+        clock.advance(16);
+        move({160, 300 - 20.0 * step});
+    }
+    ASSERT_EQ(offset(), 200);
+    EXPECT_EQ(scroll.scrollBar(), nullptr);
+    EXPECT_EQ(barRows(stage), 0);
+    release({160, 100});
+}
+
 } // namespace
 } // namespace engine_test

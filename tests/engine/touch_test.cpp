@@ -156,6 +156,34 @@ TEST_F(TouchTest, AScrollViewHidesTouchesOutsideItsArea)
     EXPECT_EQ(told, QStringList({"row began", "row ended"}));
 }
 
+TEST_F(TouchTest, NothingOutsideTheScreenTakesATouch)
+{
+    // A panel that reaches past every edge of the screen, as a slid-aside page does.
+    Rect& beyond = page.rect({.at = {160, 240}, .size = {1000, 1400}});
+    beyond.onTouch([this](const Touch& touch) {
+        told << QString("beyond %1")
+                    .arg(touch.began()   ? "began"
+                         : touch.moved() ? "moved"
+                                         : "ended");
+        return true;
+    });
+    for (QPointF at : {QPointF(-1, 240), QPointF(321, 240), QPointF(160, -0.5), QPointF(160, 481),
+                       QPointF(-200, -200), QPointF(500, 700)}) {
+        SCOPED_TRACE(testing::PrintToString(std::pair{at.x(), at.y()}));
+        press(at);
+        move({160, 240}); // Sliding onto the screen does not make it a touch of the screen.
+        release({160, 240});
+        stage.wheel(at, 40);
+        EXPECT_TRUE(told.isEmpty()) << told.join(", ").toStdString();
+    }
+
+    // One that comes down on the screen and slides off reaches no one there.
+    press({160, 240});
+    move({400, 240});
+    release({400, 240});
+    EXPECT_EQ(told, QStringList({"beyond began"}));
+}
+
 TEST_F(TouchTest, FocusSendsTheRestOfATouchToOneNode)
 {
     Rect& holder = square(page, "holder", {60, 240});

@@ -76,6 +76,34 @@ TEST_F(TextFieldTest, TypingTellsEditingAndReturnTellsSubmitted)
               (std::vector{Phase::Editing, Phase::Editing, Phase::Editing, Phase::Submitted}));
 }
 
+TEST_F(TextFieldTest, AMillionCharactersAreKeptWholeAndWhatIsTypedAfterThemArrives)
+{
+    const QString huge = QString("ann.smith@").repeated(100'000);
+    // Far more than the field shows, 200 points at 14: a few dozen characters.
+    constexpr qsizetype aFewLines = 1000;
+    for (bool secure : {false, true}) {
+        SCOPED_TRACE(secure ? "secure" : "plain");
+        TextField& entry = field(page, {.at = {160, 100}, .size = {200, 30}, .secure = secure});
+        entry.setText(huge);
+        EXPECT_EQ(entry.text(), huge) << "nothing is cut off";
+        EXPECT_LE(entry.edit().text().size(), aFewLines)
+            << "a keystroke or a blink lays out no more than the field shows, or a little more";
+
+        QTest::keyClicks(&entry.edit(), "race.example");
+        EXPECT_EQ(entry.text(), huge + "race.example");
+        for (int key = 0; key < 12; ++key)
+            QTest::keyClick(&entry.edit(), Qt::Key_Backspace);
+        EXPECT_EQ(entry.text(), huge);
+        EXPECT_LE(entry.edit().text().size(), aFewLines);
+
+        // Typing over all that is selected replaces the whole text.
+        entry.edit().selectAll();
+        QTest::keyClicks(&entry.edit(), "ann@race.example");
+        EXPECT_EQ(entry.text(), "ann@race.example");
+        entry.remove();
+    }
+}
+
 TEST_F(TextFieldTest, SecureEntryEchoesNoText)
 {
     TextField& password = field(page, {.at = {160, 100}, .size = {200, 30}, .secure = true});

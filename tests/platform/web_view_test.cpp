@@ -138,6 +138,54 @@ TEST_F(WebViewTest, FloatsInThePhoneWindowOverItsAreaAtTheWindowsScale)
     EXPECT_EQ(WebUser::openView(window.viewport()), nullptr);
 }
 
+/// How wide the open page is in its own pixels, as its layout sees it.
+int pageWidth(QWidget* host)
+{
+    const auto width = std::make_shared<std::optional<int>>();
+    WebUser::openView(host)->page()->runJavaScript(
+        "window.innerWidth", [width](const QVariant& result) { *width = result.toInt(); });
+    return waitFor([&] { return width->has_value(); }) ? **width : -1;
+}
+
+TEST_F(WebViewTest, APageIsZoomedToTheWindowsScaleAndLooksTheSameAtEverySize)
+{
+    platform::PhoneWindow scaled(stage, 2);
+    scaled.show();
+    WebView view(engine, stage, {0, 60, 320, 420});
+    ASSERT_TRUE(view.load(at("/home")));
+    ASSERT_TRUE(WebUser::sees("Race results", scaled.viewport()));
+    QWebEngineView* shown = WebUser::openView(scaled.viewport());
+    EXPECT_EQ(shown->size(), QSize(640, 840));
+    EXPECT_DOUBLE_EQ(shown->zoomFactor(), 2);
+    EXPECT_EQ(pageWidth(scaled.viewport()), 320) << "laid out as on the phone's screen";
+
+    // The next page keeps the zoom.
+    ASSERT_TRUE(WebUser::press("Privacy Policy", scaled.viewport()));
+    ASSERT_TRUE(waitFor([&] { return view.url() == at("/privacy"); }));
+    ASSERT_TRUE(WebUser::sees("Privacy", scaled.viewport()));
+    EXPECT_DOUBLE_EQ(shown->zoomFactor(), 2);
+    EXPECT_EQ(pageWidth(scaled.viewport()), 320);
+}
+
+TEST_F(WebViewTest, InAFittedWindowTheZoomFollowsEveryResize)
+{
+    platform::PhoneWindow window(stage, 0);
+    window.show();
+    WebView view(engine, stage, {0, 60, 320, 420});
+    ASSERT_TRUE(view.load(at("/home")));
+    ASSERT_TRUE(WebUser::sees("Race results", window.viewport()));
+    for (const auto& [size, zoom] : {std::pair{QSize(400, 900), 1.25},
+                                     {QSize(700, 500), 500 / 480.0},
+                                     {QSize(320, 480), 1.0}}) {
+        SCOPED_TRACE(zoom);
+        window.resize(size);
+        QWebEngineView* shown = WebUser::openView(window.viewport());
+        EXPECT_DOUBLE_EQ(shown->zoomFactor(), zoom);
+        // Whole pixels on the screen: a fraction of a point may go.
+        EXPECT_TRUE(waitFor([&] { return std::abs(pageWidth(window.viewport()) - 320) <= 1; }));
+    }
+}
+
 TEST_F(WebViewTest, MayBeDestroyedFromInsideItsOwnListeners)
 {
     auto view = std::make_unique<WebView>(engine, stage, QRectF(0, 0, 320, 480));
