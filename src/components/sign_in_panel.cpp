@@ -58,8 +58,8 @@ SignInPanel::SignInPanel(engine::Group& parent, shell::Services& services, Accou
         services_.stage.animate(node, {.y = to, .time = riseTime, .delay = riseDelay});
     };
 
-    // While the panel rises, and while it lifts for the keyboard, the screen it leaves bare
-    // still lies under it: no touch reaches what shows there.
+    // The screen stays covered while the panel rises and while it lifts for the keyboard:
+    // what shows through beneath it takes no touch.
     auto& screenCover = frame_.rect({.at = {160, 240}, .size = {320, 480}, .alpha = coverAlpha});
     screenCover.toBack();
     endEditingOnTap(screenCover, [this] { endEditing(); });
