@@ -1,5 +1,6 @@
 #include "components/password_reset_overlay.h"
 
+#include "components/sign_in_overlays.h"
 #include "engine/button.h"
 #include "engine/shapes.h"
 #include "platform/text_field.h"
@@ -21,7 +22,7 @@ PasswordResetOverlay::PasswordResetOverlay(engine::Group& parent, shell::Service
                                                       .background = true});
     auto& forgotPWRectangle =
         group_.rect({.at = {160, 240}, .size = {320, 480}, .fill = Qt::black, .alpha = 0.9});
-    forgotPWRectangle.onTouch([](const engine::Touch&) { return true; });
+    endEditingOnTap(forgotPWRectangle, [this] { forgotPWField_->unfocus(); });
     const QColor fill = engine::rgb(13, 49, 75);
     const auto button = [&](const QString& id, const QString& label, double y) {
         group_.button({

@@ -5,7 +5,16 @@
 #include <functional>
 #include <memory>
 
+namespace engine {
+class Node;
+}
+
 namespace components {
+
+/// Makes `cover` take every touch over it and, on a tap that came down on it, end the editing,
+/// as a tap beside a phone's keyboard does. A finger that came down on a field, and lifted the
+/// panel away from under itself, ends nothing.
+void endEditingOnTap(engine::Node& cover, std::function<void()> endEditing);
 
 class PasswordResetOverlay;
 class TermsOverlay;

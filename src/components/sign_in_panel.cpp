@@ -2,6 +2,7 @@
 
 #include "components/account_flows.h"
 #include "components/password_reset_overlay.h"
+#include "components/sign_in_overlays.h"
 #include "components/terms_overlay.h"
 #include "engine/button.h"
 #include "engine/image.h"
@@ -35,6 +36,9 @@ constexpr double fieldHeight = fieldFontSize * 1.5;
 constexpr double emailLift = 150;
 constexpr double passwordLift = 200;
 
+/// An invisible cover still takes touches; one at alpha 0 would not.
+constexpr double coverAlpha = 0.01;
+
 } // namespace
 
 SignInPanel::SignInPanel(engine::Group& parent, shell::Services& services, AccountFlows& flows,
@@ -43,7 +47,8 @@ SignInPanel::SignInPanel(engine::Group& parent, shell::Services& services, Accou
       flows_(flows),
       spec_(std::move(spec)),
       parent_(parent),
-      group_(parent.group())
+      frame_(parent.group()),
+      group_(frame_.group())
 {
     const shell::Fonts& fonts = services_.fonts;
     const SignInPanelMode start = SignInPanelMode::SignIn;
@@ -53,9 +58,15 @@ SignInPanel::SignInPanel(engine::Group& parent, shell::Services& services, Accou
         services_.stage.animate(node, {.y = to, .time = riseTime, .delay = riseDelay});
     };
 
+    // The screen stays covered while the panel rises and while it lifts for the keyboard:
+    // what shows through beneath it takes no touch.
+    auto& screenCover = frame_.rect({.at = {160, 240}, .size = {320, 480}, .alpha = coverAlpha});
+    screenCover.toBack();
+    endEditingOnTap(screenCover, [this] { endEditing(); });
+
     auto& loginImageTouchBG =
         group_.rect({.at = {160, 240 + below}, .size = {320, 480}, .fill = backdrop});
-    loginImageTouchBG.onTouch([](const engine::Touch&) { return true; });
+    endEditingOnTap(loginImageTouchBG, [this] { endEditing(); });
     rise(loginImageTouchBG, 240);
     auto& loginImage = group_.image(
         {.image = services_.brand.loginLogoVar, .at = {160, 240 + below}, .size = {320, 480}});
@@ -122,7 +133,7 @@ SignInPanel::~SignInPanel()
 {
     // An overlay that is open stays until its own buttons or alert close it.
     flows_.overlays().detach();
-    group_.remove();
+    frame_.remove();
 }
 
 TermsOverlay* SignInPanel::termsOverlay() const
@@ -158,19 +169,30 @@ void SignInPanel::signInFieldListener(bool email, platform::TextField::Phase pha
         }
         return;
     case Phase::Ended:
-    case Phase::Submitted: {
-        (email ? emailField_ : pwField_)->unfocus();
-        group_.setY(0);
-        const ModeLook& look = lookOf(mode());
-        if (email && emailField_->text().isEmpty())
-            emailField_->setText(look.emailPrompt);
-        if (!email && pwField_->text().isEmpty() && pwPlaceHolderText_->text().isEmpty())
-            pwPlaceHolderText_->setText(look.passwordPrompt);
+    case Phase::Submitted:
+        editingEnded(email);
         return;
-    }
     case Phase::Editing:
         return;
     }
+}
+
+void SignInPanel::editingEnded(bool email)
+{
+    (email ? emailField_ : pwField_)->unfocus();
+    group_.setY(0);
+    const ModeLook& look = lookOf(mode());
+    if (email && emailField_->text().isEmpty())
+        emailField_->setText(look.emailPrompt);
+    if (!email && pwField_->text().isEmpty() && pwPlaceHolderText_->text().isEmpty())
+        pwPlaceHolderText_->setText(look.passwordPrompt);
+}
+
+void SignInPanel::endEditing()
+{
+    // Both fields end, also one whose keyboard went without a word (the window lost it).
+    editingEnded(true);
+    editingEnded(false);
 }
 
 void SignInPanel::signInButtonListener(const QString& id)

@@ -63,6 +63,11 @@ public:
 
 private:
     void signInFieldListener(bool email, platform::TextField::Phase phase);
+    /// The field's editing is over: the keyboard goes, the panel comes down, an empty field
+    /// shows its prompt again.
+    void editingEnded(bool email);
+    /// A tap beside the fields and buttons, on the panel or on the screen it lifted away from.
+    void endEditing();
     void signInButtonListener(const QString& id);
     void proceed(SignInPanelMode mode);
     void putFieldsAside(bool aside);
@@ -71,6 +76,8 @@ private:
     AccountFlows& flows_;
     SignInPanelSpec spec_;
     engine::Group& parent_;
+    /// Stays where it is while the panel lifts: it holds the screen's touch cover and the panel.
+    engine::Group& frame_;
     engine::Group& group_;
     platform::TextField* emailField_ = nullptr;
     platform::TextField* pwField_ = nullptr;

@@ -20,8 +20,13 @@ public:
     WebPage(RaceHub& hub, const QUrl& address, bool registration)
         : webView(hub.services().webEngine, hub.services().stage, QRectF(0, 65, 320, 480))
     {
+        engine::Group& holder = *hub.backButton().parentGroup();
+        // The race page beneath is hidden, and with it the header band that keeps touches from
+        // the title bar: the page takes every touch itself, its header's over the menu button
+        // too, and leaves only the back arrow, which is brought above it.
+        pageCover = &holder.rect({.at = {160, 240}, .size = {320, 480}, .alpha = 0.01});
+        pageCover->onTouch([](const engine::Touch&) { return true; });
         if (registration) {
-            engine::Group& holder = *hub.backButton().parentGroup();
             myRectangleWebBG = &holder.group();
             myRectangleWebBG->rect(
                 {.at = {160, 100}, .size = {320, 200}, .fill = engine::rgb(55, 110, 171)});
@@ -29,18 +34,22 @@ public:
                                     .at = {160, 40},
                                     .font = hub.services().fonts.fontR(18),
                                     .colour = Qt::white});
-            hub.backButton().toFront();
         }
+        hub.backButton().toFront();
         webView.load(address);
     }
     ~WebPage() override
     {
         if (myRectangleWebBG)
             myRectangleWebBG->remove();
+        pageCover->remove();
     }
 
 private:
     platform::WebView webView;
+    /// Over the whole screen, under the back arrow: the web view's native layer takes the
+    /// touches over it, this those of the header above it.
+    engine::Rect* pageCover = nullptr;
     /// The registration page's blue band, with its title.
     engine::Group* myRectangleWebBG = nullptr;
 };

@@ -1,12 +1,15 @@
+#include "components/side_menu_controller.h"
 #include "engine/button.h"
 #include "engine/clock.h"
 #include "engine/shapes.h"
 #include "race_hub/event_list.h"
+#include "race_hub/hub_menu.h"
 #include "race_hub/race_hub.h"
 #include "race_hub/race_page.h"
 #include "race_hub/race_web_views.h"
 #include "shell/brand.h"
 #include "shell/hand_over.h"
+#include "shell/side_menu.h"
 #include "standins/samples.h"
 #include "support/app_harness.h"
 #include "support/race_hub_scene.h"
@@ -222,6 +225,56 @@ TEST(RacePage, TheFixedRegistrationFormOpensAtOnceWithoutABand)
     harness.tap(backArrow);
     EXPECT_FALSE(hub(harness).webViews().isOpen());
     EXPECT_EQ(page->racePageGroup().alpha(), 1);
+}
+
+/// A course map or the event's site over the race page: its header takes every touch but the
+/// back arrow's, the menu button's beside and above the arrow too, and the way back is whole.
+TEST(RacePage, AWebPagesHeaderLeavesOnlyTheBackArrowToAct)
+{
+    // Beside and above the arrow on the menu button, then along the header.
+    const QPointF header[] = {{10, 35}, {23.5, 22}, {10, 48}, {160, 22}, {300, 40}, {200, 63}};
+    struct Page {
+        const char* name;
+        int upcomingRow;
+        QPointF button;
+    };
+    for (const Page& kind : {Page{"map", 2, mapButton}, Page{"registration", 3, registerButton}}) {
+        SCOPED_TRACE(kind.name);
+        AppHarness harness;
+        openRace(harness, false, kind.upcomingRow);
+        race_hub::RaceHub& races = hub(harness);
+        ASSERT_TRUE(harness.until([&] {
+            return races.racePage()->details().has_value() &&
+                   (kind.button != mapButton || !races.state().mapUrls.isEmpty());
+        }));
+        harness.pass(600);
+        harness.tap(kind.button);
+        ASSERT_TRUE(harness.alerts().isShowing());
+        harness.tap(harness.alerts().buttonCentre(1));
+        ASSERT_TRUE(races.webViews().isOpen());
+        for (const QPointF at : header) {
+            SCOPED_TRACE(testing::Message() << "(" << at.x() << ", " << at.y() << ")");
+            harness.tap(at);
+            harness.pass(600);
+            EXPECT_FALSE(races.menu().controller().isOpen());
+            EXPECT_EQ(harness.services().titleBar.menuGroup.x(), 0);
+            EXPECT_TRUE(races.webViews().isOpen());
+            EXPECT_FALSE(harness.alerts().isShowing());
+        }
+        race_hub::RacePage* page = races.racePage();
+        harness.tap(backArrow);
+        EXPECT_FALSE(races.webViews().isOpen());
+        EXPECT_EQ(page->racePageGroup().alpha(), 1);
+        harness.tap(backArrow);
+        harness.pass(600);
+        ASSERT_FALSE(races.racePage());
+        // The list lies where it rests, and answers as it did.
+        EXPECT_EQ(races.listGroup().pos(), QPointF(0, 0));
+        harness.tap(eventRow(kind.upcomingRow));
+        ASSERT_TRUE(races.racePage());
+        EXPECT_EQ(races.racePage()->event().id,
+                  races.eventList().raceDataTableDL().at(std::size_t(kind.upcomingRow - 1)).id);
+    }
 }
 
 } // namespace

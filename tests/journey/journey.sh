@@ -1,6 +1,7 @@
 #!/bin/bash
 # A runner's whole visit, in the built app in a real X window, with real mouse and key events,
-# against the stand-ins running apart: the event list, a race page and back, signing in through
+# against the stand-ins running apart: the event list, a race page and back, the sign-in panel
+# lifted for the keyboard, a tap on the list it uncovers and "Cancel", signing in through
 # the side menu, a leaderboard scrolled and searched, a result claimed, a photo chosen in the
 # system's file chooser and uploaded, and signing out. Each step is checked on the wire (the
 # stand-ins' request log), and where it is cheap on screen and on disk. On a failure it prints
@@ -217,6 +218,34 @@ mark
 tap 90 80
 expect "GET /marvo-server/events/details/201"
 expect "GET /marvo-server//eventmaps/search?event=201"
+settle
+differs_from "$work/list.png" "the race page does not show"
+back
+same_as "$work/list.png" "the back arrow does not bring the list back"
+
+begin "the sign-in panel lifted, a tap on the list it uncovers, and Cancel"
+open_menu
+menu_row 2
+shot "$work/panel.png"
+# Lifted for the keyboard, the panel uncovers the foot of the list, white left of its rows. The
+# field's cursor blinks meanwhile: the screen is never still.
+uncovered() { is_pixel 5 400 "#FFFFFF"; }
+covered() { ! uncovered; }
+tap 160 237
+within 10 uncovered || fail "the panel does not lift for the keyboard"
+mark
+# Where the list's fifth row shows: the tap only ends the editing, and the panel comes down.
+tap 160 415
+within 10 covered || fail "the panel stays lifted"
+settle
+same_as "$work/panel.png" "the panel does not show as it did before the editing"
+! sent "events/details/" || fail "a race opened behind the panel"
+tap 160 420
+settle
+same_as "$work/list.png" "Cancel does not leave the event list as it was"
+mark
+tap 90 80
+expect "GET /marvo-server/events/details/201"
 settle
 differs_from "$work/list.png" "the race page does not show"
 back
