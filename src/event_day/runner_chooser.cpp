@@ -5,6 +5,7 @@
 #include "engine/shapes.h"
 #include "engine/stage.h"
 #include "engine/text.h"
+#include "event_day/layout_rules.h"
 #include "event_day/palette.h"
 #include "shell/fonts.h"
 #include "shell/services.h"
@@ -26,8 +27,11 @@ engine::Group& MultipleRunnersChooser::show(shell::Services& services,
     auto& resultsBGBox = chooser.rect(
         {.size = {320, 480}, .anchor = engine::topLeft, .fill = engine::rgb(36, 47, 58, 0.9)});
     resultsBGBox.onTouch([](const engine::Touch&) { return true; });
-    auto& resultsSnapView =
-        chooser.scrollView({.at = {0, 60}, .size = {320, 580}, .scrollSize = {600, 600}});
+    // The list runs on past the screen's foot: its last rows scroll up that much further.
+    auto& resultsSnapView = chooser.scrollView({.at = {0, 60},
+                                                .size = {320, 580},
+                                                .scrollSize = {600, 600},
+                                                .bottomPadding = belowTheScreen(60, 580)});
     auto& multipleText = chooser.text({.text = "Multiple Runners Found - Choose One",
                                        .at = {160, 40},
                                        .font = {fonts.system, 16, 700},

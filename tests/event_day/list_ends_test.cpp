@@ -1,6 +1,7 @@
 #include "engine/text.h"
 #include "event_day/day_schedule.h"
 #include "event_day/event_gallery.h"
+#include "event_day/find_athlete.h"
 #include "event_day/leaderboard.h"
 #include "event_day/photo_detail.h"
 #include "event_day/photo_grid.h"
@@ -36,6 +37,7 @@ void PrintTo(const ListEnd& end, std::ostream* out)
 
 class ListEnds : public HubTest, public ::testing::WithParamInterface<ListEnd> {
 public:
+    using HubTest::centreOf;
     using HubTest::harness;
     using HubTest::hub;
     using HubTest::legacyRequests;
@@ -83,6 +85,31 @@ public:
         leaderboard.deliver();
         harness.pass(1100);
         ASSERT_TRUE(hub().leaderboard().isBuilt());
+    }
+    /// Fourteen runners of one name: more rows than the chooser's first 600 points hold.
+    void openChooser()
+    {
+        harness.tap({160, 165 + 220 + 25});
+        harness.pass(200);
+        QJsonArray runners;
+        for (int runner = 1; runner <= 14; ++runner)
+            runners.append(QJsonObject{{"firstname", "Kenji"},
+                                       {"lastname", "S"},
+                                       {"bib", QString::number(3000 + runner)},
+                                       {"city", QString("Town%1").arg(runner)}});
+        legacy().answer("byname", demo::jsonListReply(runners));
+        submit(hub().findAthlete().field(), "Kenji S");
+        ASSERT_TRUE(harness.until([&] { return shows("Multiple Runners Found - Choose One"); }));
+    }
+    static constexpr const char* lastRunner = "Kenji  S   Bib #:  3014";
+    /// The scroll view that holds `node`.
+    static engine::ScrollView* scrollOf(const engine::Node* node)
+    {
+        for (QGraphicsItem* item = node ? node->parentItem() : nullptr; item;
+             item = item->parentItem())
+            if (auto* scroll = dynamic_cast<engine::ScrollView*>(item))
+                return scroll;
+        return nullptr;
     }
     bool untilThumbnails(int count)
     {
@@ -138,6 +165,17 @@ const ListEnd listEnds[] = {
          const QList<demo::Request> asked = test.legacyRequests("raceresults");
          return !asked.isEmpty() && asked.back().target.endsWith("/2010");
      }},
+    {"the runner chooser's last row", [](ListEnds& test) { test.openChooser(); },
+     [](ListEnds& test) {
+         return ListEnds::scrollOf(test.harness.visibleText(ListEnds::lastRunner));
+     },
+     [](ListEnds& test) -> std::vector<const engine::Node*> {
+         return {test.harness.visibleText(ListEnds::lastRunner)};
+     },
+     [](ListEnds& test) {
+         return ListEnds::centreOf(*test.harness.visibleText(ListEnds::lastRunner));
+     },
+     [](ListEnds& test) { return test.harness.visibleText("Town14") != nullptr; }},
 };
 
 TEST_P(ListEnds, ScrolledToItsEndTheLastItemLiesWithinTheScreenUncoveredAndOpens)
