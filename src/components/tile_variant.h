@@ -94,7 +94,8 @@ inline const TileVariant profileResult{
 
 /// The event-day grids: thumbnails half the screen wide, in files named by their slot, which
 /// each grid downloads again. Opening a grid stops the downloads of the one before, which would
-/// otherwise write into the same files.
+/// otherwise write into the same files. The grids scroll only up and down, so only a drag up or
+/// down scrolls them; a finger that wanders sideways and lifts on a photo opens it.
 inline const TileVariant eventDayGrid{
     .downloadedSize = {160, 160},
     .fit = Fit::Width,
@@ -106,14 +107,11 @@ inline const TileVariant eventDayGrid{
     .files = TileVariant::Files::BySlot,
     .heldIn = PhotoDownloads::Map::EventDay,
     .emptiesSlotWithoutPhoto = true,
+    .dragAxes = engine::DragAxes::Vertical,
 };
 
-/// A runner's photos on the event day: only a drag up or down scrolls that grid.
-inline const TileVariant eventDayAthleteGrid = [] {
-    TileVariant variant = eventDayGrid;
-    variant.dragAxes = engine::DragAxes::Vertical;
-    return variant;
-}();
+/// A runner's photos on the event day, in the same grid.
+inline const TileVariant eventDayAthleteGrid = eventDayGrid;
 
 } // namespace variants
 

@@ -47,8 +47,13 @@ void FindAthletePanel::open()
     close();
     findAthleteGroup = &services.stage.top().group();
     // The backdrop has no fill of its own: the hub's dark background shows, and the texts on it
-    // read well.
-    findAthleteGroup->rect({.at = {160, 280}, .size = {320, 480}, .fill = Qt::transparent});
+    // read well. It takes every touch over the hub, which is still fading out beneath it, but
+    // those on the panel's back button, which lies in the hub's content under the backdrop.
+    auto& backdrop =
+        findAthleteGroup->rect({.at = {160, 280}, .size = {320, 480}, .fill = Qt::transparent});
+    backdrop.onTouch([this](const engine::Touch& touch) {
+        return !backButton_->contains(backButton_->mapFromScene(touch.at));
+    });
     findAthleteGroup->text({.text = "find an athlete",
                             .at = {15, 190},
                             .font = bold,

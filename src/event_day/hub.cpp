@@ -14,6 +14,7 @@
 #include "event_day/find_athlete.h"
 #include "event_day/hub_panel.h"
 #include "event_day/info_pages.h"
+#include "event_day/layout_rules.h"
 #include "event_day/leaderboard.h"
 #include "event_day/module.h"
 #include "event_day/palette.h"
@@ -76,8 +77,12 @@ void Hub::create(engine::Group& view, const std::any&)
                                              .size = {320, 500},
                                              .scrollSize = {320, 480},
                                              .background = palette::lBlue});
-    resultsScrollView_ = &scene.scrollView(
-        {.at = {0, 140}, .size = {320, 350}, .scrollSize = {320, 580}, .scrollBar = true});
+    // Its foot lies below the screen's: the leaderboard's last rows scroll up that much further.
+    resultsScrollView_ = &scene.scrollView({.at = {0, 140},
+                                            .size = {320, 350},
+                                            .scrollSize = {320, 580},
+                                            .bottomPadding = belowTheScreen(140, 350),
+                                            .scrollBar = true});
     hubScrollView_ = &scene.scrollView({.at = {0, -1000},
                                         .size = {320, 370},
                                         .scrollSize = {320, 480},

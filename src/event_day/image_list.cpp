@@ -9,12 +9,15 @@
 #include "event_day/back_button.h"
 #include "event_day/hub.h"
 #include "event_day/hub_panel.h"
+#include "event_day/layout_rules.h"
 
 namespace event_day {
 namespace {
 
 /// The pitch of the images down the list.
 constexpr double pitch = 165;
+/// Where the list's top edge stands while it is open, right under the title bar.
+constexpr double openTop = 60;
 
 } // namespace
 
@@ -33,6 +36,9 @@ ImageList::ImageList(Hub& hub, engine::ScrollView& list, Spec spec) : hub_(hub),
     }
     list_.content().rect(
         {.at = {160, spec.end}, .size = {248, 38}, .anchor = {0.5, 0}, .alpha = 0});
+    // Open, the list runs on past the screen's foot; that much more below the end lets the last
+    // image come up whole.
+    list_.setBottomPadding(belowTheScreen(openTop, list_.boundingRect().height()));
     backButton_ = &addBackButton(hub_.sceneGroup(), spec.backId, std::move(spec.back));
 }
 
@@ -44,7 +50,7 @@ void ImageList::show(const QString& title)
     hub_.eventListTextMain().setAlpha(0);
     hub_.panel().fade(0, 0);
     stage.animator().cancelAll(list_);
-    stage.animate(list_, {.y = 60.0, .alpha = 1.0, .time = 200});
+    stage.animate(list_, {.y = openTop, .alpha = 1.0, .time = 200});
     hub_.fadeIn(*backButton_, 300);
 }
 

@@ -1,5 +1,9 @@
 #include "event_day/layout_rules.h"
 
+#include "engine/stage.h"
+
+#include <algorithm>
+
 namespace event_day {
 
 QPointF gridSlotCentre(int position)
@@ -23,6 +27,11 @@ QString raceDayCountdown(int dayOfYear)
     if (days > 1)
         return QString::number(days) + " \tDays Left Until Race Day!";
     return QStringLiteral("Get Ready!");
+}
+
+double belowTheScreen(double top, double height)
+{
+    return std::max(0.0, top + height - engine::Stage::height);
 }
 
 } // namespace event_day

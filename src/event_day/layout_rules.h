@@ -21,4 +21,9 @@ std::optional<QPointF> chipCentre(int index);
 /// before the race on.
 QString raceDayCountdown(int dayOfYear);
 
+/// How far a view with its top edge at `top` and `height` high reaches past the screen's foot.
+/// A list in such a view adds this much below its end, so that its last item scrolls up into
+/// sight instead of stopping under the screen's edge.
+double belowTheScreen(double top, double height);
+
 } // namespace event_day

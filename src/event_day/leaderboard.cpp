@@ -184,7 +184,9 @@ void LeaderboardPanel::buildRows()
                 engine::TapRule(engine::DragAxes::Either, &view));
     }
     show(current_, false);
-    rows_->rect({.at = {160, 590}, .size = {248, 38}, .anchor = {0.5, 0}, .fill = palette::lBlue});
+    // The list's end: invisible, as the other lists' ends are. Drawn, it lay over the texts of a
+    // list longer than the ten rows.
+    rows_->rect({.at = {160, 590}, .size = {248, 38}, .anchor = {0.5, 0}, .alpha = 0});
 }
 
 void LeaderboardPanel::show(Distance distance, bool fade)

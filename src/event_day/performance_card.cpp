@@ -91,7 +91,7 @@ void PerformanceCard::create(engine::Group& view, const std::any& parameters)
 
     resultsBackButton = &addBackButton(view, "resultsBackButton", [this] { leave(); });
 
-    share_ = std::make_unique<SharePanel>(module_, description_, content, cardGroup, spacer,
+    share_ = std::make_unique<SharePanel>(module_, description_, *scroll_, cardGroup, spacer,
                                           timeOf("timeoverall"), [this] { leave(); });
     shareButton.onRelease([this] { share_->toggle(); });
 

@@ -15,9 +15,13 @@ PhotoGrid::PhotoGrid(Module& module, engine::Group& parent, const components::Ti
     : module_(module)
 {
     module_.downloads().cancelAll(components::PhotoDownloads::Map::EventDay);
-    view_ = &parent.scrollView({.at = {0, 60},
-                                .size = {320, 480},
+    constexpr double top = 60;
+    constexpr double height = 480;
+    // The view runs on past the screen's foot: the last row scrolls up that much further.
+    view_ = &parent.scrollView({.at = {0, top},
+                                .size = {320, height},
                                 .scrollSize = {320, 1200},
+                                .bottomPadding = belowTheScreen(top, height),
                                 .background = palette::gridBackground});
     slots_ = std::make_unique<components::TileSlots>(view_->content());
     tiles_ = std::make_unique<components::PhotoTiles>(module_.photoServices(), variant,

@@ -29,6 +29,18 @@ ResultsSearch::ResultsSearch(Hub& hub) : hub_(hub)
     backButton_ = &addBackButton(hub_.sceneGroup(), "resultsBackButton", [this] { back(); });
 }
 
+ResultsSearch::~ResultsSearch()
+{
+    removeChooser();
+}
+
+void ResultsSearch::removeChooser()
+{
+    if (chooser_)
+        chooser_->remove();
+    chooser_ = nullptr;
+}
+
 void ResultsSearch::showBackButton()
 {
     hub_.fadeIn(*backButton_, 700);
@@ -115,6 +127,7 @@ void ResultsSearch::slideFieldAway()
 
 void ResultsSearch::close()
 {
+    removeChooser();
     hub_.resultsScrollView().setAlpha(0);
     removeField();
     backButton_->setAlpha(0);
@@ -198,10 +211,18 @@ void ResultsSearch::nameReply(const ResultsReply& reply, int round)
         noResultsYet();
         return;
     }
+    // The matches are a screen of their own, with a way back to the hub panel.
     leaveThen([this, runners] {
-        MultipleRunnersChooser::show(hub_.services(), runners, [this](int position) {
-            hub_.openCard(CardEntry{QVariant(position)});
-        });
+        chooser_ = &MultipleRunnersChooser::show(
+            hub_.services(), runners,
+            [this](int position) {
+                chooser_ = nullptr;
+                hub_.openCard(CardEntry{QVariant(position)});
+            },
+            [this] {
+                chooser_ = nullptr;
+                hub_.putBack();
+            });
     });
 }
 

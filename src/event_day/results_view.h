@@ -24,6 +24,7 @@ class Hub;
 class ResultsSearch {
 public:
     explicit ResultsSearch(Hub& hub);
+    ~ResultsSearch();
 
     /// The results view with a new search field and the leaderboard.
     void resultsLoad();
@@ -51,6 +52,7 @@ private:
     void bibReply(const ResultsReply& reply, int round);
     void nameReply(const ResultsReply& reply, int round);
     void noResultsYet();
+    void removeChooser();
 
     Hub& hub_;
     engine::Group* infoLayer_;
@@ -59,6 +61,8 @@ private:
     engine::Image* mGlass = nullptr;
     engine::Rect* inputBgMain = nullptr;
     platform::TextField* resultsSearchField = nullptr;
+    /// The runners that a name found, to choose from, over the whole display.
+    engine::Group* chooser_ = nullptr;
     /// Replies to an earlier submission than the latest are dropped.
     int round_ = 0;
     engine::Lifetime lifetime_;

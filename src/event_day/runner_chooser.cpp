@@ -5,7 +5,9 @@
 #include "engine/shapes.h"
 #include "engine/stage.h"
 #include "engine/text.h"
+#include "event_day/back_button.h"
 #include "event_day/fitted_line.h"
+#include "event_day/layout_rules.h"
 #include "event_day/palette.h"
 #include "shell/fonts.h"
 #include "shell/services.h"
@@ -20,17 +22,25 @@ QString MultipleRunnersChooser::rowLabel(const LegacyBibResult& runner)
 
 engine::Group& MultipleRunnersChooser::show(shell::Services& services,
                                             const std::vector<LegacyBibResult>& runners,
-                                            std::function<void(int position)> chosen)
+                                            std::function<void(int position)> chosen,
+                                            std::function<void()> back)
 {
     const shell::Fonts& fonts = services.fonts;
+    const bool ownScreen = bool(back);
     engine::Group& chooser = services.stage.top().group();
-    auto& resultsBGBox = chooser.rect(
-        {.size = {320, 480}, .anchor = engine::topLeft, .fill = engine::rgb(36, 47, 58, 0.9)});
+    // A screen of its own lies over the hub faded out, and over the side menu beneath that.
+    auto& resultsBGBox = chooser.rect({.size = {320, 480},
+                                       .anchor = engine::topLeft,
+                                       .fill = engine::rgb(36, 47, 58, ownScreen ? 1 : 0.9)});
     resultsBGBox.onTouch([](const engine::Touch&) { return true; });
-    auto& resultsSnapView =
-        chooser.scrollView({.at = {0, 60}, .size = {320, 580}, .scrollSize = {600, 600}});
+    // The list runs on past the screen's foot: its last rows scroll up that much further.
+    auto& resultsSnapView = chooser.scrollView({.at = {0, 60},
+                                                .size = {320, 580},
+                                                .scrollSize = {600, 600},
+                                                .bottomPadding = belowTheScreen(60, 580)});
+    // Beneath the back button's row, when there is one.
     auto& multipleText = chooser.text({.text = "Multiple Runners Found - Choose One",
-                                       .at = {160, 40},
+                                       .at = {160, ownScreen ? 80.0 : 40.0},
                                        .font = {fonts.system, 16, 700},
                                        .colour = Qt::white});
     fitToScreen(multipleText);
@@ -50,6 +60,14 @@ engine::Group& MultipleRunnersChooser::show(shell::Services& services,
                                                   chosen(position);
                                           }});
     }
+    if (ownScreen)
+        addBackButton(
+            chooser, "chooserBackButton",
+            [&chooser, back] {
+                chooser.remove();
+                back();
+            },
+            {40, 40}, 1);
     return chooser;
 }
 

@@ -1,6 +1,7 @@
 #include "event_day/share_panel.h"
 
 #include "engine/button.h"
+#include "engine/scroll_view.h"
 #include "engine/stage.h"
 #include "event_day/module.h"
 #include "event_day/network_toggles.h"
@@ -9,6 +10,8 @@
 #include "shell/fonts.h"
 #include "shell/settings.h"
 
+#include <algorithm>
+
 namespace event_day {
 namespace {
 
@@ -16,6 +19,8 @@ constexpr double toggleTop = 440;
 constexpr double toggleSide = 50;
 constexpr double facebookX = 120;
 constexpr double twitterX = 195;
+/// The panel's base, beneath the toggles and the Post button, ends there.
+constexpr double panelBottom = toggleTop + 110;
 /// Where the card's bottom spacer stands in the card group with the panel open, and closed.
 constexpr double openSpacerY = 950;
 constexpr double closedSpacerY = 850;
@@ -33,12 +38,13 @@ struct SharePanel::Controls {
     engine::Lifetime lifetime;
 };
 
-SharePanel::SharePanel(Module& module, const CardDescription& card, engine::Group& content,
+SharePanel::SharePanel(Module& module, const CardDescription& card, engine::ScrollView& scroll,
                        engine::Group& cardGroup, engine::Node& spacer, QString overallTime,
                        std::function<void()> posted)
     : module_(module),
       card_(card),
-      content_(content),
+      scroll_(scroll),
+      content_(scroll.content()),
       cardGroup_(cardGroup),
       spacer_(spacer),
       overallTime_(std::move(overallTime)),
@@ -95,6 +101,20 @@ void SharePanel::open()
     controls.facebook->onRelease([this] { tapped(true); });
     controls.twitter->onRelease([this] { tapped(false); });
     controls.post->onRelease([this] { post(); });
+    bringIntoSight();
+}
+
+void SharePanel::bringIntoSight()
+{
+    // Below the share button, the panel opens under the screen's foot: without a scroll the
+    // tap would seem to do nothing, and a second one would close the panel unseen.
+    const double viewTop = scroll_.scenePos().y();
+    const double showsFoot = panelBottom + viewTop - engine::Stage::height;
+    const double showsTop = toggleTop;
+    const double offset = scroll_.contentOffset().y();
+    const double wanted = std::clamp(offset, showsFoot, showsTop);
+    if (wanted != offset)
+        scroll_.scrollTo({0, wanted}, 700);
 }
 
 void SharePanel::close()

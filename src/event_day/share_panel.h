@@ -23,9 +23,9 @@ class Module;
 /// once every chosen post has been made the card is told.
 class SharePanel {
 public:
-    /// `cardGroup` slides down to uncover the panel in `content`; its `spacer` sets how far
-    /// the card scrolls.
-    SharePanel(Module& module, const CardDescription& card, engine::Group& content,
+    /// `cardGroup` slides down to uncover the panel in the content of `scroll`, the card's view;
+    /// its `spacer` sets how far the card scrolls.
+    SharePanel(Module& module, const CardDescription& card, engine::ScrollView& scroll,
                engine::Group& cardGroup, engine::Node& spacer, QString overallTime,
                std::function<void()> posted);
 
@@ -37,6 +37,8 @@ private:
 
     void open();
     void close();
+    /// Scrolls the card, if need be, until the whole panel is on the screen.
+    void bringIntoSight();
     void tapped(bool facebook);
     void showSelected(bool facebook, bool selected);
     void post();
@@ -46,6 +48,7 @@ private:
 
     Module& module_;
     const CardDescription& card_;
+    engine::ScrollView& scroll_;
     engine::Group& content_;
     engine::Group& cardGroup_;
     engine::Node& spacer_;

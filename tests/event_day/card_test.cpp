@@ -1,3 +1,4 @@
+#include "engine/button.h"
 #include "engine/shapes.h"
 #include "engine/text.h"
 #include "event_day/share_panel.h"
@@ -232,6 +233,37 @@ protected:
     static constexpr QPointF twitter{195, 465};
     static constexpr QPointF post{160, 515};
 };
+
+TEST_F(CardTest, ShareOpensItsPanelIntoSightAndASecondTapClosesItThere)
+{
+    openCard(triathlete);
+    harness.pass(2500);
+    // The unscrolled card: the share button sits at the screen's foot, the panel below it.
+    ASSERT_EQ(card().scroll().contentOffset().y(), 0);
+    harness.tap(onScreen("view2", {160, 425}));
+    harness.pass(1100);
+    const auto control = [&](const char* id) {
+        return dynamic_cast<engine::Button*>(withId(card().scroll().content(), id));
+    };
+    for (const char* id : {"fb", "twitter", "doneBtn"}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(control(id));
+        const QRectF shown = control(id)->sceneBoundingRect();
+        EXPECT_GE(shown.top(), 60);
+        EXPECT_LE(shown.bottom(), engine::Stage::height);
+    }
+    EXPECT_LE(onScreen("view2", {160, 550}).y(), engine::Stage::height) << "the panel's foot";
+    EXPECT_GE(onScreen("view2", {160, 425}).y(), 60) << "the share button stays in sight";
+
+    harness.tap(centreOf(*control("doneBtn"))); // on "Post"
+    EXPECT_EQ(harness.alertTitle(), "Please Select Either Facebook or Twitter");
+    choose();
+    const double offset = card().scroll().contentOffset().y();
+    harness.tap(onScreen("view2", {160, 425}));
+    harness.pass(600);
+    EXPECT_FALSE(control("doneBtn")) << "closed";
+    EXPECT_EQ(card().scroll().contentOffset().y(), offset) << "the card stays where it was";
+}
 
 TEST_F(SharePanelTest, SelectingSignsInAndOnlyRealPostsCountFromNothingAtEachPost)
 {

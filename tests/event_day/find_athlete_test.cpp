@@ -4,6 +4,7 @@
 #include "event_day/photo_grid.h"
 #include "hub_fixture.h"
 #include "standins/samples.h"
+#include "support/taps.h"
 
 namespace {
 
@@ -151,6 +152,75 @@ TEST_F(FindAthleteTest, SeveralRunnersOfOneNameAreChosenFromAListThatHidesTheWay
     ASSERT_EQ(scene(), "view2");
     harness.pass(100);
     EXPECT_TRUE(shows("Eugene, OR")) << "the second runner of the list";
+}
+
+TEST_F(FindAthleteTest, ARowOfTheChooserAnswersOnItsNameItsBibAndItsEmptyEnds)
+{
+    const QJsonArray runners{
+        QJsonObject{{"firstname", "Sam"}, {"lastname", "Lee"}, {"bib", "11"}, {"city", "Bend"}},
+        QJsonObject{{"firstname", "Sam"}, {"lastname", "Lee"}, {"bib", "12"}, {"city", "Eugene"}}};
+    legacy().answer("byname", demo::jsonListReply(runners));
+    // The second row, 40 points below the first, from x 30 to 290.
+    const double y = 60 + 80 + 35 / 2.0;
+    const struct {
+        const char* what;
+        Spot spot;
+        QPointF at;
+    } taps[] = {
+        {"the name", Spot::Label, {105, y}},
+        {"the bib", Spot::Label, {205, y}},
+        {"the left end", Spot::Empty, {36, y}},
+        {"the right end", Spot::Empty, {284, y + 14}},
+    };
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap.what);
+        search("Sam Lee", "Multiple Runners Found - Choose One");
+        ASSERT_TRUE(liesOn(harness.stage(), tap.at, tap.spot));
+        harness.tap(tap.at);
+        EXPECT_FALSE(shows("Multiple Runners Found - Choose One"));
+        EXPECT_TRUE(shows("Eugene")) << "the second runner";
+    }
+}
+
+TEST_F(FindAthleteTest, OnlyTheCardsArrowAndThePhotosArrowAnswerNotTheirTextsNorTheBands)
+{
+    search(demoRunner.bib, "Found : 3 Pictures");
+    ASSERT_TRUE(harness.until([&] { return shows("Alex  Rivera"); }));
+    const QPointF texts[] = {
+        centreOf(*harness.visibleText("Alex  Rivera")),
+        centreOf(*harness.visibleText("Rank")),
+        centreOf(*harness.visibleText("Overall")),
+        centreOf(*harness.visibleText("Found : 3 Pictures")),
+        {60, 430},  // the photos band's icon
+        {200, 470}, // the band's empty part
+    };
+    for (const QPointF at : texts) {
+        harness.tap(at);
+        harness.pass(300);
+        EXPECT_EQ(scene(), "home");
+        EXPECT_TRUE(panel().isOpen());
+        EXPECT_FALSE(hub().athleteGallery().isOpen());
+    }
+    harness.tap(cardArrow);
+    EXPECT_EQ(scene(), "view2");
+}
+
+TEST_F(FindAthleteTest, TheOpeningPanelTakesEveryTouchOverTheFadingHubButOnItsBackButton)
+{
+    harness.tap({40, 52}); // the back button's lower half, over the panel's backdrop
+    EXPECT_FALSE(panel().isOpen());
+    harness.pass(600);
+
+    // While the hub panel fades out beneath the new panel, its buttons still show.
+    harness.tap({160, 165 + 220 + 25});
+    ASSERT_TRUE(panel().isOpen());
+    ASSERT_GT(hub().hubScrollView().alpha(), 0);
+    harness.tap({200, 165 + 260 + 25}); // the sponsors' button, under the photos band
+    harness.tap({200, 165 + 180 + 25}); // the schedule's, under the results band
+    harness.pass(500);
+    EXPECT_EQ(hub().scrollViewMap().alpha(), 0) << "the sponsor wall opened";
+    EXPECT_EQ(services().titleBar.nameText.text(), "") << "the schedule opened";
+    EXPECT_TRUE(panel().isOpen());
 }
 
 TEST_F(FindAthleteTest, ThePhotoArrowOpensTheAthletesGridOverWhichAPhotoOpensLarge)

@@ -111,6 +111,19 @@ protected:
     }
 
     static QPointF centreOf(const engine::Node& node) { return node.sceneBoundingRect().center(); }
+
+    /// The node called `id` in what `root` holds, at any depth.
+    static engine::Node* withId(const QGraphicsItem& root, const QString& id)
+    {
+        for (QGraphicsItem* item : root.childItems()) {
+            auto* node = dynamic_cast<engine::Node*>(item);
+            if (node && node->id() == id)
+                return node;
+            if (engine::Node* inner = withId(*item, id))
+                return inner;
+        }
+        return nullptr;
+    }
 };
 
 } // namespace testing_support

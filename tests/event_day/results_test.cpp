@@ -129,6 +129,43 @@ TEST_F(ResultsSearch, ANameFindsItsRunnersToChooseFromAndTheChosenOneOpensTheCar
     EXPECT_TRUE(shows(QString(demoRunner.firstName) + ' ' + demoRunner.lastName));
 }
 
+TEST_F(ResultsSearch, TheRunnersANameFindsAreAScreenOfItsOwnThatHidesAllBeneathAndLeadsBack)
+{
+    submit(field(), QString(demoRunner.firstName) + ' ' + demoRunner.lastName);
+    ASSERT_TRUE(harness.until([&] { return shows("Multiple Runners Found - Choose One"); }));
+    harness.pass(200);
+    // Beneath the hub, faded out, lies the side menu: none of its rows shows through.
+    const QImage shown = harness.stage().snapshot(1);
+    for (const char* row : {"Past Events", "Login"}) {
+        SCOPED_TRACE(row);
+        const engine::Text* label = harness.visibleText(row);
+        ASSERT_TRUE(label);
+        const QRect box = label->sceneBoundingRect().toAlignedRect() & shown.rect();
+        QSet<QRgb> colours;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                colours.insert(shown.pixel(x, y));
+        EXPECT_EQ(colours.size(), 1) << "the label shows through";
+        harness.tap(centreOf(*label));
+        EXPECT_EQ(harness.alertTitle(), "");
+        EXPECT_TRUE(shows("Multiple Runners Found - Choose One"));
+        EXPECT_FALSE(shows("Email Address")) << "the side menu's row took the tap";
+    }
+
+    harness.tap({40, 40});
+    harness.pass(600);
+    EXPECT_FALSE(shows("Multiple Runners Found - Choose One"));
+    EXPECT_EQ(scene(), "home");
+    EXPECT_EQ(hub().sceneGroup().alpha(), 1);
+    EXPECT_EQ(hub().hubScrollView().alpha(), 1);
+    EXPECT_EQ(hub().resultsScrollView().alpha(), 0);
+    EXPECT_EQ(hub().uploadButton().alpha(), 1);
+    EXPECT_EQ(services().titleBar.menuButton.alpha(), 1);
+    harness.tap({160, 165 + 180 + 25});
+    harness.pass(500);
+    EXPECT_EQ(services().titleBar.nameText.text(), "Schedule") << "the hub panel answers again";
+}
+
 TEST_F(ResultsSearch, ANameThatFindsNobodyKeepsTheEmptyListAndSaysSo)
 {
     submit(field(), "Nobody Atall");
