@@ -44,11 +44,13 @@ QString failureText(QNetworkReply& reply)
     return reply.errorString();
 }
 
-/// Whether `request` carries what only its own origin may see: a token, a signature. Only the
-/// type of its body is not.
-bool carriesCredentials(const QNetworkRequest& request)
+/// Whether `request` carries what only its own origin may see: a token, a signature, or a body,
+/// which holds a password, a registration or a claim. Only the type of a body is no credential.
+bool carriesCredentials(const HttpRequest& request, const QNetworkRequest& outgoing)
 {
-    const QList<QByteArray> names = request.rawHeaderList();
+    if (!request.body.isEmpty() || request.method == "POST" || request.method == "PUT")
+        return true;
+    const QList<QByteArray> names = outgoing.rawHeaderList();
     return std::any_of(names.begin(), names.end(), [](const QByteArray& name) {
         return name.compare("Content-Type", Qt::CaseInsensitive) != 0;
     });
@@ -127,11 +129,11 @@ QNetworkReply* Http::send(const HttpRequest& request, qint64 bodyBytes)
             : network_->sendCustomRequest(outgoing, request.method, request.body);
     bound(*reply, limits_, bodyBytes);
     // A local name's "Host" header names the host it was meant for, and no other.
-    const bool originBound = carriesCredentials(outgoing);
+    const bool originBound = carriesCredentials(request, outgoing);
     QObject::connect(reply, &QNetworkReply::redirected, reply,
                      [reply, url = outgoing.url(), originBound](const QUrl& to) {
-                         // The app's credentials stay with the origin they were meant for, and
-                         // nothing sent encrypted goes on in the clear.
+                         // The app's credentials and bodies stay with the origin they were meant
+                         // for, and nothing sent encrypted goes on in the clear.
                          const bool downgrade = url.scheme() == "https" && to.scheme() != "https";
                          if (downgrade || (originBound && !sameOrigin(url, to))) {
                              reply->setProperty(redirectRefused, true);

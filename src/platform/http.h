@@ -91,7 +91,8 @@ private:
 /// Asynchronous HTTP on the event thread. Replies reach their handler once, and only while the
 /// owner that asked lives. Certificates are verified; no cookie is kept or sent; a redirect is
 /// not followed to another origin when the request carries a credential (any header of its own
-/// but "Content-Type"), nor from https to http; `HttpLimits` bound each exchange.
+/// but "Content-Type") or a body (or is a POST or a PUT), nor from https to http; `HttpLimits`
+/// bound each exchange.
 class Http {
 public:
     explicit Http(HttpLimits limits = {});
