@@ -56,8 +56,7 @@ bool carriesCredentials(const HttpRequest& request, const QNetworkRequest& outgo
     });
 }
 
-/// `asText`: the body is also wanted as text (a download's is not: it may be megabytes).
-HttpReply replyOf(QNetworkReply& reply, bool asText = true)
+HttpReply replyOf(QNetworkReply& reply)
 {
     HttpReply result;
     result.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -68,8 +67,6 @@ HttpReply replyOf(QNetworkReply& reply, bool asText = true)
     if (failedWithoutReply(reply, result.status, result.body)) {
         result.isError = true;
         result.response = failureText(reply);
-    } else if (asText) {
-        result.response = QString::fromUtf8(result.body);
     }
     return result;
 }
@@ -179,7 +176,7 @@ Download Http::download(const QByteArray& url, const QString& path, const engine
                          reply->deleteLater();
                          if (state->cancelled)
                              return;
-                         const HttpReply result = replyOf(*reply, false);
+                         const HttpReply result = replyOf(*reply);
                          DownloadResult done{.status = result.status, .path = path};
                          if (result.isError) {
                              done.failure = result.response;

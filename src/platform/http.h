@@ -50,12 +50,15 @@ struct HttpLimits {
 struct HttpReply {
     /// The exchange failed without a reply: no connection, no answer, cut short, refused.
     bool isError = false;
-    /// The body as text; when `isError`, a sentence that says what failed.
+    /// When `isError`, a sentence that says what failed; else empty. A reply's body is kept once,
+    /// as bytes: a list of 100,000 events would be 50 MB more as text that its reader never reads.
     QString response{};
     QByteArray body{};
     int status = 0;
     Headers headers{};
 
+    /// The body as text, or when `isError` the sentence that says what failed.
+    QString text() const { return isError ? response : QString::fromUtf8(body); }
     /// A reply header; names match in any case. Empty when absent.
     QByteArray header(const QByteArray& name) const;
     bool hasHeader(const QByteArray& name) const;
