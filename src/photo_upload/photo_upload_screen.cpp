@@ -161,11 +161,13 @@ void PhotoUploadScreen::removePhoto()
 
 void PhotoUploadScreen::confirmUpload()
 {
+    // One upload at a time: the photo goes once.
+    if (isUploading())
+        return;
     services_.alerts.show({.title = "Are you sure?",
                            .message = "Once you post your photo you cannot delete it!",
                            .buttons = {"OK", "Later"},
                            .onChoice = lifetime_.guard([this](int choice) {
-                               // One upload at a time: the photo goes once.
                                if (choice != 1 || isUploading())
                                    return;
                                services_.activity.setOn(true);

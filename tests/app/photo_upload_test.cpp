@@ -251,8 +251,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(UploadTest, AStoreThatTricklesHoldsNothingItsFailureShowsAndTheBackArrowLeaves)
 {
-    harness.storeLimits = {
-        .heldStall = 1000, .idle = 1000, .whole = testing_support::smallHttpLimits};
+    // Room for the taps below on a slow machine, and still soon over.
+    const platform::HttpLimits limits{
+        .graceMilliseconds = 1500, .slowestBytesPerSecond = 1024, .wholeMilliseconds = 3000};
+    harness.storeLimits = {.heldStall = 1000, .idle = 1000, .whole = limits};
     start("0");
     open();
     pick();
@@ -269,10 +271,14 @@ TEST_F(UploadTest, AStoreThatTricklesHoldsNothingItsFailureShowsAndTheBackArrowL
     EXPECT_EQ(harness.alertTitle(), "Remove Tagged Bib");
     answer("Cancel");
     EXPECT_TRUE(services().activity.isOn());
+    // The photo goes once: the upload button waits for the store.
+    harness.tap(uploadButton);
+    EXPECT_FALSE(harness.alerts().isShowing()) << harness.alertTitle().toStdString();
     // The exchange ends within its limits, and its failure shows as any store failure does.
     ASSERT_TRUE(uploadEnded());
-    EXPECT_LT(took.elapsed(), testing_support::smallHttpLimits.wholeMilliseconds + 1000);
+    EXPECT_LT(took.elapsed(), limits.wholeMilliseconds + 1000);
     expectStillTagging({"1042 X"});
+    EXPECT_EQ(puts().size(), 1);
     EXPECT_TRUE(notices().isEmpty());
 
     // Again, and the back arrow leaves at once; the put's end, later, touches nothing.
@@ -282,7 +288,7 @@ TEST_F(UploadTest, AStoreThatTricklesHoldsNothingItsFailureShowsAndTheBackArrowL
     EXPECT_EQ(services().scenes.current(), "races");
     EXPECT_FALSE(screen());
     EXPECT_FALSE(services().activity.isOn());
-    QDeadlineTimer ended(testing_support::smallHttpLimits.wholeMilliseconds + 500);
+    QDeadlineTimer ended(limits.wholeMilliseconds + 500);
     harness.until([&] { return ended.hasExpired(); }, 5000);
     harness.pass(1000);
     EXPECT_EQ(services().scenes.current(), "races");
