@@ -32,8 +32,8 @@ const std::vector<BodyCase> bodyCases = {
     {"HTML page",        "<html><body>Bad Gateway</body></html>", "text/html",       false, false, 0, false},
     {"empty body",       "",                                     "application/json", false, false, 0, false},
     {"two values",       "[],[]",                                "application/json", false, false, 0, false},
-    {"list amid blanks", " \r\n[{\"id\":1}]\n ",                   "application/json", true,  true,  1, false},
-    {"a list cut short", R"([{"id":1},)",                            "application/json", false, false, 0, false},
+    {"list amid blanks", " \r\n[{\"id\":1}]\n ",                 "application/json", true,  true,  1, false},
+    {"a list cut short", R"([{"id":1},)",                        "application/json", false, false, 0, false},
 };
 // clang-format on
 
