@@ -67,13 +67,13 @@ public:
     shell::Services& services() { return app_->services(); }
     void paint() { window_->viewport()->repaint(); }
 
-    /// From the body as the transport hands it over to a painted list: its text, the records,
+    /// From the body as the transport hands it over to a painted list: its JSON, the records,
     /// the list with the rows in sight, a paint. The list goes again afterwards.
     double open(const QByteArray& body)
     {
         QElapsedTimer timer;
         timer.start();
-        platform::HttpReply http{.response = QString::fromUtf8(body), .body = body, .status = 200};
+        platform::HttpReply http{.body = body, .status = 200};
         auto reply = shell::exchange::replyOf<std::vector<shell::EventSummary>>(
             http, [](const QJsonValue& value) {
                 return shell::decode::list(value, shell::decode::eventSummary);

@@ -123,16 +123,15 @@ double median(std::vector<double> times)
     return times[times.size() / 2];
 }
 
-/// From the body of a reply as the transport hands it over to painted rows: the text the
-/// transport makes of it, the records as the backend decodes a leaderboard, the rows in sight
-/// and a paint.
+/// From the body of a reply as the transport hands it over to painted rows: the records as the
+/// backend decodes a leaderboard, the rows in sight and a paint.
 double replyToRows(OpenBoard& open, const QByteArray& body)
 {
     open.board().rows().clear();
     open.paint();
     QElapsedTimer timer;
     timer.start();
-    platform::HttpReply http{.response = QString::fromUtf8(body), .body = body, .status = 200};
+    platform::HttpReply http{.body = body, .status = 200};
     const auto reply = shell::exchange::replyOf<shell::RecordList<shell::RaceResult>>(
         http, [](const QJsonValue& value) {
             return shell::RecordList<shell::RaceResult>(value, shell::decode::raceResult);

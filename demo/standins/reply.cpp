@@ -19,9 +19,9 @@ Reply htmlReply(const QString& page, int status)
     return {.status = status, .body = page.toUtf8(), .contentType = "text/html; charset=utf-8"};
 }
 
-Reply redirectTo(const QByteArray& address)
+Reply redirectTo(const QByteArray& address, int status)
 {
-    return {.status = 302, .contentType = "text/plain", .headers = {{"Location", address}}};
+    return {.status = status, .contentType = "text/plain", .headers = {{"Location", address}}};
 }
 
 Reply notFound()

@@ -26,7 +26,8 @@ using Handler = std::function<Reply(const Request&)>;
 Reply jsonReply(const QJsonObject& object, int status = 200);
 Reply jsonListReply(const QJsonArray& list);
 Reply htmlReply(const QString& page, int status = 200);
-Reply redirectTo(const QByteArray& address);
+/// `status`: 301, 302 and 303 send a GET on; 307 and 308 the same method and body.
+Reply redirectTo(const QByteArray& address, int status = 302);
 Reply notFound();
 
 } // namespace demo

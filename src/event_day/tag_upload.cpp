@@ -282,10 +282,12 @@ void TagUploadPage::uploadTaggedPhoto()
     shell::Services& services = hub_.services();
     const qint64 seconds = services.clock.dateTime().toSecsSinceEpoch();
     services.handOver.time2 = seconds;
-    // The put holds the event thread until the store answers; nothing is shown of how it went.
-    // The hub's photos are announced to nobody: the notice would name no object of this upload.
+    // The put goes on its own time, past the page's close too, and holds nothing meanwhile;
+    // nothing is shown of how it went. The hub's photos are announced to nobody: the notice
+    // would name no object of this upload.
     hub_.module().hubBucket().put_file("path/" + QString::number(seconds) + ".png",
-                                       hub_.module().temporary(captureFile));
+                                       hub_.module().temporary(captureFile), {}, lifetime_,
+                                       [](const photo_upload::RequestResult&) {});
 }
 
 void TagUploadPage::close()

@@ -275,13 +275,13 @@ platform::PendingExchange BucketHandle::put_file(const QString& key, const QStri
     return run(putCall(key, filePath, headers), owner, std::move(callback));
 }
 
-RequestResult BucketHandle::remove(const QString& key) const
+RequestResult BucketHandle::delete_(const QString& key) const
 {
     return run(call("DELETE", key, {}));
 }
 
-platform::PendingExchange BucketHandle::remove(const QString& key, const engine::Lifetime& owner,
-                                               StoreCallback callback) const
+platform::PendingExchange BucketHandle::delete_(const QString& key, const engine::Lifetime& owner,
+                                                StoreCallback callback) const
 {
     return run(call("DELETE", key, {}), owner, std::move(callback));
 }

@@ -69,9 +69,10 @@ public:
     platform::PendingExchange put_file(const QString& key, const QString& filePath,
                                        const platform::Headers& headers,
                                        const engine::Lifetime& owner, StoreCallback callback) const;
-    RequestResult remove(const QString& key) const;
-    platform::PendingExchange remove(const QString& key, const engine::Lifetime& owner,
-                                     StoreCallback callback) const;
+    /// The store's DELETE; the trailing underscore only keeps it clear of the keyword.
+    RequestResult delete_(const QString& key) const;
+    platform::PendingExchange delete_(const QString& key, const engine::Lifetime& owner,
+                                      StoreCallback callback) const;
 
     /// One request as it will go out; for the store's own plumbing.
     struct Call;

@@ -47,9 +47,17 @@ PhotoUploadScreen::PhotoUploadScreen(shell::Services& services, UploadModule& mo
 
 PhotoUploadScreen::~PhotoUploadScreen()
 {
-    // Leaving cancels an upload about to start; the indicator was on for it alone.
-    if (uploadStart_.isPending())
+    // Leaving cancels an upload about to start or under way; the indicator was on for it alone.
+    if (isUploading()) {
+        uploadStart_.cancel();
+        put_.cancel();
         services_.activity.setOn(false);
+    }
+}
+
+bool PhotoUploadScreen::isUploading() const
+{
+    return uploadStart_.isPending() || put_.isPending();
 }
 
 void PhotoUploadScreen::create(engine::Group& view, const std::any&)
@@ -153,11 +161,14 @@ void PhotoUploadScreen::removePhoto()
 
 void PhotoUploadScreen::confirmUpload()
 {
+    // One upload at a time: the photo goes once.
+    if (isUploading())
+        return;
     services_.alerts.show({.title = "Are you sure?",
                            .message = "Once you post your photo you cannot delete it!",
                            .buttons = {"OK", "Later"},
                            .onChoice = lifetime_.guard([this](int choice) {
-                               if (choice != 1)
+                               if (choice != 1 || isUploading())
                                    return;
                                services_.activity.setOn(true);
                                uploadStart_ = services_.clock.after(
@@ -183,15 +194,23 @@ void PhotoUploadScreen::startUpload()
     const qint64 time2 = module_.uploadTime();
     services_.handOver.time2 = time2;
     const QString key = keyPrefix + QString::number(time2) + ".png";
-    const RequestResult stored =
-        module_.bucket().put_file(key, services_.folders.temporary(savedFile));
+    // The store answers on its own time: the screen paints and answers meanwhile, and leaving
+    // it ends the put. The indicator stays on until the put or the notice ends the upload.
+    put_ = module_.bucket().put_file(key, services_.folders.temporary(savedFile), {}, lifetime_,
+                                     [this, key, raceId = *raceId](const RequestResult& stored) {
+                                         putEnded(stored, key, raceId);
+                                     });
+}
+
+void PhotoUploadScreen::putEnded(const RequestResult& stored, const QString& key, qint64 raceId)
+{
     // The posts use the local file, so they go whether or not the store took it.
     postFunction2();
     if (stored.isError || stored.response->code != 200) {
         services_.activity.setOn(false);
         return;
     }
-    module_.notice().send(module_.addressOf(key), *raceId, tags_->bibs());
+    module_.notice().send(module_.addressOf(key), raceId, tags_->bibs());
 }
 
 } // namespace photo_upload

@@ -4,6 +4,7 @@
 #include "engine/clock.h"
 #include "engine/lifetime.h"
 #include "engine/scenes.h"
+#include "photo_upload/object_store.h"
 #include "shell/scene_names.h"
 #include "shell/services.h"
 #include "shell/upload_exit.h"
@@ -58,6 +59,9 @@ private:
     void savePhoto();
     void confirmUpload();
     void startUpload();
+    void putEnded(const RequestResult& stored, const QString& key, qint64 raceId);
+    /// From the upload's "OK" until the store has answered its put.
+    bool isUploading() const;
     /// Posts the uploaded photo to the networks switched on, once the upload has been tried.
     void postFunction2();
     void removePhoto();
@@ -77,6 +81,7 @@ private:
     bool saved_ = false;
     /// The upload, once confirmed, starts a moment after the indicator comes on.
     engine::Timer uploadStart_;
+    platform::PendingExchange put_;
     components::PhotoDecoder decoder_;
     engine::Lifetime lifetime_;
 };

@@ -168,8 +168,8 @@ void FacebookClient::signedIn(const QUrl& returned, const QString& state, Report
                                                ? std::nullopt
                                                : grantedPermissions(reply.body);
                       if (!granted)
-                          return report({Phase::Failed, "Facebook did not tell the permissions: " +
-                                                            reply.response});
+                          return report({Phase::Failed,
+                                         "Facebook did not tell the permissions: " + reply.text()});
                       keep(FacebookToken{accessToken, expires, *granted});
                       report({Phase::Login});
                   });
@@ -216,7 +216,7 @@ FacebookReply FacebookClient::replyOfPost(const HttpReply& reply)
         qWarning() << "Facebook: the access token is no longer valid; it is forgotten";
         keep(std::nullopt);
     }
-    return {!posted, reply.response};
+    return {!posted, reply.text()};
 }
 
 void FacebookClient::showFeedDialog(const FeedPost& post, const engine::Lifetime& owner,

@@ -44,18 +44,19 @@ QString failureText(QNetworkReply& reply)
     return reply.errorString();
 }
 
-/// Whether `request` carries what only its own origin may see: a token, a signature. Only the
-/// type of its body is not.
-bool carriesCredentials(const QNetworkRequest& request)
+/// Whether `request` carries what only its own origin may see: a token, a signature, or a body,
+/// which holds a password, a registration or a claim. Only the type of a body is no credential.
+bool carriesCredentials(const HttpRequest& request, const QNetworkRequest& outgoing)
 {
-    const QList<QByteArray> names = request.rawHeaderList();
+    if (!request.body.isEmpty() || request.method == "POST" || request.method == "PUT")
+        return true;
+    const QList<QByteArray> names = outgoing.rawHeaderList();
     return std::any_of(names.begin(), names.end(), [](const QByteArray& name) {
         return name.compare("Content-Type", Qt::CaseInsensitive) != 0;
     });
 }
 
-/// `asText`: the body is also wanted as text (a download's is not: it may be megabytes).
-HttpReply replyOf(QNetworkReply& reply, bool asText = true)
+HttpReply replyOf(QNetworkReply& reply)
 {
     HttpReply result;
     result.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -66,8 +67,6 @@ HttpReply replyOf(QNetworkReply& reply, bool asText = true)
     if (failedWithoutReply(reply, result.status, result.body)) {
         result.isError = true;
         result.response = failureText(reply);
-    } else if (asText) {
-        result.response = QString::fromUtf8(result.body);
     }
     return result;
 }
@@ -127,11 +126,11 @@ QNetworkReply* Http::send(const HttpRequest& request, qint64 bodyBytes)
             : network_->sendCustomRequest(outgoing, request.method, request.body);
     bound(*reply, limits_, bodyBytes);
     // A local name's "Host" header names the host it was meant for, and no other.
-    const bool originBound = carriesCredentials(outgoing);
+    const bool originBound = carriesCredentials(request, outgoing);
     QObject::connect(reply, &QNetworkReply::redirected, reply,
                      [reply, url = outgoing.url(), originBound](const QUrl& to) {
-                         // The app's credentials stay with the origin they were meant for, and
-                         // nothing sent encrypted goes on in the clear.
+                         // The app's credentials and bodies stay with the origin they were meant
+                         // for, and nothing sent encrypted goes on in the clear.
                          const bool downgrade = url.scheme() == "https" && to.scheme() != "https";
                          if (downgrade || (originBound && !sameOrigin(url, to))) {
                              reply->setProperty(redirectRefused, true);
@@ -177,7 +176,7 @@ Download Http::download(const QByteArray& url, const QString& path, const engine
                          reply->deleteLater();
                          if (state->cancelled)
                              return;
-                         const HttpReply result = replyOf(*reply, false);
+                         const HttpReply result = replyOf(*reply);
                          DownloadResult done{.status = result.status, .path = path};
                          if (result.isError) {
                              done.transferFailed = true;

@@ -50,12 +50,15 @@ struct HttpLimits {
 struct HttpReply {
     /// The exchange failed without a reply: no connection, no answer, cut short, refused.
     bool isError = false;
-    /// The body as text; when `isError`, a sentence that says what failed.
+    /// When `isError`, a sentence that says what failed; else empty. A reply's body is kept once,
+    /// as bytes: a list of 100,000 events would be 50 MB more as text that its reader never reads.
     QString response{};
     QByteArray body{};
     int status = 0;
     Headers headers{};
 
+    /// The body as text, or when `isError` the sentence that says what failed.
+    QString text() const { return isError ? response : QString::fromUtf8(body); }
     /// A reply header; names match in any case. Empty when absent.
     QByteArray header(const QByteArray& name) const;
     bool hasHeader(const QByteArray& name) const;
@@ -94,7 +97,8 @@ private:
 /// Asynchronous HTTP on the event thread. Replies reach their handler once, and only while the
 /// owner that asked lives. Certificates are verified; no cookie is kept or sent; a redirect is
 /// not followed to another origin when the request carries a credential (any header of its own
-/// but "Content-Type"), nor from https to http; `HttpLimits` bound each exchange.
+/// but "Content-Type") or a body (or is a POST or a PUT), nor from https to http; `HttpLimits`
+/// bound each exchange.
 class Http {
 public:
     explicit Http(HttpLimits limits = {});

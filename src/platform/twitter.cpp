@@ -27,7 +27,7 @@ bool isWebAddress(const QString& address)
 QString problemOf(const HttpReply& reply)
 {
     return reply.isError ? reply.response
-                         : QString("status %1: %2").arg(reply.status).arg(reply.response.left(200));
+                         : QString("status %1: %2").arg(reply.status).arg(reply.text().left(200));
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include <QJsonObject>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
+#include <system_error>
+#include <thread>
 
 namespace shell::decode {
 namespace {
@@ -187,6 +190,29 @@ StatusReply statusReply(const QJsonValue& value)
         .time = in.optionalText("time"),
         .expires = in.optionalText("expires"),
     };
+}
+
+void inSlices(qsizetype count, const std::function<void(qsizetype begin, qsizetype end)>& slice)
+{
+    // Below this a slice of its own costs more than it saves.
+    constexpr qsizetype perSlice = 10'000;
+    constexpr qsizetype mostSlices = 4;
+    const qsizetype cores = std::max<qsizetype>(1, std::thread::hardware_concurrency());
+    const qsizetype slices =
+        std::clamp<qsizetype>(count / perSlice, 1, std::min(mostSlices, cores));
+    std::vector<std::thread> others;
+    for (qsizetype part = 1; part < slices; ++part) {
+        const qsizetype begin = count * part / slices;
+        const qsizetype end = count * (part + 1) / slices;
+        try {
+            others.emplace_back([&slice, begin, end] { slice(begin, end); });
+        } catch (const std::system_error&) {
+            slice(begin, end); // No thread to be had: this one does it.
+        }
+    }
+    slice(0, count / slices);
+    for (std::thread& other : others)
+        other.join();
 }
 
 } // namespace shell::decode

@@ -4,6 +4,7 @@
 #include <QJsonValue>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -94,7 +95,13 @@ RaceResult raceResult(const QJsonValue& value);
 std::optional<RaceResult> resultRecord(const QJsonValue& value);
 UserSummary userSummary(const QJsonValue& value);
 StatusReply statusReply(const QJsonValue& value);
-/// The elements of an array, each decoded by `element`; empty for anything but an array.
+/// Runs `slice` over [0, count) in a few slices at once when `count` is large, else in one, and
+/// returns once all have run.
+void inSlices(qsizetype count, const std::function<void(qsizetype begin, qsizetype end)>& slice);
+
+/// The elements of an array, each decoded by `element`; empty for anything but an array. A long
+/// list is decoded in slices side by side, since its decoding would take longer than its parse:
+/// `element` reads its value and nothing else.
 template <typename Element>
 std::vector<Element> list(const QJsonValue& value, Element (*element)(const QJsonValue&))
 {
@@ -102,9 +109,11 @@ std::vector<Element> list(const QJsonValue& value, Element (*element)(const QJso
     if (!value.isArray())
         return elements;
     const QJsonArray array = value.toArray();
-    elements.reserve(static_cast<size_t>(array.size()));
-    for (const auto& each : array)
-        elements.push_back(element(each));
+    elements.resize(static_cast<size_t>(array.size()));
+    inSlices(array.size(), [&](qsizetype begin, qsizetype end) {
+        for (qsizetype index = begin; index < end; ++index)
+            elements[static_cast<size_t>(index)] = element(array.at(index));
+    });
     return elements;
 }
 } // namespace decode

@@ -4,6 +4,8 @@
 #include "upload_fixture.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLocale>
 
@@ -54,7 +56,7 @@ TEST_F(UploadTest, APickedAndTaggedPhotoIsStoredFiledUnderItsBibsAndEarnsASpin)
     EXPECT_TRUE(showsTheRacePhoto(imageOf(saved)));
 
     upload();
-    // The PUT is over before the app moves on: it went out signed, with the saved photo.
+    // It went out signed, with the saved photo.
     ASSERT_EQ(puts().size(), 1);
     const demo::Request put = puts().first();
     const qint64 time2 = services().handOver.time2.value_or(0);
@@ -215,6 +217,7 @@ TEST_P(StoreFaults, LeaveTheUserTaggingWithNoNoticeAndAbleToTryAgain)
     GetParam().arrange(store());
     upload();
     EXPECT_EQ(puts().size(), 1);
+    ASSERT_TRUE(uploadEnded());
     expectStillTagging({"1042 X"});
     harness.pass(1000);
     EXPECT_TRUE(notices().isEmpty());
@@ -245,6 +248,55 @@ INSTANTIATE_TEST_SUITE_P(
         StoreFault{"Stalls", [](demo::Server& store) { store.hold(key); },
                    [](demo::Server& store) { store.release(key); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UploadTest, AStoreThatTricklesHoldsNothingItsFailureShowsAndTheBackArrowLeaves)
+{
+    // Room for the taps below on a slow machine, and still soon over.
+    const platform::HttpLimits limits{
+        .graceMilliseconds = 1500, .slowestBytesPerSecond = 1024, .wholeMilliseconds = 3000};
+    harness.storeLimits = {.heldStall = 1000, .idle = 1000, .whole = limits};
+    start("0");
+    open();
+    pick();
+    tag("1042");
+    // A byte each 50 ms: never quiet, but slower than any reply may be.
+    store().answer(key, {.body = QByteArray(400, 'x'), .trickleMilliseconds = 50});
+    QElapsedTimer took;
+    took.start();
+    upload();
+
+    // While the store trickles, the screen answers a tap, with the indicator on.
+    harness.pass(100);
+    harness.tap(chipAt[1]);
+    EXPECT_EQ(harness.alertTitle(), "Remove Tagged Bib");
+    answer("Cancel");
+    EXPECT_TRUE(services().activity.isOn());
+    // The photo goes once: the upload button waits for the store.
+    harness.tap(uploadButton);
+    EXPECT_FALSE(harness.alerts().isShowing()) << harness.alertTitle().toStdString();
+    // The exchange ends within its limits, and its failure shows as any store failure does.
+    ASSERT_TRUE(uploadEnded());
+    EXPECT_LT(took.elapsed(), limits.wholeMilliseconds + 1000);
+    expectStillTagging({"1042 X"});
+    EXPECT_EQ(puts().size(), 1);
+    EXPECT_TRUE(notices().isEmpty());
+
+    // Again, and the back arrow leaves at once; the put's end, later, touches nothing.
+    upload();
+    ASSERT_EQ(puts().size(), 2);
+    harness.tap(backArrow);
+    EXPECT_EQ(services().scenes.current(), "races");
+    EXPECT_FALSE(screen());
+    EXPECT_FALSE(services().activity.isOn());
+    QDeadlineTimer ended(limits.wholeMilliseconds + 500);
+    harness.until([&] { return ended.hasExpired(); }, 5000);
+    harness.pass(1000);
+    EXPECT_EQ(services().scenes.current(), "races");
+    EXPECT_FALSE(harness.alerts().isShowing()) << harness.alertTitle().toStdString();
+    EXPECT_FALSE(services().activity.isOn());
+    EXPECT_TRUE(notices().isEmpty());
+    EXPECT_EQ(platform::readText(documents("spinCount.txt")), "0");
+}
 
 TEST_F(UploadTest, OnlyThePhotoOfThisVisitIsSentAndWithoutOneNothingIs)
 {

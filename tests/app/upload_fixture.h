@@ -113,14 +113,18 @@ protected:
         harness.tap(harness.alerts().buttonCentre(index));
     }
 
-    /// Taps the upload button and "OK"; the PUT runs half a second later, holding the app.
+    /// Taps the upload button and "OK"; the PUT goes half a second later. Returns once it has
+    /// reached the store, or once the upload has ended without one.
     void upload()
     {
+        const qsizetype before = puts().size();
         harness.tap(uploadButton);
         ASSERT_EQ(harness.alertTitle(), "Are you sure?");
         answer("OK");
         EXPECT_TRUE(services().activity.isOn());
         harness.pass(PhotoUploadScreen::uploadDelay);
+        ASSERT_TRUE(
+            harness.until([&] { return puts().size() > before || !services().activity.isOn(); }));
     }
 
     /// Waits until the upload has ended as the user sees it.

@@ -7,6 +7,7 @@
 #include "standins/art/photo.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QUrlQuery>
 #include <QWidget>
@@ -148,6 +149,7 @@ TEST_F(TagUploadTest, AnUploadWaitsForTheCaptureStoresItAndIsAnnouncedToNobody)
     harness.pass(500);
     const qint64 seconds = services().clock.dateTime().toSecsSinceEpoch();
     const QString key = "path/" + QString::number(seconds) + ".png";
+    ASSERT_TRUE(harness.until([&] { return !puts().isEmpty(); }));
     ASSERT_EQ(puts().size(), 1);
     EXPECT_EQ(puts().front().method, "PUT");
     EXPECT_EQ(puts().front().path(), "/" + key);
@@ -157,9 +159,11 @@ TEST_F(TagUploadTest, AnUploadWaitsForTheCaptureStoresItAndIsAnnouncedToNobody)
         platform::readBytes(services().folders.temporary("imageFinal.jpg")).value_or(QByteArray());
     EXPECT_TRUE(captured.startsWith("\xFF\xD8")) << "a JPEG of the masked photo";
     EXPECT_GT(QImage::fromData(captured).width(), 0);
-    const photo_upload::RequestResult stored = hub().module().hubBucket().get(key);
-    ASSERT_TRUE(stored.response);
-    EXPECT_EQ(stored.response->code, 200);
+    photo_upload::RequestResult stored;
+    ASSERT_TRUE(harness.until([&] {
+        stored = hub().module().hubBucket().get(key);
+        return stored.response && stored.response->code == 200;
+    }));
     EXPECT_EQ(stored.response->body, captured) << "the store holds the capture";
 
     // Mended: the notice of an upload names the object it describes; this one would not.
@@ -167,6 +171,28 @@ TEST_F(TagUploadTest, AnUploadWaitsForTheCaptureStoresItAndIsAnnouncedToNobody)
     EXPECT_TRUE(harness.standIns.backend().requests("raceimages/api").isEmpty());
     EXPECT_FALSE(harness.alerts().isShowing());
     EXPECT_TRUE(page().hasPage()) << "the page stays as it was";
+}
+
+TEST_F(TagUploadTest, AStoreThatDoesNotAnswerHoldsNothingAndThePageClosesMeanwhile)
+{
+    harness.standIns.store().hold("/path/");
+    harness.camera.present = true;
+    openPage(cameraButton);
+    QElapsedTimer took;
+    took.start();
+    harness.tap(uploadIcon);
+    harness.pass(500);
+    ASSERT_TRUE(harness.until([&] { return !puts().isEmpty(); }));
+    // The put waits on the store; the back button answers at once, long before the store's
+    // patience would end the put.
+    harness.tap({40, 40});
+    EXPECT_LT(took.elapsed(), platform::async_http::standardLimits.idle);
+    EXPECT_FALSE(page().isOpen());
+    EXPECT_EQ(hub().uploadButton().alpha(), 1);
+    harness.standIns.store().release("/path/");
+    harness.pass(1000);
+    EXPECT_FALSE(page().isOpen());
+    EXPECT_FALSE(harness.alerts().isShowing());
 }
 
 /// A screen for the photo that the hub's listener takes or picks, which the app leaves to others.

@@ -1,7 +1,7 @@
 // A seeded monkey: taps, drags, types and answers alerts on every screen while the services
 // answer late, cut short, empty, with error pages, with values of the wrong type, with texts of
-// a hundred thousand characters, without end, a byte at a time, or with images that are no
-// photos.
+// a hundred thousand characters, without end, a byte at a time, with images that are no
+// photos, or send a request with a body on to another origin.
 
 #include "engine/scenes.h"
 #include "platform/activity.h"
@@ -10,6 +10,7 @@
 #include "support/app_harness.h"
 
 #include <QDeadlineTimer>
+#include <QGraphicsProxyWidget>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -115,14 +116,21 @@ QByteArray drawing()
 const QByteArray animation = QByteArray::fromHex(
     "47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
 
-/// Spoils replies, deterministically from the seed and the order of the replies.
+/// Spoils replies, deterministically from the seed and the order of the replies. A request with
+/// a body is sent on, now and then, to `elsewhere`, which must never hear it.
 class Spoiler {
 public:
-    explicit Spoiler(quint32 seed) : random_(seed) {}
+    Spoiler(quint32 seed, QByteArray elsewhere) : random_(seed), elsewhere_(std::move(elsewhere)) {}
 
-    demo::Reply operator()(const demo::Request&, demo::Reply normal)
+    demo::Reply operator()(const demo::Request& request, demo::Reply normal)
     {
         const std::scoped_lock lock(mutex_);
+        const bool withBody =
+            !request.body.isEmpty() || request.method == "POST" || request.method == "PUT";
+        if (withBody && random_.bounded(3) == 0) {
+            ++sentOn_;
+            return demo::redirectTo(elsewhere_ + request.target, random_.bounded(2) ? 307 : 308);
+        }
         switch (random_.bounded(16)) {
         case 0:
             normal.cutShort = true;
@@ -159,10 +167,29 @@ public:
         return normal;
     }
 
+    int sentOn() const
+    {
+        const std::scoped_lock lock(mutex_);
+        return sentOn_;
+    }
+
 private:
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     QRandomGenerator random_;
+    QByteArray elsewhere_;
+    int sentOn_ = 0;
 };
+
+/// The centres of the text fields that show.
+QList<QPointF> fieldsShown(AppHarness& harness)
+{
+    QList<QPointF> centres;
+    for (QGraphicsItem* item : harness.stage().items())
+        if (auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(item))
+            if (qobject_cast<QLineEdit*>(proxy->widget()) && proxy->isVisible())
+                centres << proxy->sceneBoundingRect().center();
+    return centres;
+}
 
 TEST(Monkey, NothingCrashesSticksOrLeaksWhateverComesBack)
 {
@@ -172,13 +199,18 @@ TEST(Monkey, NothingCrashesSticksOrLeaksWhateverComesBack)
     AppHarness harness;
     // Small limits, so that a reply without end or a byte at a time ends soon.
     harness.httpLimits = testing_support::smallHttpLimits;
-    auto spoiler = std::make_shared<Spoiler>(used);
+    harness.storeLimits = {
+        .heldStall = 1000, .idle = 1000, .whole = testing_support::smallHttpLimits};
+    // Another origin, as a redirect names it: whatever reaches it has leaked.
+    demo::Server elsewhere;
+    auto spoiler = std::make_shared<Spoiler>(used, elsewhere.url().toUtf8());
     auto intercept = [spoiler](const demo::Request& request, demo::Reply normal) {
         return (*spoiler)(request, std::move(normal));
     };
     // The launch itself stops at a spoiled reply, as it must: the monkey starts in the hub.
     ASSERT_TRUE(harness.startInHub());
-    for (demo::Server* server : {&harness.standIns.backend(), &harness.standIns.photos()})
+    for (demo::Server* server :
+         {&harness.standIns.backend(), &harness.standIns.photos(), &harness.standIns.store()})
         server->intercept(intercept);
 
     QRandomGenerator random(used);
@@ -201,6 +233,10 @@ TEST(Monkey, NothingCrashesSticksOrLeaksWhateverComesBack)
                     1 + int(random.bounded(quint32(harness.alerts().current()->buttons.size())))));
             break;
         case 6:
+            // Into the field that has the focus, or else into one that shows.
+            if (!qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+                if (const QList<QPointF> fields = fieldsShown(harness); !fields.isEmpty())
+                    harness.tap(fields[int(random.bounded(quint32(fields.size())))]);
             if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
                 QTest::keyClicks(field, random.bounded(2) ? "demo@raceapp.example" : "a+b&c/..");
                 if (random.bounded(2))
@@ -218,7 +254,8 @@ TEST(Monkey, NothingCrashesSticksOrLeaksWhateverComesBack)
         }
     }
     // Everything answered and settled: no indicator turns and no alert is left unanswerable.
-    for (demo::Server* server : {&harness.standIns.backend(), &harness.standIns.photos()})
+    for (demo::Server* server :
+         {&harness.standIns.backend(), &harness.standIns.photos(), &harness.standIns.store()})
         server->intercept({});
     // Every exchange that the spoiler slowed ends within the whole time it may take.
     const QDeadlineTimer allEnded(harness.httpLimits.wholeMilliseconds + 500);
@@ -229,6 +266,10 @@ TEST(Monkey, NothingCrashesSticksOrLeaksWhateverComesBack)
     harness.settle(5000);
     EXPECT_FALSE(harness.services().activity.isOn()) << "the indicator is stuck";
     EXPECT_FALSE(harness.alerts().isShowing()) << "an alert cannot be closed";
+    std::printf("requests with a body sent on elsewhere: %d\n", spoiler->sentOn());
+    for (const demo::Request& leaked : elsewhere.requests())
+        ADD_FAILURE() << "another origin heard " << leaked.method.data() << ' '
+                      << leaked.target.data();
 }
 
 } // namespace

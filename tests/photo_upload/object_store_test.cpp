@@ -76,10 +76,10 @@ protected:
         return run([&] { return bucket.put_file(key, path); },
                    [&](auto& owner, auto done) { bucket.put_file(key, path, {}, owner, done); });
     }
-    RequestResult remove(const QString& key)
+    RequestResult delete_(const QString& key)
     {
-        return run([&] { return bucket.remove(key); },
-                   [&](auto& owner, auto done) { bucket.remove(key, owner, done); });
+        return run([&] { return bucket.delete_(key); },
+                   [&](auto& owner, auto done) { bucket.delete_(key, owner, done); });
     }
 
     static std::vector<QString> keysOf(const RequestResult& listed)
@@ -145,7 +145,7 @@ TEST_P(StoreRoundTrip, EveryOperation)
     ASSERT_TRUE(folders.bucket->field("CommonPrefixes"));
     EXPECT_EQ(folders.bucket->field("CommonPrefixes")->items().size(), 2u);
 
-    EXPECT_EQ(code(remove("trevaneImages/1.png")), 204);
+    EXPECT_EQ(code(delete_("trevaneImages/1.png")), 204);
     EXPECT_EQ(code(head("trevaneImages/1.png")), 404);
     const RequestResult missing = get_file("trevaneImages/1.png", copy);
     EXPECT_EQ(code(missing), 404);

@@ -56,10 +56,14 @@ struct RedirectCase {
     platform::Headers headers;
     bool toOtherOrigin;
     bool followed;
+    QByteArray method = "GET";
+    QByteArray body{};
+    int status = 302;
 };
 
 const platform::Headers json{{"Content-Type", "application/json"}};
 const platform::Headers token{{"Content-Type", "application/json"}, {"X-RazuRivod", "secret"}};
+const QByteArray password = R"({"email":"a@b.example","password":"hunter2"})";
 
 // clang-format off
 const std::vector<RedirectCase> redirectCases = {
@@ -68,20 +72,30 @@ const std::vector<RedirectCase> redirectCases = {
     {"a signature, another port",            {{"Authorization", "OAuth sig"}},     true,  false},
     {"only the body's type, another port",   json,                                 true,  true},
     {"no headers of its own, another port",  {},                                   true,  true},
+    // A body goes on with a 307 or a 308, and holds what only its origin may see.
+    {"a sign-in's 307, same origin",         json,                                 false, true,  "POST", password, 307},
+    {"a sign-in's 308, same origin",         json,                                 false, true,  "POST", password, 308},
+    {"a sign-in's 307, another port",        json,                                 true,  false, "POST", password, 307},
+    {"a sign-in's 308, another port",        json,                                 true,  false, "POST", password, 308},
+    {"a body without headers, 307 away",     {},                                   true,  false, "PUT",  "photo",  307},
+    {"a bodiless POST, 302 away",            {},                                   true,  false, "POST", {},       302},
 };
 // clang-format on
 
-TEST_F(HttpTest, OnlyARequestWithACredentialIsKeptFromAnotherOrigin)
+TEST_F(HttpTest, ARequestWithACredentialOrABodyIsKeptFromAnotherOrigin)
 {
     demo::Server other;
     for (const RedirectCase& row : redirectCases) {
         SCOPED_TRACE(row.what);
         demo::Server& destination = row.toOtherOrigin ? other : server;
         destination.answer("/landed", {.body = "landed"});
-        server.answer("/hop", demo::redirectTo((destination.url() + "/landed").toUtf8()));
+        server.answer("/hop",
+                      demo::redirectTo((destination.url() + "/landed").toUtf8(), row.status));
         const qsizetype landedBefore = destination.requests("/landed").size();
+        const qsizetype otherBefore = other.requests().size();
 
-        const HttpReply reply = exchange({.url = at("/hop"), .headers = row.headers});
+        const HttpReply reply = exchange(
+            {.method = row.method, .url = at("/hop"), .headers = row.headers, .body = row.body});
 
         const QList<demo::Request> landed = destination.requests("/landed").mid(landedBefore);
         if (row.followed) {
@@ -95,10 +109,12 @@ TEST_F(HttpTest, OnlyARequestWithACredentialIsKeptFromAnotherOrigin)
                     EXPECT_EQ(landed.first().header(name), value);
                 }
             }
+            EXPECT_EQ(landed.first().body, row.body);
         } else {
             EXPECT_TRUE(reply.isError);
             EXPECT_EQ(reply.response, "The server sent the request on to another address.");
             EXPECT_TRUE(landed.isEmpty());
+            EXPECT_EQ(other.requests().size(), otherBefore) << "the other origin heard nothing";
         }
     }
 }

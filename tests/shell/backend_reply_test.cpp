@@ -33,6 +33,8 @@ const std::vector<BodyCase> bodyCases = {
     {"HTML page",        "<html><body>Bad Gateway</body></html>", "text/html",       false, false, false, 0, false},
     {"empty body",       "",                                     "application/json", false, false, false, 0, false},
     {"two values",       "[],[]",                                "application/json", false, false, false, 0, false},
+    {"list amid blanks", " \r\n[{\"id\":1}]\n ",                 "application/json", true,  true,  false, 1, false},
+    {"a list cut short", R"([{"id":1},)",                        "application/json", false, false, false, 0, false},
 };
 // clang-format on
 
@@ -167,6 +169,30 @@ TEST(BackendAgainstStandIns, RealisticRepliesDecodeIntoRecords)
     ASSERT_TRUE(user.reply->value.results);
     ASSERT_FALSE(user.reply->value.results->empty());
     EXPECT_TRUE(user.reply->value.results->front().event.has_value());
+}
+
+TEST_F(BackendTest, ASignInOrARegistrationSentOnToAnotherOriginIsRefusedUnheard)
+{
+    demo::Server elsewhere;
+    elsewhere.answer("", {.body = R"({"status":"success"})",
+                          .headers = {{"X-RazuRivod", "the other origin's token"}}});
+    for (const int status : {307, 308}) {
+        SCOPED_TRACE(status);
+        server.answer("app/token/", [&](const demo::Request& request) {
+            return demo::redirectTo(elsewhere.url().toUtf8() + request.target, status);
+        });
+        Catch<StatusReply> signIn;
+        Catch<StatusReply> registration;
+        backend.loginUser("runner@raceapp.example", "hunter2", owner, signIn.handler());
+        backend.RegisterUserMinimal("runner@raceapp.example", "hunter2", "Ada", "Ray", owner,
+                                    registration.handler());
+        ASSERT_TRUE(signIn.arrived() && registration.arrived());
+        for (const auto* reply : {signIn.reply.get(), registration.reply.get()}) {
+            EXPECT_TRUE(reply->isError);
+            EXPECT_FALSE(reply->token);
+        }
+    }
+    EXPECT_TRUE(elsewhere.requests().isEmpty()) << "the e-mail and password went elsewhere";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "shell/record_list.h"
 #include "shell/records.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -103,6 +104,22 @@ TEST(Records, NestedRecordsAndListsDecodeElementWise)
 
     EXPECT_TRUE(decode::list(QJsonValue(QJsonObject{{"id", 1}}), decode::raceImage).empty());
     EXPECT_TRUE(decode::list(QJsonValue(""), decode::raceImage).empty());
+}
+
+TEST(Records, ALongListDecodesEveryElementInItsPlace)
+{
+    // Long enough to be decoded in slices, and of a length that no slice divides evenly.
+    for (const int count : {1, 29'999, 40'003}) {
+        QJsonArray photos;
+        for (int index = 0; index < count; ++index)
+            photos << QJsonObject{{"id", index}, {"filePath", "photo " + QString::number(index)}};
+        const std::vector<RaceImage> decoded = decode::list(QJsonValue(photos), decode::raceImage);
+        ASSERT_EQ(decoded.size(), size_t(count));
+        for (int index = 0; index < count; ++index) {
+            ASSERT_EQ(decoded[size_t(index)].id, index) << count;
+            ASSERT_EQ(decoded[size_t(index)].filePath, "photo " + QString::number(index)) << count;
+        }
+    }
 }
 
 TEST(Records, OnlyAnObjectWithAnIdOrABibIsAResult)
