@@ -17,39 +17,17 @@ const QColor rowText = engine::rgb(0, 0, 0, 0.5);
 constexpr double discPitch = 82.5;
 constexpr double textPitch = 85;
 constexpr double firstDisc = 65;
-constexpr double rowHalfHeight = 30;
 
 constexpr double textLeft = 62.5;
 constexpr double timeRight = 270;
 constexpr double textGap = 8;
 
-constexpr double columns[] = {57.5, 160, 262.5};
-constexpr double firstGridRow = 240;
-constexpr double gridPitch = 100;
-constexpr double tileHalf = 42.5;
-constexpr double gridGap = 12.5;
-
 } // namespace
-
-QPointF ProfileResults::slotCentre(int number, int resultRows)
-{
-    // The grid keeps clear of the rows, however many there are.
-    const double lastRowBottom =
-        firstDisc + discPitch * (std::max(resultRows, 1) - 1) + rowHalfHeight;
-    const double top = std::max(firstGridRow, lastRowBottom + gridGap + tileHalf);
-    const int row = (number - 1) / 3;
-    return {columns[(number - 1) % 3], top + gridPitch * row};
-}
 
 ProfileResults::ProfileResults(engine::Group& content, shell::Services& services,
                                PhotoServices photos, const std::vector<shell::RaceResult>& results,
                                Spec spec)
-    : services_(services),
-      spec_(std::move(spec)),
-      tiles_(photos, variants::ownPhotos, [this](const QString& tileId) {
-          if (spec_.onPhoto)
-              spec_.onPhoto(tileId);
-      })
+    : services_(services), spec_(std::move(spec))
 {
     scroll_ = &content.scrollView({
         .at = {0, 100},
@@ -57,7 +35,12 @@ ProfileResults::ProfileResults(engine::Group& content, shell::Services& services
         .scrollSize = {320, 1200},
         .listener = [](const engine::Touch&) { return true; },
     });
-    placeHolderTableAll_ = std::make_unique<TileSlots>(scroll_->content());
+    grid_ = std::make_unique<OwnPhotoGrid>(*scroll_, photos, int(results.size()),
+                                           [this](const QString& tileId) {
+                                               if (spec_.onPhoto)
+                                                   spec_.onPhoto(tileId);
+                                           });
+    scroll_->onMove([this] { grid_->showSlots(); });
     // The banner has no action of its own here.
     content.button({.at = {160, 452.5}, .size = {320, 55}, .image = "sharePhoto.png"});
     services_.backend.PhotoByProfile(services_.account.userToken().value_or(QString()), lifetime_,
@@ -142,17 +125,7 @@ void ProfileResults::photosOfProfile(const shell::Reply<std::vector<shell::RaceI
         qInfo("The athlete's own photos did not come: %s", qPrintable(reply.failure));
         return;
     }
-    const int resultRows = int(rows_.size());
-    const auto& photos = reply.value;
-    for (int number = 1; number <= int(photos.size()); ++number) {
-        auto& square = scroll_->content().rect({.at = slotCentre(number, resultRows),
-                                                .size = {84, 84},
-                                                .fill = QColor::fromRgbF(0.5f, 0.5f, 0.5f)});
-        placeHolderTableAll_->add(number, square);
-    }
-    for (int number = 1; number <= int(photos.size()); ++number)
-        tiles_.loadGalleryTile(photos[std::size_t(number - 1)],
-                               InSlot{*placeHolderTableAll_, number});
+    grid_->show(reply.value);
 }
 
 } // namespace components
