@@ -37,7 +37,8 @@ QString EventList::cityLine(const shell::EventSummary& event)
 
 EventList::EventList(shell::Services& services, engine::Group& group,
                      std::vector<shell::EventSummary> upcoming,
-                     std::optional<std::vector<shell::EventSummary>> past, OpenRace openRace)
+                     std::shared_ptr<const std::vector<shell::EventSummary>> past,
+                     OpenRace openRace)
     : services_(services),
       listGroup(group),
       upcoming_(std::move(upcoming)),
