@@ -8,6 +8,7 @@
 #include "shell/account.h"
 #include "shell/fonts.h"
 #include "shell/month.h"
+#include "shell/server_text.h"
 
 namespace components {
 namespace {
@@ -99,7 +100,7 @@ void ProfileResults::makeRow(int number, const shell::RaceResult& result)
     text(event.timeStartLocal.mid(3, 2), {35, 67.5 + shift}, 16, engine::centre);
     // However long the server makes a time, it stays within the row.
     const engine::Text* time =
-        text(engine::elided(result.timeofficialdisplay, fonts.fontR(18), timeRight - textLeft),
+        text(shell::serverText(result.timeofficialdisplay, fonts.fontR(18), timeRight - textLeft),
              {timeRight, 67.5 + shift}, 18, {1, 0.5});
     // A long name stops short of the time beside it: smaller, and cut if it must.
     const double room = timeRight - time->width() - textGap - textLeft;
@@ -110,7 +111,7 @@ void ProfileResults::makeRow(int number, const shell::RaceResult& result)
         double shown = size;
         while (shown > smallest && wide * shown / size > room)
             --shown;
-        text(engine::elided(content, fonts.fontR(shown), room), {textLeft, y}, shown,
+        text(shell::serverText(content, fonts.fontR(shown), room), {textLeft, y}, shown,
              engine::leftMiddle);
     };
     fitted(event.name, 55 + shift, 16, 12);

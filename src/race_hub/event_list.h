@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace engine {
+struct Font;
 class Group;
 class Node;
 class Rect;
@@ -51,8 +52,9 @@ public:
     /// Null when there are no past events.
     const std::vector<shell::EventSummary>* raceDataTableDL2() const { return past_.get(); }
 
-    /// The row's city and start: "Boston | 07:30:AM", in the device's time zone.
-    static QString cityLine(const shell::EventSummary& event);
+    /// The row's city and start: "Boston | 07:30:AM", in the device's time zone, the city cut
+    /// to the row in `font` and isolated from the start beside it.
+    static QString cityLine(const shell::EventSummary& event, const engine::Font& font);
 
 private:
     engine::ScrollView& makeScroll(double top);

@@ -75,34 +75,53 @@ TEST(Leaderboard, OpensOnTheFirstTypeOverallAndMakesOnlyTheRowsInSight)
     })) << far.join('|').toStdString();
 }
 
-TEST(Leaderboard, ALongNameIsCutShortOfTheTime)
+TEST(Leaderboard, ALongNameIsCutShortOfTheTimeAndALongTimeLeavesTheNameItsRoom)
 {
-    AppHarness harness;
-    harness.standIns.backend().answer(
-        "type=1011", demo::jsonListReply({QJsonObject{{"bib", 1001},
-                                                      {"firstname", "Maximiliana Wilhelmina"},
-                                                      {"lastname", "Vanderwoude-Castellanos"},
-                                                      {"age", 41},
-                                                      {"gender", "F"},
-                                                      {"timeofficialdisplay", "12:34:56"}}}));
-    openLeaderboard(harness);
-    ASSERT_TRUE(rowsArrived(harness, 1));
-    QRectF name, age, time;
-    for (QGraphicsItem* item : harness.stage().items()) {
-        const auto* text = dynamic_cast<engine::Text*>(item);
-        if (!text || text->isRemoved() || !text->isVisible())
-            continue;
-        if (text->text().startsWith("1      Maximiliana"))
-            name = text->sceneBoundingRect();
-        else if (text->text() == "41 | F")
-            age = text->sceneBoundingRect();
-        else if (text->text() == "12:34:56")
-            time = text->sceneBoundingRect();
+    struct Case {
+        const char* what;
+        QString firstname, time;
+        bool nameCut;
+    };
+    const Case cases[] = {
+        {"a long name", "Maximiliana Wilhelmina Theodora", "12:34:56", true},
+        {"a long time", "Maxi", QString("9").repeated(100'000), false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        AppHarness harness;
+        harness.standIns.backend().answer(
+            "type=1011", demo::jsonListReply({QJsonObject{{"bib", 1001},
+                                                          {"firstname", row.firstname},
+                                                          {"lastname", "Vance"},
+                                                          {"age", 41},
+                                                          {"gender", "F"},
+                                                          {"timeofficialdisplay", row.time}}}));
+        openLeaderboard(harness);
+        ASSERT_TRUE(rowsArrived(harness, 1));
+        QRectF name, age, time;
+        QString nameShown;
+        for (QGraphicsItem* item : harness.stage().items()) {
+            const auto* text = dynamic_cast<engine::Text*>(item);
+            if (!text || text->isRemoved() || !text->isVisible())
+                continue;
+            const QString seen = AppHarness::seen(text->text());
+            if (seen.startsWith("1      Maxi"))
+                name = text->sceneBoundingRect(), nameShown = seen;
+            else if (seen == "41 | F")
+                age = text->sceneBoundingRect();
+            else if (seen.startsWith(row.time.left(8)))
+                time = text->sceneBoundingRect();
+        }
+        ASSERT_FALSE(name.isEmpty() || age.isEmpty() || time.isEmpty());
+        EXPECT_GE(name.left(), 20 - 0.01);
+        EXPECT_LE(name.right(), age.left());
+        EXPECT_LT(age.right(), time.left());
+        EXPECT_LE(time.right(), 300 + 0.01);
+        EXPECT_EQ(nameShown.endsWith(QChar(0x2026)), row.nameCut) << nameShown.toStdString();
+        if (!row.nameCut) {
+            EXPECT_TRUE(nameShown.endsWith("Maxi Vance")) << "the time left the name its room";
+        }
     }
-    ASSERT_FALSE(name.isEmpty() || age.isEmpty() || time.isEmpty());
-    EXPECT_LE(name.right(), age.left());
-    EXPECT_LT(age.right(), time.left());
-    EXPECT_TRUE(harness.visibleTexts().filter("Maximiliana").value(0).endsWith(QChar(0x2026)));
 }
 
 TEST(Leaderboard, TheFiltersQueryAgainAndATypeChoiceResetsTheGender)

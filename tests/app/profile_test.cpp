@@ -132,7 +132,7 @@ QList<engine::Text*> textsStarting(engine::Group& group, const QString& head)
 {
     QList<engine::Text*> found;
     for (QGraphicsItem* item : group.childItems()) {
-        if (auto* text = dynamic_cast<engine::Text*>(item); text && text->text().startsWith(head))
+        if (auto* text = dynamic_cast<engine::Text*>(item); text && AppHarness::seen(text->text()).startsWith(head))
             found << text;
         if (auto* inner = dynamic_cast<engine::Group*>(item))
             found << textsStarting(*inner, head);
@@ -184,7 +184,7 @@ TEST(Profile, ServerTextsOfAHundredThousandCharactersAreCutToTheRowInOnePass)
         const QList<engine::Text*> found = textsStarting(content, cut.head);
         ASSERT_EQ(found.size(), 1);
         const engine::Text& text = *found.front();
-        EXPECT_TRUE(text.text().endsWith(QChar(0x2026)));
+        EXPECT_TRUE(AppHarness::seen(text.text()).endsWith(QChar(0x2026)));
         EXPECT_LT(text.text().size(), 60);
         EXPECT_EQ(text.font().size, cut.size);
         EXPECT_GE(text.mapRectToItem(&content, text.boundingRect()).left(), 62.5 - 0.01);
