@@ -1,6 +1,6 @@
 // Prints every ratio that the app must reach, measured in this one run. Arguments name the areas
-// to measure ("start-up", "gallery", "leaderboard", "event-list", "memory"); none measures them
-// all.
+// to measure ("start-up", "gallery", "leaderboard", "event-list", "memory", "own-photos"); none
+// measures them all.
 
 #include "ratios.h"
 
@@ -14,6 +14,7 @@ std::vector<Ratio> gallery();
 std::vector<Ratio> leaderboard();
 std::vector<Ratio> eventList();
 std::vector<Ratio> memoryRounds();
+std::vector<Ratio> ownPhotos();
 } // namespace bench
 
 int main(int argc, char** argv)
@@ -23,7 +24,7 @@ int main(int argc, char** argv)
     const std::vector<std::pair<QString, bench::Measurement>> areas{
         {"start-up", bench::startUp},        {"gallery", bench::gallery},
         {"leaderboard", bench::leaderboard}, {"event-list", bench::eventList},
-        {"memory", bench::memoryRounds},
+        {"memory", bench::memoryRounds},     {"own-photos", bench::ownPhotos},
     };
     QStringList chosen = QApplication::arguments().mid(1);
     for (const QString& name : chosen)
@@ -31,7 +32,7 @@ int main(int argc, char** argv)
                          [&](const auto& area) { return area.first == name; })) {
             std::fprintf(stderr,
                          "raceapp-bench: no area \"%s\"; the areas are start-up, gallery, "
-                         "leaderboard, event-list and memory\n",
+                         "leaderboard, event-list, memory and own-photos\n",
                          qPrintable(name));
             return 2;
         }
