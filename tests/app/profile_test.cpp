@@ -132,7 +132,8 @@ QList<engine::Text*> textsStarting(engine::Group& group, const QString& head)
 {
     QList<engine::Text*> found;
     for (QGraphicsItem* item : group.childItems()) {
-        if (auto* text = dynamic_cast<engine::Text*>(item); text && AppHarness::seen(text->text()).startsWith(head))
+        if (auto* text = dynamic_cast<engine::Text*>(item);
+            text && AppHarness::seen(text->text()).startsWith(head))
             found << text;
         if (auto* inner = dynamic_cast<engine::Group*>(item))
             found << textsStarting(*inner, head);
