@@ -52,7 +52,9 @@ protected:
 } // namespace
 
 TypeChooser::TypeChooser(engine::Stage& stage, const shell::Fonts& fonts, Spec spec)
-    : onChoice_(std::move(spec.onChoice)), group_(&stage.alerts().group())
+    : names_(std::move(spec.names)),
+      onChoice_(std::move(spec.onChoice)),
+      group_(&stage.alerts().group())
 {
     // The keyboard goes away, as it does for an alert.
     if (QGraphicsItem* focused = stage.focusItem())
@@ -94,16 +96,15 @@ TypeChooser::TypeChooser(engine::Stage& stage, const shell::Fonts& fonts, Spec s
                        .labelPressed = bluePressed,
                        .onRelease = [this, index] { choose(index); }});
     };
-    const QStringList& names = spec.names;
     engine::RowListSpec rows;
     rows.view.at = {0, textHeight};
     rows.view.size = {boxWidth, listHeight};
     rows.view.scrollSize = {boxWidth, 0};
-    rows.count = int(names.size());
+    rows.count = int(names_.size());
     rows.rowHeight = rowHeight;
-    rows.makeRow = [&names, addButton, labelFont](engine::Group& row, int index) {
+    rows.makeRow = [this, addButton, labelFont](engine::Group& row, int index) {
         addButton(row, {0, 0, boxWidth, rowHeight},
-                  shell::serverText(names[index], labelFont, boxWidth - 2 * labelPadding), index);
+                  shell::serverText(names_[index], labelFont, boxWidth - 2 * labelPadding), index);
     };
     list_ = std::make_unique<engine::RowList>(box, std::move(rows));
     if (spec.withCancel)

@@ -28,8 +28,8 @@ public:
     struct Spec {
         QString title;
         QString message;
-        /// Offered in order; outlives the chooser.
-        const QStringList& names;
+        /// Offered in order. The chooser keeps them as they were, whatever replaces them.
+        QStringList names;
         /// A "Cancel" under the list, which closes it without a choice.
         bool withCancel = false;
         /// Told the index (from 0) of the chosen type, after the chooser has closed; or -1 for
@@ -50,6 +50,7 @@ public:
 private:
     void choose(int index);
 
+    QStringList names_;
     std::function<void(int)> onChoice_;
     engine::Group* group_;
     std::unique_ptr<engine::RowList> list_;
