@@ -80,7 +80,7 @@ public:
             });
         engine::Group& group = services().stage.scenes().group();
         auto list = std::make_unique<race_hub::EventList>(services(), group, std::move(reply.value),
-                                                          std::nullopt, [](bool, int) {});
+                                                          nullptr, [](bool, int) {});
         paint();
         const double took = double(timer.nsecsElapsed()) / 1e6;
         list.reset();

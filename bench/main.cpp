@@ -1,6 +1,6 @@
 // Prints every ratio that the app must reach, measured in this one run. Arguments name the areas
-// to measure ("start-up", "gallery", "leaderboard", "event-list", "long-text", "memory"); none
-// measures them all.
+// to measure ("start-up", "gallery", "leaderboard", "event-list", "long-text", "memory",
+// "own-photos"); none measures them all.
 
 #include "ratios.h"
 
@@ -15,6 +15,7 @@ std::vector<Ratio> leaderboard();
 std::vector<Ratio> eventList();
 std::vector<Ratio> longText();
 std::vector<Ratio> memoryRounds();
+std::vector<Ratio> ownPhotos();
 } // namespace bench
 
 int main(int argc, char** argv)
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
         {"start-up", bench::startUp},        {"gallery", bench::gallery},
         {"leaderboard", bench::leaderboard}, {"event-list", bench::eventList},
         {"long-text", bench::longText},      {"memory", bench::memoryRounds},
+        {"own-photos", bench::ownPhotos},
     };
     QStringList chosen = QApplication::arguments().mid(1);
     for (const QString& name : chosen)
@@ -32,7 +34,7 @@ int main(int argc, char** argv)
                          [&](const auto& area) { return area.first == name; })) {
             std::fprintf(stderr,
                          "raceapp-bench: no area \"%s\"; the areas are start-up, gallery, "
-                         "leaderboard, event-list, long-text and memory\n",
+                         "leaderboard, event-list, long-text, memory and own-photos\n",
                          qPrintable(name));
             return 2;
         }

@@ -15,4 +15,14 @@ void DownloadMap::cancelAll()
         download.cancel();
 }
 
+void DownloadMap::cancel(const QString& key)
+{
+    auto [first, last] = handles_.equal_range(key);
+    Handles stopped;
+    while (first != last)
+        stopped.insert(handles_.extract(first++));
+    for (auto& [held, download] : stopped)
+        download.cancel();
+}
+
 } // namespace components

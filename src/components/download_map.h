@@ -19,6 +19,8 @@ public:
     /// Stops every download held, whatever its key, and forgets them all. A stopped download
     /// leaves no file and makes no tile; one that has ended is left as it was.
     void cancelAll();
+    /// Stops the downloads held under `key` alone, and forgets them.
+    void cancel(const QString& key);
     const Handles& handles() const { return handles_; }
 
 private:

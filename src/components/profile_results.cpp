@@ -8,6 +8,7 @@
 #include "shell/account.h"
 #include "shell/fonts.h"
 #include "shell/month.h"
+#include "shell/server_text.h"
 
 namespace components {
 namespace {
@@ -17,39 +18,17 @@ const QColor rowText = engine::rgb(0, 0, 0, 0.5);
 constexpr double discPitch = 82.5;
 constexpr double textPitch = 85;
 constexpr double firstDisc = 65;
-constexpr double rowHalfHeight = 30;
 
 constexpr double textLeft = 62.5;
 constexpr double timeRight = 270;
 constexpr double textGap = 8;
 
-constexpr double columns[] = {57.5, 160, 262.5};
-constexpr double firstGridRow = 240;
-constexpr double gridPitch = 100;
-constexpr double tileHalf = 42.5;
-constexpr double gridGap = 12.5;
-
 } // namespace
-
-QPointF ProfileResults::slotCentre(int number, int resultRows)
-{
-    // The grid keeps clear of the rows, however many there are.
-    const double lastRowBottom =
-        firstDisc + discPitch * (std::max(resultRows, 1) - 1) + rowHalfHeight;
-    const double top = std::max(firstGridRow, lastRowBottom + gridGap + tileHalf);
-    const int row = (number - 1) / 3;
-    return {columns[(number - 1) % 3], top + gridPitch * row};
-}
 
 ProfileResults::ProfileResults(engine::Group& content, shell::Services& services,
                                PhotoServices photos, const std::vector<shell::RaceResult>& results,
                                Spec spec)
-    : services_(services),
-      spec_(std::move(spec)),
-      tiles_(photos, variants::ownPhotos, [this](const QString& tileId) {
-          if (spec_.onPhoto)
-              spec_.onPhoto(tileId);
-      })
+    : services_(services), spec_(std::move(spec))
 {
     scroll_ = &content.scrollView({
         .at = {0, 100},
@@ -57,7 +36,12 @@ ProfileResults::ProfileResults(engine::Group& content, shell::Services& services
         .scrollSize = {320, 1200},
         .listener = [](const engine::Touch&) { return true; },
     });
-    placeHolderTableAll_ = std::make_unique<TileSlots>(scroll_->content());
+    grid_ = std::make_unique<OwnPhotoGrid>(*scroll_, photos, int(results.size()),
+                                           [this](const QString& tileId) {
+                                               if (spec_.onPhoto)
+                                                   spec_.onPhoto(tileId);
+                                           });
+    scroll_->onMove([this] { grid_->showSlots(); });
     content.button({.at = {160, 452.5},
                     .size = {320, 55},
                     .image = "sharePhoto.png",
@@ -118,7 +102,7 @@ void ProfileResults::makeRow(int number, const shell::RaceResult& result)
     text(event.timeStartLocal.mid(3, 2), {35, 67.5 + shift}, 16, engine::centre);
     // However long the server makes a time, it stays within the row.
     const engine::Text* time =
-        text(engine::elided(result.timeofficialdisplay, fonts.fontR(18), timeRight - textLeft),
+        text(shell::serverText(result.timeofficialdisplay, fonts.fontR(18), timeRight - textLeft),
              {timeRight, 67.5 + shift}, 18, {1, 0.5});
     // A long name stops short of the time beside it: smaller, and cut if it must.
     const double room = timeRight - time->width() - textGap - textLeft;
@@ -129,7 +113,7 @@ void ProfileResults::makeRow(int number, const shell::RaceResult& result)
         double shown = size;
         while (shown > smallest && wide * shown / size > room)
             --shown;
-        text(engine::elided(content, fonts.fontR(shown), room), {textLeft, y}, shown,
+        text(shell::serverText(content, fonts.fontR(shown), room), {textLeft, y}, shown,
              engine::leftMiddle);
     };
     fitted(event.name, 55 + shift, 16, 12);
@@ -144,17 +128,7 @@ void ProfileResults::photosOfProfile(const shell::Reply<std::vector<shell::RaceI
         qInfo("The athlete's own photos did not come: %s", qPrintable(reply.failure));
         return;
     }
-    const int resultRows = int(rows_.size());
-    const auto& photos = reply.value;
-    for (int number = 1; number <= int(photos.size()); ++number) {
-        auto& square = scroll_->content().rect({.at = slotCentre(number, resultRows),
-                                                .size = {84, 84},
-                                                .fill = QColor::fromRgbF(0.5f, 0.5f, 0.5f)});
-        placeHolderTableAll_->add(number, square);
-    }
-    for (int number = 1; number <= int(photos.size()); ++number)
-        tiles_.loadGalleryTile(photos[std::size_t(number - 1)],
-                               InSlot{*placeHolderTableAll_, number});
+    grid_->show(reply.value);
 }
 
 } // namespace components

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "components/photo_tiles.h"
+#include "components/own_photo_grid.h"
 #include "components/profile_panel.h"
-#include "components/tile_slots.h"
 #include "engine/lifetime.h"
 #include "shell/backend.h"
 
@@ -38,11 +37,14 @@ public:
     engine::ScrollView& ProfileListScrollGroup() { return *scroll_; }
     const std::vector<ProfileRow>& rows() const { return rows_; }
     /// The own photos' slots: their squares, and the tile each holds.
-    TileSlots& placeHolderTableAll() { return *placeHolderTableAll_; }
+    TileSlots& placeHolderTableAll() { return grid_->placeHolderTableAll(); }
+    OwnPhotoGrid& grid() { return *grid_; }
 
-    /// The centre of photo slot `number` (from 1) in the scroll view's content: three columns,
-    /// rows 100 apart, starting below the last of `resultRows`.
-    static QPointF slotCentre(int number, int resultRows);
+    /// The centre of photo slot `number` (from 1) in the scroll view's content.
+    static QPointF slotCentre(int number, int resultRows)
+    {
+        return OwnPhotoGrid::slotCentre(number, resultRows);
+    }
 
 private:
     /// Above the rows.
@@ -56,8 +58,7 @@ private:
     Spec spec_;
     engine::ScrollView* scroll_ = nullptr;
     std::vector<ProfileRow> rows_;
-    std::unique_ptr<TileSlots> placeHolderTableAll_;
-    PhotoTiles tiles_;
+    std::unique_ptr<OwnPhotoGrid> grid_;
     engine::Lifetime lifetime_;
 };
 

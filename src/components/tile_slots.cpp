@@ -51,4 +51,12 @@ void TileSlots::setTile(int number, PhotoTile& tile)
     placeHolderTableAll[number] = {&tile, tile.lifetime().token()};
 }
 
+void TileSlots::remove(int number)
+{
+    if (PhotoTile* held = tile(number))
+        held->remove();
+    placeHolderTableAll.erase(number);
+    centres_.erase(number);
+}
+
 } // namespace components

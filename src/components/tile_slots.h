@@ -36,6 +36,8 @@ public:
     PhotoTile* tile(int number) const;
     /// Makes `tile` the slot's one tile; an earlier one is removed.
     void setTile(int number, PhotoTile& tile);
+    /// Forgets slot `number` and removes its tile: a tile on its way to it is not made.
+    void remove(int number);
 
     /// Ends with this object.
     const engine::Lifetime& lifetime() const { return lifetime_; }

@@ -94,7 +94,8 @@ void LaunchScreen::pullDownRaces2()
             if (!usable(reply))
                 return;
             if (!reply.value.empty())
-                services_.handOver.raceData2 = reply.value;
+                services_.handOver.raceData2 =
+                    std::make_shared<const std::vector<shell::EventSummary>>(reply.value);
             pullDownRaces();
         });
 }

@@ -10,6 +10,7 @@
 #include "shell/brand.h"
 #include "shell/fonts.h"
 #include "shell/month.h"
+#include "shell/server_text.h"
 #include "shell/side_menu.h"
 
 #include <QDateTime>
@@ -23,21 +24,28 @@ constexpr double rowPitch = 80;
 const QString upcomingTitle = QStringLiteral("Upcoming Events");
 const QString pastTitle = QStringLiteral("Past Events");
 
+/// A row's texts keep clear of its arrow, whose left edge lies at x 292.5.
+constexpr double textsEnd = 285;
+constexpr double nameLeft = 62.5;
+constexpr double cityLeft = 60;
+
 } // namespace
 
-QString EventList::cityLine(const shell::EventSummary& event)
+QString EventList::cityLine(const shell::EventSummary& event, const engine::Font& font)
 {
-    QString line = event.city + " | ";
+    QString start = " | ";
     if (event.timeStart)
-        line += QDateTime::fromMSecsSinceEpoch(*event.timeStart / 1000 * 1000)
-                    .toLocalTime()
-                    .toString(QStringLiteral("hh:mm:AP"));
-    return line;
+        start += QDateTime::fromMSecsSinceEpoch(*event.timeStart / 1000 * 1000)
+                     .toLocalTime()
+                     .toString(QStringLiteral("hh:mm:AP"));
+    const double room = textsEnd - cityLeft - engine::textWidth(start, font);
+    return shell::serverText(event.city, font, room) + start;
 }
 
 EventList::EventList(shell::Services& services, engine::Group& group,
                      std::vector<shell::EventSummary> upcoming,
-                     std::optional<std::vector<shell::EventSummary>> past, OpenRace openRace)
+                     std::shared_ptr<const std::vector<shell::EventSummary>> past,
+                     OpenRace openRace)
     : services_(services),
       listGroup(group),
       upcoming_(std::move(upcoming)),
@@ -214,14 +222,14 @@ void EventList::makeRow(engine::Group& rows, const shell::EventSummary& event, i
                       .font = fonts.fontR(16),
                       .colour = rowText}),
            300);
-    fadeIn(rows.text({.text = event.name,
-                      .at = {62.5, top + 7.5 + lift},
+    fadeIn(rows.text({.text = shell::serverText(event.name, fonts.fontR(16), textsEnd - nameLeft),
+                      .at = {nameLeft, top + 7.5 + lift},
                       .font = fonts.fontR(16),
                       .colour = rowText,
                       .anchor = engine::leftMiddle}),
            300);
-    fadeIn(rows.text({.text = cityLine(event),
-                      .at = {60, top + 22.5 + lift},
+    fadeIn(rows.text({.text = cityLine(event, fonts.fontR(12)),
+                      .at = {cityLeft, top + 22.5 + lift},
                       .font = fonts.fontR(12),
                       .colour = rowText,
                       .anchor = engine::leftMiddle}),

@@ -6,10 +6,12 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace engine {
+struct Font;
 class Group;
 class Node;
 class Rect;
@@ -29,7 +31,7 @@ public:
 
     EventList(shell::Services& services, engine::Group& group,
               std::vector<shell::EventSummary> upcoming,
-              std::optional<std::vector<shell::EventSummary>> past, OpenRace openRace);
+              std::shared_ptr<const std::vector<shell::EventSummary>> past, OpenRace openRace);
 
     /// Side-menu row 1: shows the other list, keeping the scroll position.
     void switchList();
@@ -49,13 +51,12 @@ public:
     engine::ScrollView& eventListScroll() { return *eventListScroll_; }
     engine::Group& upcomingRows() { return *upcomingRows_; }
     const std::vector<shell::EventSummary>& raceDataTableDL() const { return upcoming_; }
-    const std::optional<std::vector<shell::EventSummary>>& raceDataTableDL2() const
-    {
-        return past_;
-    }
+    /// Null when there are no past events.
+    const std::vector<shell::EventSummary>* raceDataTableDL2() const { return past_.get(); }
 
-    /// The row's city and start: "Boston | 07:30:AM", in the device's time zone.
-    static QString cityLine(const shell::EventSummary& event);
+    /// The row's city and start: "Boston | 07:30:AM", in the device's time zone, the city cut
+    /// to the row in `font` and isolated from the start beside it.
+    static QString cityLine(const shell::EventSummary& event, const engine::Font& font);
 
 private:
     engine::ScrollView& makeScroll(double top);
@@ -89,7 +90,7 @@ private:
     shell::Services& services_;
     engine::Group& listGroup;
     std::vector<shell::EventSummary> upcoming_;
-    std::optional<std::vector<shell::EventSummary>> past_;
+    std::shared_ptr<const std::vector<shell::EventSummary>> past_;
     OpenRace openRace_;
     engine::ScrollView* eventListScroll_ = nullptr;
     engine::Group* upcomingRows_ = nullptr;

@@ -12,12 +12,15 @@
 #include "race_hub/race_hub.h"
 #include "race_hub/race_page.h"
 #include "race_hub/result_page.h"
+#include "race_hub/type_chooser.h"
 #include "shell/fonts.h"
+#include "shell/server_text.h"
 
 namespace race_hub {
 namespace {
 
 const QString overall = QStringLiteral("Overall");
+constexpr QSizeF filterSize{110, 20};
 /// The chooser's words after "Cancel", and the gender each queries.
 const std::pair<const char*, const char*> genders[] = {
     {"Overall", ""}, {"Male", "M"}, {"Female", "F"}};
@@ -55,7 +58,7 @@ Leaderboard::Leaderboard(RaceHub& hub, const shell::EventDetails& event)
         return &rows_->content().button(
             {.id = id,
              .at = {x, -25},
-             .size = {110, 20},
+             .size = filterSize,
              .anchor = {0.5, 0},
              .label = label,
              .font = fonts.fontR(12),
@@ -63,7 +66,7 @@ Leaderboard::Leaderboard(RaceHub& hub, const shell::EventDetails& event)
              .labelPressed = engine::rgb(0, 0, 0, 0.5),
              .onRelease = [this, id = QString(id)] { leaderboardFilterListener(id); }});
     };
-    typeButton_ = filter("type", state.leaderboardTypeName.value_or(QString()), 125);
+    typeButton_ = filter("type", typeLabel(state.leaderboardTypeName.value_or(QString())), 125);
     genderButton_ = filter("gender", overall, 240);
 
     genderFilterTypeId = state.leaderboardTypeId;
@@ -74,6 +77,7 @@ Leaderboard::Leaderboard(RaceHub& hub, const shell::EventDetails& event)
 Leaderboard::~Leaderboard()
 {
     lifetime_.end();
+    typeChooser_.reset();
     resultPage_.reset();
     search_.reset();
     rows_.reset();
@@ -141,6 +145,21 @@ void Leaderboard::offerTypes(const QString& title, const QString& message, bool 
     const QStringList& names = hub_.state().eventTypeNames;
     if (names.isEmpty())
         return; // Nothing to choose from.
+    if (names.size() > TypeChooser::alertTypes) {
+        // An alert would make a button of each.
+        shell::Services& services = hub_.services();
+        typeChooser_ =
+            std::make_unique<TypeChooser>(services.stage, services.fonts,
+                                          TypeChooser::Spec{.title = title,
+                                                            .message = message,
+                                                            .names = names,
+                                                            .withCancel = withCancel,
+                                                            .onChoice = [this](int index) {
+                                                                typeChooser_.reset();
+                                                                chooseType(index);
+                                                            }});
+        return;
+    }
     QStringList buttons = names;
     if (withCancel)
         buttons << QStringLiteral("Cancel"); // So that a race without results is no trap.
@@ -151,13 +170,18 @@ void Leaderboard::offerTypes(const QString& title, const QString& message, bool 
          .onChoice = lifetime_.guard([this](int choice) { chooseType(choice - 1); })});
 }
 
+QString Leaderboard::typeLabel(const QString& name) const
+{
+    return shell::serverText(name, hub_.services().fonts.fontR(12), filterSize.width());
+}
+
 void Leaderboard::chooseType(int index)
 {
     const HubState& state = hub_.state();
     if (index < 0 || index >= state.eventTypeNames.size())
         return;
     rows_->clear();
-    typeButton_->setLabel(state.eventTypeNames[index]);
+    typeButton_->setLabel(typeLabel(state.eventTypeNames[index]));
     genderFilterTypeId = state.eventTypeIds.value(index);
     genderButton_->setLabel(overall);
     GetAwardsByGender(*genderFilterTypeId, "");

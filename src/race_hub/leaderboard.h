@@ -19,6 +19,7 @@ class LeaderboardRows;
 class LeaderboardSearch;
 class RaceHub;
 class ResultPage;
+class TypeChooser;
 
 /// The ranked results of a finished race, for one event type and one gender, over its race
 /// page: two filters, a search by bib or name, and an athlete's result page over it all. Each
@@ -40,6 +41,8 @@ public:
     LeaderboardRows& rows() { return *rows_; }
     LeaderboardSearch& search() { return *search_; }
     ResultPage* resultPage() const { return resultPage_.get(); }
+    /// The chooser of many event types, while it is open.
+    TypeChooser* typeChooser() const { return typeChooser_.get(); }
     /// Ends with the board.
     const engine::Lifetime& lifetime() const { return lifetime_; }
 
@@ -54,6 +57,8 @@ private:
     /// A tapped row: its bib is looked up, and a result found opens its page.
     void leaderboardListener(const QString& bib);
     void chooseType(int index);
+    /// A type's name as the type button shows it.
+    QString typeLabel(const QString& name) const;
     void chooseGender(int choice);
     void offerTypes(const QString& title, const QString& message, bool withCancel);
     void closeResultPage();
@@ -70,6 +75,7 @@ private:
     std::unique_ptr<LeaderboardRows> rows_;
     std::unique_ptr<LeaderboardSearch> search_;
     std::unique_ptr<ResultPage> resultPage_;
+    std::unique_ptr<TypeChooser> typeChooser_;
     engine::Lifetime lifetime_;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/shapes.h"
 #include "engine/text.h"
 #include "shell/fonts.h"
+#include "shell/server_text.h"
 
 namespace race_hub {
 namespace {
@@ -23,6 +24,10 @@ constexpr double viewTop = 92.5;
 constexpr double viewHeight = 400;
 constexpr double barTop = 452.5 - 62.5 / 2;
 constexpr double bottomInset = viewTop + viewHeight - barTop;
+/// The most that a time, and each of the age and the gender, may take of a row: whatever the
+/// server sends, the name keeps its room.
+constexpr double timeRoom = 110;
+constexpr double ageRoom = 30;
 
 } // namespace
 
@@ -75,22 +80,27 @@ void LeaderboardRows::makeRow(engine::Group& row, int index)
                 .onRelease = [this, bib = result.bib] { onTap_(bib); }});
     row.image({.image = "tArrow.png", .at = {310, centreY}, .size = {20, 20}});
     row.image({.image = "blueCircle.png", .at = {23, textY}, .size = {25, 25}});
-    auto& time = row.text({.text = result.timeofficialdisplay,
-                           .at = {300, textY},
-                           .font = fonts_.fontR(18),
-                           .anchor = {1, 0.5}});
-    auto& age = row.text({.text = result.age.value_or(QString()) + " | " + result.gender,
-                          .at = {0, textY},
-                          .font = fonts_.fontR(10),
-                          .anchor = engine::leftMiddle});
-    const QString name =
-        QString::number(index + 1) + "      " + result.firstname + ' ' + result.lastname;
+    const engine::Font timeFont = fonts_.fontR(18), ageFont = fonts_.fontR(10),
+                       nameFont = fonts_.fontR(12);
+    auto& time =
+        row.text({.text = shell::serverText(result.timeofficialdisplay, timeFont, timeRoom),
+                  .at = {300, textY},
+                  .font = timeFont,
+                  .anchor = {1, 0.5}});
+    auto& age =
+        row.text({.text = shell::serverText(result.age.value_or(QString()), ageFont, ageRoom) +
+                          " | " + shell::serverText(result.gender, ageFont, ageRoom),
+                  .at = {0, textY},
+                  .font = ageFont,
+                  .anchor = engine::leftMiddle});
+    const QString rank = QString::number(index + 1) + "      ";
     // The age follows the name 5 points on, and keeps 6 points from the time.
     const double room = 300 - time.width() - 6 - age.width() - 5 - 20;
-    auto& nameText = row.text({.text = engine::elided(name, fonts_.fontR(12), room),
-                               .at = {20, textY},
-                               .font = fonts_.fontR(12),
-                               .anchor = engine::leftMiddle});
+    const QString name =
+        rank + shell::serverText(result.firstname + ' ' + result.lastname, nameFont,
+                                 room - engine::textWidth(rank, nameFont));
+    auto& nameText =
+        row.text({.text = name, .at = {20, textY}, .font = nameFont, .anchor = engine::leftMiddle});
     age.setX(20 + nameText.width() + 5);
     const double lineY = centreY + (first ? 18 : 19);
     row.line({.from = {5, lineY}, .to = {315, lineY}});

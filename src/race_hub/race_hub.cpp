@@ -95,7 +95,8 @@ void RaceHub::create(engine::Group& view, const std::any& parameters)
     view.insert(services_.titleBar.menuGroup);
 
     eventList_ = std::make_unique<EventList>(
-        services_, *listGroup_, entry ? entry->raceData : std::vector<shell::EventSummary>{},
+        services_, *listGroup_,
+        entry ? std::move(entry->raceData) : std::vector<shell::EventSummary>{},
         services_.handOver.raceData2, [this](bool past, int index) { buildRacePage(past, index); });
     menu_ = std::make_unique<HubMenu>(*this);
 }
@@ -119,8 +120,8 @@ void RaceHub::show(Phase phase)
 
 void RaceHub::buildRacePage(bool past, int index)
 {
-    const auto& list =
-        past ? eventList_->raceDataTableDL2() : std::optional(eventList_->raceDataTableDL());
+    const std::vector<shell::EventSummary>* list =
+        past ? eventList_->raceDataTableDL2() : &eventList_->raceDataTableDL();
     if (!list || index < 1 || index > int(list->size()))
         return;
     backButton_->setAlpha(1);

@@ -13,6 +13,7 @@
 #include "race_hub/race_page_modes.h"
 #include "shell/fonts.h"
 #include "shell/hand_over.h"
+#include "shell/server_text.h"
 
 namespace race_hub {
 namespace {
@@ -41,12 +42,13 @@ RacePage::RacePage(RaceHub& hub, const shell::EventSummary& event)
     group_->rect({.at = {160, 180}, .size = {320, 480}});
     group_->rect({.at = {160, 0}, .size = {320, 230}, .fill = headerBlue})
         .onTouch([](const engine::Touch&) { return true; });
-    racePageTitle = &group_->text({.text = event.name,
+    // The name keeps clear of the back arrow on either side; the city spans the band.
+    racePageTitle = &group_->text({.text = shell::serverText(event.name, fonts.fontR(16), 230),
                                    .at = {160, 35},
                                    .font = fonts.fontR(16),
                                    .colour = Qt::white,
                                    .alpha = 0});
-    auto& city = group_->text({.text = event.city,
+    auto& city = group_->text({.text = shell::serverText(event.city, fonts.fontR(25), 300),
                                .at = {160, 75},
                                .font = fonts.fontR(25),
                                .colour = Qt::white,

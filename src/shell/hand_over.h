@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -16,8 +17,9 @@ namespace shell {
 /// What one screen leaves for another: the lists of the launch, the race page's event for the
 /// upload, the photo's tags.
 struct HandOver {
-    /// The brand's past events; empty when the backend had none.
-    std::optional<std::vector<EventSummary>> raceData2;
+    /// The brand's past events; none when the backend had none. The race hub's event list
+    /// shows this same list: a list of a million events is held once.
+    std::shared_ptr<const std::vector<EventSummary>> raceData2;
     /// The x of the title bar with the menu closed.
     double originalMenuGroupX = 0;
     /// The details of the race page whose details arrived last.
@@ -42,7 +44,9 @@ struct HandOver {
 
 /// The parameter with which the launch enters the race hub.
 struct RaceHubEntry {
-    std::vector<EventSummary> raceData; ///< The upcoming events, maybe none.
+    /// The upcoming events, maybe none. The race hub moves them out of its entry, which the
+    /// scenes hand over as it stands: they are held once.
+    mutable std::vector<EventSummary> raceData;
 };
 
 } // namespace shell

@@ -44,6 +44,63 @@ TEST(EventList, ShowsTheUpcomingRowsWithMonthDayNameAndCity)
     EXPECT_EQ(harness.services().sideMenu.inspireText->text(), "Past Events");
 }
 
+/// The visible texts that read, as the eye sees them, from `head` on.
+QList<engine::Text*> visibleStarting(AppHarness& harness, const QString& head)
+{
+    QList<engine::Text*> found;
+    for (QGraphicsItem* item : harness.stage().items())
+        if (auto* text = dynamic_cast<engine::Text*>(item);
+            text && !text->isRemoved() && text->isVisible() && text->effectiveOpacity() > 0.05 &&
+            AppHarness::seen(text->text()).startsWith(head))
+            found << text;
+    return found;
+}
+
+TEST(EventList, AServersTextsAreCutToTheirPlacesAndCannotTurnTheAppsOwn)
+{
+    const QString override = QStringLiteral("\u202E");
+    AppHarness harness;
+    QJsonArray upcoming{QJsonObject{
+        {"id", 7},
+        {"name", "Harbor" + override + QString(" Lights Half").repeated(10'000)},
+        {"city", "Portland" + override + QString(" Oregon").repeated(10'000)},
+        {"timeStart", double(QDateTime(QDate(2027, 3, 9), QTime(22, 9)).toMSecsSinceEpoch())},
+        {"timeStartLocal", "03/09/2027 22:09"}}};
+    harness.standIns.backend().answer("time=1", demo::jsonListReply(upcoming));
+    ASSERT_TRUE(harness.startInHub());
+    harness.settle(2000);
+
+    // In the row: the name and the city stop short of the arrow, and the start beside the city
+    // is the app's own, after the city's closing mark.
+    const auto name = visibleStarting(harness, "Harbor"),
+               city = visibleStarting(harness, "Portland");
+    ASSERT_EQ(name.size(), 1);
+    ASSERT_EQ(city.size(), 1);
+    EXPECT_LE(name[0]->sceneBoundingRect().right(), 285.01);
+    EXPECT_LE(city[0]->sceneBoundingRect().right(), 285.01);
+    EXPECT_TRUE(AppHarness::seen(name[0]->text()).endsWith(QChar(0x2026)));
+    EXPECT_TRUE(name[0]->text().startsWith(QChar(0x2068)) &&
+                name[0]->text().endsWith(QChar(0x2069)));
+    EXPECT_TRUE(city[0]->text().startsWith(QChar(0x2068)));
+    EXPECT_TRUE(city[0]->text().endsWith(QString(QChar(0x2069)) + " | 10:09:PM"));
+    EXPECT_EQ(city[0]->text().count(QChar(0x2069)), 1);
+
+    // On its race page: the name between the back arrow and the band's other end, the city
+    // within the band.
+    harness.tap(eventRow(1));
+    harness.settle(600);
+    const auto title = visibleStarting(harness, "Harbor"),
+               town = visibleStarting(harness, "Portland");
+    ASSERT_EQ(title.size(), 1);
+    ASSERT_EQ(town.size(), 1);
+    EXPECT_GE(title[0]->sceneBoundingRect().left(), 45 - 0.01);
+    EXPECT_LE(title[0]->sceneBoundingRect().right(), 275.01);
+    EXPECT_GE(town[0]->sceneBoundingRect().left(), 10 - 0.01);
+    EXPECT_LE(town[0]->sceneBoundingRect().right(), 310.01);
+    for (const engine::Text* text : {title[0], town[0]})
+        EXPECT_TRUE(text->text().startsWith(QChar(0x2068)) && text->text().endsWith(QChar(0x2069)));
+}
+
 TEST(EventList, FadesEndAndThenNothingTicks)
 {
     AppHarness harness;
@@ -165,7 +222,7 @@ const engine::Text* textUnder(const QGraphicsItem& group, const QString& content
 {
     for (const QGraphicsItem* child : group.childItems()) {
         if (const auto* text = dynamic_cast<const engine::Text*>(child);
-            text && text->text() == content)
+            text && AppHarness::seen(text->text()) == content)
             return text;
         if (const engine::Text* found = textUnder(*child, content))
             return found;

@@ -49,10 +49,12 @@ TEST_P(LaunchLists, HandsBothListsOverOnceInOrder)
     ASSERT_EQ(requests.size(), 2);
     EXPECT_EQ(requests[0].target, "/marvo-server/events/search/webappsearch?userGroupId=16&time=0");
     EXPECT_EQ(requests[1].target, "/marvo-server/events/search/webappsearch?userGroupId=16&time=1");
-    EXPECT_EQ(harness.services().handOver.raceData2.has_value(), row.pastListKept);
+    EXPECT_EQ(harness.services().handOver.raceData2 != nullptr, row.pastListKept);
     EXPECT_EQ(harness.services().cover.logoRectangleThing.alpha(), 0);
     auto& list = findHub(harness)->eventList();
     EXPECT_EQ(int(list.raceDataTableDL().size()), row.upcoming);
+    EXPECT_EQ(list.raceDataTableDL2(), harness.services().handOver.raceData2.get())
+        << "the list shows the hand-over's own past events, not a copy of them";
     harness.settle(1000);
     EXPECT_TRUE(harness.visibleText(row.firstTitle))
         << harness.visibleTexts().join('|').toStdString();
@@ -114,7 +116,7 @@ TEST_P(LaunchFailures, StopUnderTheCoverWithWhoops)
 
     harness.pass(500);
     EXPECT_EQ(harness.standIns.backend().requests("webappsearch").size(), row.requestsSent);
-    EXPECT_EQ(harness.services().handOver.raceData2.has_value(), row.pastKept);
+    EXPECT_EQ(harness.services().handOver.raceData2 != nullptr, row.pastKept);
     EXPECT_EQ(harness.services().scenes.current(), "view1");
     EXPECT_EQ(harness.services().cover.logoRectangleThing.alpha(), 1);
 

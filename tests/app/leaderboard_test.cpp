@@ -1,10 +1,16 @@
 #include "engine/button.h"
+#include "engine/row_list.h"
 #include "engine/text.h"
 #include "hub_steps.h"
 #include "race_hub/result_page.h"
 #include "race_hub/search_text.h"
+#include "race_hub/type_chooser.h"
 #include "shell/hand_over.h"
 #include "support/taps.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -75,34 +81,53 @@ TEST(Leaderboard, OpensOnTheFirstTypeOverallAndMakesOnlyTheRowsInSight)
     })) << far.join('|').toStdString();
 }
 
-TEST(Leaderboard, ALongNameIsCutShortOfTheTime)
+TEST(Leaderboard, ALongNameIsCutShortOfTheTimeAndALongTimeLeavesTheNameItsRoom)
 {
-    AppHarness harness;
-    harness.standIns.backend().answer(
-        "type=1011", demo::jsonListReply({QJsonObject{{"bib", 1001},
-                                                      {"firstname", "Maximiliana Wilhelmina"},
-                                                      {"lastname", "Vanderwoude-Castellanos"},
-                                                      {"age", 41},
-                                                      {"gender", "F"},
-                                                      {"timeofficialdisplay", "12:34:56"}}}));
-    openLeaderboard(harness);
-    ASSERT_TRUE(rowsArrived(harness, 1));
-    QRectF name, age, time;
-    for (QGraphicsItem* item : harness.stage().items()) {
-        const auto* text = dynamic_cast<engine::Text*>(item);
-        if (!text || text->isRemoved() || !text->isVisible())
-            continue;
-        if (text->text().startsWith("1      Maximiliana"))
-            name = text->sceneBoundingRect();
-        else if (text->text() == "41 | F")
-            age = text->sceneBoundingRect();
-        else if (text->text() == "12:34:56")
-            time = text->sceneBoundingRect();
+    struct Case {
+        const char* what;
+        QString firstname, time;
+        bool nameCut;
+    };
+    const Case cases[] = {
+        {"a long name", "Maximiliana Wilhelmina Theodora", "12:34:56", true},
+        {"a long time", "Maxi", QString("9").repeated(100'000), false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        AppHarness harness;
+        harness.standIns.backend().answer(
+            "type=1011", demo::jsonListReply({QJsonObject{{"bib", 1001},
+                                                          {"firstname", row.firstname},
+                                                          {"lastname", "Vance"},
+                                                          {"age", 41},
+                                                          {"gender", "F"},
+                                                          {"timeofficialdisplay", row.time}}}));
+        openLeaderboard(harness);
+        ASSERT_TRUE(rowsArrived(harness, 1));
+        QRectF name, age, time;
+        QString nameShown;
+        for (QGraphicsItem* item : harness.stage().items()) {
+            const auto* text = dynamic_cast<engine::Text*>(item);
+            if (!text || text->isRemoved() || !text->isVisible())
+                continue;
+            const QString seen = AppHarness::seen(text->text());
+            if (seen.startsWith("1      Maxi"))
+                name = text->sceneBoundingRect(), nameShown = seen;
+            else if (seen == "41 | F")
+                age = text->sceneBoundingRect();
+            else if (seen.startsWith(row.time.left(8)))
+                time = text->sceneBoundingRect();
+        }
+        ASSERT_FALSE(name.isEmpty() || age.isEmpty() || time.isEmpty());
+        EXPECT_GE(name.left(), 20 - 0.01);
+        EXPECT_LE(name.right(), age.left());
+        EXPECT_LT(age.right(), time.left());
+        EXPECT_LE(time.right(), 300 + 0.01);
+        EXPECT_EQ(nameShown.endsWith(QChar(0x2026)), row.nameCut) << nameShown.toStdString();
+        if (!row.nameCut) {
+            EXPECT_TRUE(nameShown.endsWith("Maxi Vance")) << "the time left the name its room";
+        }
     }
-    ASSERT_FALSE(name.isEmpty() || age.isEmpty() || time.isEmpty());
-    EXPECT_LE(name.right(), age.left());
-    EXPECT_LT(age.right(), time.left());
-    EXPECT_TRUE(harness.visibleTexts().filter("Maximiliana").value(0).endsWith(QChar(0x2026)));
 }
 
 TEST(Leaderboard, TheFiltersQueryAgainAndATypeChoiceResetsTheGender)
@@ -137,7 +162,7 @@ TEST(Leaderboard, TheFiltersQueryAgainAndATypeChoiceResetsTheGender)
     EXPECT_EQ(harness.alerts().current()->buttons,
               QStringList({"Marathon", "Half Marathon", "5K"}));
     harness.tap(harness.alerts().buttonCentre(2));
-    EXPECT_EQ(shown.typeFilterButton().label(), "Half Marathon");
+    EXPECT_EQ(AppHarness::seen(shown.typeFilterButton().label()), "Half Marathon");
     EXPECT_EQ(shown.genderFilterButton().label(), "Overall");
     ASSERT_TRUE(rowsArrived(harness, 360));
     EXPECT_EQ(targets(harness, "raceresults/search"),
@@ -166,7 +191,7 @@ TEST(Leaderboard, OnlyTheLatestQuerysReplyIsShown)
     // The late reply reaches the app within a few turns of the loop; it must change nothing.
     harness.until([&] { return board(harness)->rows().count() != 240; }, 300);
     EXPECT_EQ(board(harness)->rows().count(), 240);
-    EXPECT_EQ(board(harness)->typeFilterButton().label(), "5K");
+    EXPECT_EQ(AppHarness::seen(board(harness)->typeFilterButton().label()), "5K");
 }
 
 TEST(Leaderboard, ABibOpensItsResultAndAnUnknownOneSaysSo)
@@ -392,7 +417,7 @@ TEST(Leaderboard, EveryOpeningStartsOnTheFirstType)
     harness.tap(backArrow);
     harness.tap(resultsBar);
     ASSERT_TRUE(board(harness));
-    EXPECT_EQ(board(harness)->typeFilterButton().label(), "Marathon");
+    EXPECT_EQ(AppHarness::seen(board(harness)->typeFilterButton().label()), "Marathon");
     ASSERT_TRUE(rowsArrived(harness, sample::bigRaceFinishers));
     EXPECT_EQ(targets(harness, "raceresults/search").last(), boardQuery(1));
 }
@@ -405,7 +430,7 @@ TEST(Leaderboard, ARaceWithoutResultsOffersEveryTypeAndAWayOut)
     EXPECT_EQ(harness.alerts().current()->message, "Try Another Event Type");
     EXPECT_EQ(harness.alerts().current()->buttons, QStringList({"10K", "5K", "Cancel"}));
     harness.tap(harness.alerts().buttonCentre(2));
-    EXPECT_EQ(board(harness)->typeFilterButton().label(), "5K");
+    EXPECT_EQ(AppHarness::seen(board(harness)->typeFilterButton().label()), "5K");
     ASSERT_TRUE(alertIs(harness, "Results Not Posted"));
     harness.tap(harness.alerts().buttonCentre(3));
     harness.pass(100);
@@ -430,8 +455,94 @@ TEST(Leaderboard, TheTypeChooserOffersAllOfManyTypesAndNoneOfNone)
         EXPECT_FALSE(harness.alerts().isShowing());
         EXPECT_TRUE(targets(harness, "raceresults/search").isEmpty());
         EXPECT_EQ(board(harness)->rows().count(), 0);
-        EXPECT_EQ(board(harness)->typeFilterButton().label(), "");
+        EXPECT_EQ(AppHarness::seen(board(harness)->typeFilterButton().label()), "");
     }
+}
+
+/// The nodes under `item`, at any depth.
+int nodesUnder(const QGraphicsItem& item)
+{
+    int count = 0;
+    for (const QGraphicsItem* child : item.childItems())
+        count += 1 + nodesUnder(*child);
+    return count;
+}
+
+/// The visible text under `item` that reads `content` as the eye sees it.
+engine::Text* textUnder(QGraphicsItem& item, const QString& content)
+{
+    for (QGraphicsItem* child : item.childItems()) {
+        if (auto* text = dynamic_cast<engine::Text*>(child);
+            text && !text->isRemoved() && text->isVisible() &&
+            AppHarness::seen(text->text()) == content)
+            return text;
+        if (engine::Text* found = textUnder(*child, content))
+            return found;
+    }
+    return nullptr;
+}
+
+/// The text of an alert or chooser, above everything, that reads `content`.
+engine::Text* chooserText(AppHarness& harness, const QString& content)
+{
+    return textUnder(harness.stage().alerts(), content);
+}
+
+TEST(Leaderboard, AHundredThousandTypesAreChosenFromAListThatMakesOnlyTheRowsInSight)
+{
+    constexpr int types = 100'000;
+    AppHarness harness;
+    harness.standIns.backend().intercept([&](const demo::Request& request, demo::Reply normal) {
+        if (!request.target.contains("events/details/101"))
+            return normal;
+        QJsonObject details = QJsonDocument::fromJson(normal.body).object();
+        QJsonArray list;
+        for (int index = 1; index <= types; ++index)
+            list << QJsonObject{{"id", 500'000 + index},
+                                {"typeName", "Type " + QString::number(index)}};
+        details["eventTypes"] = list;
+        normal.body = QJsonDocument(details).toJson(QJsonDocument::Compact);
+        return normal;
+    });
+    openLeaderboard(harness);
+    // The first type has no results: the other types are offered, and a way out.
+    ASSERT_TRUE(harness.until([&] { return board(harness)->typeChooser() != nullptr; }));
+    EXPECT_FALSE(harness.alerts().isShowing());
+    race_hub::TypeChooser& offered = *board(harness)->typeChooser();
+    EXPECT_TRUE(chooserText(harness, "Results Not Posted"));
+    EXPECT_TRUE(chooserText(harness, "Try Another Event Type"));
+    EXPECT_TRUE(chooserText(harness, "Type 1"));
+    EXPECT_LE(offered.list().rows().size(), 20u);
+    EXPECT_LE(nodesUnder(harness.stage().alerts()), 200);
+    engine::Text* cancel = chooserText(harness, "Cancel");
+    ASSERT_TRUE(cancel);
+    // Nothing beneath takes a touch meanwhile, the back arrow neither.
+    harness.tap(backArrow);
+    ASSERT_TRUE(board(harness));
+    harness.tap(cancel->sceneBoundingRect().center());
+    harness.pass(100);
+    EXPECT_FALSE(board(harness)->typeChooser());
+    EXPECT_EQ(targets(harness, "raceresults/search").size(), 1);
+
+    // The type button offers every type; the last is a scroll away, and the choice queries it.
+    harness.tap(typeFilter);
+    ASSERT_TRUE(board(harness)->typeChooser());
+    race_hub::TypeChooser& chooser = *board(harness)->typeChooser();
+    EXPECT_TRUE(chooserText(harness, "Choose Event Type"));
+    EXPECT_FALSE(chooserText(harness, "Cancel"));
+    chooser.list().view().scrollTo({0, race_hub::TypeChooser::rowHeight * types});
+    harness.settle(1000);
+    EXPECT_LE(chooser.list().rows().size(), 20u);
+    EXPECT_FALSE(chooserText(harness, "Type 1"));
+    engine::Text* last = chooserText(harness, "Type 100000");
+    ASSERT_TRUE(last);
+    harness.tap(last->sceneBoundingRect().center());
+    EXPECT_FALSE(board(harness)->typeChooser());
+    EXPECT_EQ(AppHarness::seen(board(harness)->typeFilterButton().label()), "Type 100000");
+    EXPECT_TRUE(harness.until([&] {
+        return targets(harness, "raceresults/search").last() ==
+               "/marvo-server/raceresults/search?event=101&type=600000&gender=";
+    }));
 }
 
 TEST(Leaderboard, ItsUploadBarHandsItsEventToTheUpload)

@@ -1,5 +1,6 @@
 #include "account_steps.h"
 #include "components/own_photo_detail.h"
+#include "components/own_photo_grid.h"
 #include "components/photo_tile.h"
 #include "components/profile_result_page.h"
 #include "components/profile_results.h"
@@ -17,6 +18,7 @@
 #include "support/taps.h"
 #include "support/tiles.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -209,7 +211,8 @@ QList<engine::Text*> textsStarting(engine::Group& group, const QString& head)
 {
     QList<engine::Text*> found;
     for (QGraphicsItem* item : group.childItems()) {
-        if (auto* text = dynamic_cast<engine::Text*>(item); text && text->text().startsWith(head))
+        if (auto* text = dynamic_cast<engine::Text*>(item);
+            text && AppHarness::seen(text->text()).startsWith(head))
             found << text;
         if (auto* inner = dynamic_cast<engine::Group*>(item))
             found << textsStarting(*inner, head);
@@ -261,7 +264,7 @@ TEST(Profile, ServerTextsOfAHundredThousandCharactersAreCutToTheRowInOnePass)
         const QList<engine::Text*> found = textsStarting(content, cut.head);
         ASSERT_EQ(found.size(), 1);
         const engine::Text& text = *found.front();
-        EXPECT_TRUE(text.text().endsWith(QChar(0x2026)));
+        EXPECT_TRUE(AppHarness::seen(text.text()).endsWith(QChar(0x2026)));
         EXPECT_LT(text.text().size(), 60);
         EXPECT_EQ(text.font().size, cut.size);
         EXPECT_GE(text.mapRectToItem(&content, text.boundingRect()).left(), 62.5 - 0.01);
@@ -534,6 +537,72 @@ TEST(Profile, OpeningAgainAsksAgainAndALateReplyForAClosedPanelIsDropped)
     harness.settle(1000);
     EXPECT_FALSE(menu(harness).profilePanel());
     EXPECT_FALSE(harness.visibleText("Check your results. You're crushin it!"));
+}
+
+TEST(Profile, ThousandsOfOwnPhotosAreFetchedOnlyAsTheirSlotsComeIntoSight)
+{
+    constexpr int photoCount = 5000;
+    AppHarness harness;
+    harness.standIns.backend().intercept([&](const demo::Request& request, demo::Reply normal) {
+        if (!request.target.contains("/app/photos/me"))
+            return normal;
+        QJsonArray photos;
+        for (int number = 1; number <= photoCount; ++number)
+            photos.append(QJsonObject{{"id", 70'000 + number},
+                                      {"filePath", harness.standIns.photos().url() +
+                                                       QString("/photos/%1-1.jpg").arg(number)}});
+        return demo::jsonListReply(photos);
+    });
+    auto& host = harness.standIns.photos();
+    const auto downloads = [&] { return host.requests("/photos/").size(); };
+    const auto files = [&] {
+        return QDir(harness.services().folders.temporary({})).entryList(QDir::Files).size();
+    };
+    ASSERT_TRUE(openProfile(harness, demoAccount));
+    ProfileResults& results = *profile(harness).results();
+    components::OwnPhotoGrid& grid = results.grid();
+    engine::ScrollView& scroll = results.ProfileListScrollGroup();
+    ASSERT_TRUE(harness.until([&] { return grid.slotCount() == photoCount; }));
+
+    // The slots of half a view above and below the view, and no more: the view is 340 high, so
+    // eight rows of tiles at most reach into those 680 points.
+    const auto made = [&] { return int(grid.tempGreyRectangles999().size()); };
+    const auto shownTiles = [&] {
+        const auto& squares = grid.tempGreyRectangles999();
+        return testing_support::hasTiles(grid.placeHolderTableAll(), squares.begin()->first,
+                                         squares.rbegin()->first);
+    };
+    ASSERT_TRUE(harness.until(shownTiles));
+    harness.settle(1000);
+    EXPECT_LE(made(), 3 * 8);
+    EXPECT_EQ(downloads(), made());
+    EXPECT_LE(files(), made());
+    // The view still reaches the last photo.
+    EXPECT_GE(scroll.extent().height(), ProfileResults::slotCentre(photoCount, 3).y() + 42.5);
+
+    // Far down, the photos there come; the first ones go with their tiles.
+    const qsizetype before = downloads();
+    scroll.scrollTo({0, 100'000});
+    EXPECT_FALSE(grid.tempGreyRectangles999().contains(1));
+    EXPECT_FALSE(grid.placeHolderTableAll().tile(1));
+    const int first = grid.tempGreyRectangles999().begin()->first;
+    EXPECT_GE(ProfileResults::slotCentre(first, 3).y() + 42.5, 100'000 - 170);
+    ASSERT_TRUE(harness.until(shownTiles));
+    EXPECT_LE(made(), 3 * 8);
+    EXPECT_LE(downloads() - before, made());
+
+    // A download still on its way when its slot leaves sight stops, and leaves no file.
+    const qsizetype beforeHold = downloads();
+    const int filesThen = int(files());
+    host.hold("/photos/");
+    scroll.scrollTo({0, 150'000});
+    ASSERT_TRUE(harness.until([&] { return downloads() > beforeHold; }));
+    scroll.scrollTo({0, 0});
+    host.release("/photos/");
+    ASSERT_TRUE(harness.until(shownTiles));
+    harness.settle(1000);
+    EXPECT_EQ(files(), filesThen);
+    EXPECT_LE(files(), beforeHold);
 }
 
 } // namespace

@@ -136,6 +136,15 @@ public:
     void settle(qint64 ms = 10'000) { pass(ms); }
 
     /// The texts a user can see now, top to bottom.
+    /// A text as the eye reads it: without the marks that isolate a server's text, which take
+    /// no room.
+    static QString seen(QString text)
+    {
+        text.remove(QChar(0x2068));
+        text.remove(QChar(0x2069));
+        return text;
+    }
+
     QStringList visibleTexts()
     {
         QList<std::pair<QPointF, QString>> found;
@@ -144,7 +153,7 @@ public:
             auto* text = dynamic_cast<engine::Text*>(item);
             if (text && text->isVisible() && text->effectiveOpacity() > 0.05 &&
                 screen.intersects(text->sceneBoundingRect()) && !text->text().isEmpty())
-                found << std::pair{text->sceneBoundingRect().center(), text->text()};
+                found << std::pair{text->sceneBoundingRect().center(), seen(text->text())};
         }
         std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
             return std::pair{a.first.y(), a.first.x()} < std::pair{b.first.y(), b.first.x()};
@@ -160,7 +169,7 @@ public:
     {
         for (QGraphicsItem* item : stage().items()) {
             auto* text = dynamic_cast<engine::Text*>(item);
-            if (text && text->text() == content && text->isVisible() &&
+            if (text && seen(text->text()) == content && text->isVisible() &&
                 text->effectiveOpacity() > 0.05)
                 return text;
         }
