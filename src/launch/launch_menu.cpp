@@ -43,6 +43,9 @@ LaunchMenu::LaunchMenu(LaunchModule& module) : module_(module), services_(module
          .showsWebSite = true},
         panel(LaunchPanel::train),
         panel(LaunchPanel::store),
+        // Every panel over the screen goes aside, or it would hide the rows it opens over.
+        panel(LaunchPanel::inspire),
+        panel(LaunchPanel::contact),
     };
     controller_ = std::make_unique<components::SideMenuController>(
         services_.stage, services_.sideMenu, services_.titleBar,
