@@ -29,6 +29,14 @@ constexpr double gridPitch = 100;
 constexpr double tileHalf = 42.5;
 constexpr double gridGap = 12.5;
 
+/// The view runs from y 100 to 440, and the banner covers the screen's foot from y 425: the
+/// list ends where the banner begins, so that its last row or photo is in reach.
+constexpr double viewTop = 100;
+constexpr double viewHeight = 340;
+constexpr QPointF bannerAt{160, 452.5};
+constexpr QSizeF bannerSize{320, 55};
+constexpr double bottomInset = viewTop + viewHeight - (bannerAt.y() - bannerSize.height() / 2);
+
 } // namespace
 
 QPointF ProfileResults::slotCentre(int number, int resultRows)
@@ -51,15 +59,17 @@ ProfileResults::ProfileResults(engine::Group& content, shell::Services& services
               spec_.onPhoto(tileId);
       })
 {
+    // As long as its rows and photos make it, which grows as the photos come.
     scroll_ = &content.scrollView({
-        .at = {0, 100},
-        .size = {320, 340},
-        .scrollSize = {320, 1200},
+        .at = {0, viewTop},
+        .size = {320, viewHeight},
+        .scrollSize = {320, 0},
+        .bottomPadding = bottomInset,
         .listener = [](const engine::Touch&) { return true; },
     });
     placeHolderTableAll_ = std::make_unique<TileSlots>(scroll_->content());
     // The banner has no action of its own here.
-    content.button({.at = {160, 452.5}, .size = {320, 55}, .image = "sharePhoto.png"});
+    content.button({.at = bannerAt, .size = bannerSize, .image = "sharePhoto.png"});
     services_.backend.PhotoByProfile(services_.account.userToken().value_or(QString()), lifetime_,
                                      [this](const auto& reply) { photosOfProfile(reply); });
 
