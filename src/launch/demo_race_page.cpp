@@ -66,6 +66,8 @@ DemoRacePage::DemoRacePage(engine::Group& view, shell::Services& services)
     buildBottomButtons(strip);
     followToggle_ = std::make_unique<FollowToggle>(*page_, services,
                                                    FollowLook{{255, 120}, {180, 20}, {120, 30}});
+    dragsToStrip(strip, followToggle_->followButton());
+    dragsToStrip(strip, followToggle_->followButton2());
     page_->text({.text = "Badges",
                  .at = {10, 120},
                  .font = fonts.fontR(18),

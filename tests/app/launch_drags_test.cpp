@@ -5,6 +5,7 @@
 
 #include "launch/demo_photo_view.h"
 #include "launch/demo_race_page.h"
+#include "launch/follow_toggle.h"
 #include "launch/races2_scene.h"
 #include "start_hub_steps.h"
 #include "support/taps.h"
@@ -49,6 +50,10 @@ bool photoOpen(StartHubHarness& hub)
 {
     return dynamic_cast<launch::DemoPhotoView*>(prototype(hub).top()) != nullptr;
 }
+bool following(StartHubHarness& hub)
+{
+    return prototype(hub).followToggle().isFollowing();
+}
 bool badgeShown(StartHubHarness& hub)
 {
     return hub.harness.visibleText("UNLOCK") != nullptr;
@@ -67,6 +72,7 @@ const Place places[] = {
     {"the sponsor tile's label", "start-hub", {160, 451}, Spot::Label, inTheShop},
     {"the prototype's first photo", "races2", {50, 300}, Spot::Icon, photoOpen},
     {"the prototype's first badge", "races2", {60, 170}, Spot::Icon, badgeShown},
+    {"the prototype's follow button", "races2", {230, 120}, Spot::Icon, following},
 };
 
 /// How the finger moves from where it came down: straight to `to`, or by `via` first.
