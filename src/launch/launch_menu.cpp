@@ -115,6 +115,12 @@ void LaunchMenu::openProfileResult(engine::Group& page, const shell::RaceResult&
     profileResult_->onRetitle(std::move(retitle));
 }
 
+components::ProfileResultPage* LaunchMenu::profileResult() const
+{
+    // The page goes with the profile.
+    return module_.profile().profileResultsView() ? profileResult_.get() : nullptr;
+}
+
 FollowToggle* LaunchMenu::makeResultFollowToggle()
 {
     // The page goes with the profile.

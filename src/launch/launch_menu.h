@@ -55,6 +55,8 @@ public:
     /// (255, 60) of its `profileResultsView`. Null without an open result page.
     FollowToggle* makeResultFollowToggle();
     FollowToggle* resultFollowToggle() const { return resultFollow_.get(); }
+    /// The result page last opened from the profile, while the profile holds it.
+    components::ProfileResultPage* profileResult() const;
 
 private:
     /// The logout's "OK": the content alone shows again, before the user is forgotten.

@@ -1,17 +1,20 @@
 // The launch screen's lists read to their end: flung up as far as it goes, a list rests with its
 // last photo whole above what covers the screen's foot, with no blank space under it, and a tap
-// on that photo opens it.
+// on that photo opens it, where a photo opens anything.
 
 #include "account_steps.h"
 #include "components/own_photo_detail.h"
 #include "components/photo_tile.h"
 #include "components/profile_panel.h"
+#include "components/profile_result_page.h"
 #include "components/profile_results.h"
+#include "components/result_sheet.h"
 #include "components/tile_slots.h"
 #include "engine/button.h"
 #include "engine/scroll_view.h"
 #include "launch/demo_photo_view.h"
 #include "launch/demo_race_page.h"
+#include "launch/launch_menu.h"
 #include "launch/launch_module.h"
 #include "launch/launch_screen.h"
 #include "launch/races2_scene.h"
@@ -33,6 +36,27 @@ launch::LaunchProfilePanel& profile(AppHarness& harness)
 launch::DemoRacePage& prototype(AppHarness& harness)
 {
     return dynamic_cast<launch::Races2Scene&>(*harness.services().scenes.find("races2")).page();
+}
+
+/// The profile's result page, once its result is in.
+components::ResultSheet* resultSheet(AppHarness& harness)
+{
+    auto* screen = dynamic_cast<launch::LaunchScreen*>(harness.services().scenes.find("view1"));
+    components::ProfileResultPage* page = screen->module().menu().profileResult();
+    return page ? page->sheet() : nullptr;
+}
+
+/// The result page's photos, lowest last.
+const engine::Node* lastResultPhoto(AppHarness& harness)
+{
+    components::ResultSheet* sheet = resultSheet(harness);
+    if (!sheet)
+        return nullptr;
+    const engine::Node* last = nullptr;
+    for (const engine::Node* node : sheet->scroll().content().nodes())
+        if (dynamic_cast<const components::PhotoTile*>(node))
+            last = node;
+    return last;
 }
 
 /// A list of a launch screen's entry, its last photo, and where the view stops being in sight.
@@ -80,6 +104,14 @@ const List lists[] = {
      },
      425, // The banner at the foot covers the view from here.
      [](AppHarness& harness) { return profile(harness).panel()->detail() != nullptr; }},
+    {"launch-profile-result", true,
+     [](AppHarness& harness) -> engine::ScrollView* {
+         components::ResultSheet* sheet = resultSheet(harness);
+         return sheet ? &sheet->scroll() : nullptr;
+     },
+     lastResultPhoto,
+     421.25,   // The upload bar covers the view from here.
+     nullptr}, // The page's photos do nothing when touched.
 };
 
 class LaunchScrollingLists : public ::testing::TestWithParam<List> {
@@ -118,8 +150,10 @@ TEST_P(LaunchScrollingLists, ReadToTheirLastPhotoAndNoFurther)
     EXPECT_GT(last.bottom(), list.footY - 20) << "and no blank space lies under it";
     EXPECT_EQ(list.view(harness)->extent(), before) << "scrolling does not lengthen the list";
 
-    harness.tap(last.center());
-    EXPECT_TRUE(list.opened(harness));
+    if (list.opened) {
+        harness.tap(last.center());
+        EXPECT_TRUE(list.opened(harness));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, LaunchScrollingLists, ::testing::ValuesIn(lists), [](const auto& info) {
