@@ -49,7 +49,8 @@ const QStringList signedInScreens{"profile",
                                   "launch-profile-result",
                                   "launch-profile-photo",
                                   "launch-profile-photo-icon",
-                                  "launch-profile-gallery"};
+                                  "launch-profile-gallery",
+                                  "launch-badge-popup"};
 
 void signInSample(App& app)
 {

@@ -62,8 +62,8 @@ void OwnPhotoGrid::show(std::vector<shell::RaceImage> photos)
     if (photos_.empty())
         return;
     const double bottom = slotCentre(slotCount(), resultRows_).y() + tileHalf + gridGap;
-    const QSizeF nominal = scroll_.extent();
-    scroll_.setScrollSize({nominal.width(), std::max(nominal.height(), bottom)});
+    // The view reaches the last slot, or its rows where they run further.
+    scroll_.setScrollSize({scroll_.extent().width(), bottom});
     showSlots();
 }
 

@@ -23,6 +23,14 @@ constexpr double textLeft = 62.5;
 constexpr double timeRight = 270;
 constexpr double textGap = 8;
 
+/// The view runs from y 100 to 440, and the banner covers the screen's foot from y 425: the
+/// list ends where the banner begins, so that its last row or photo is in reach.
+constexpr double viewTop = 100;
+constexpr double viewHeight = 340;
+constexpr QPointF bannerAt{160, 452.5};
+constexpr QSizeF bannerSize{320, 55};
+constexpr double bottomInset = viewTop + viewHeight - (bannerAt.y() - bannerSize.height() / 2);
+
 } // namespace
 
 ProfileResults::ProfileResults(engine::Group& content, shell::Services& services,
@@ -30,10 +38,12 @@ ProfileResults::ProfileResults(engine::Group& content, shell::Services& services
                                Spec spec)
     : services_(services), spec_(std::move(spec))
 {
+    // As long as its rows and photos make it, which grows as the photos come.
     scroll_ = &content.scrollView({
-        .at = {0, 100},
-        .size = {320, 340},
-        .scrollSize = {320, 1200},
+        .at = {0, viewTop},
+        .size = {320, viewHeight},
+        .scrollSize = {320, 0},
+        .bottomPadding = bottomInset,
         .listener = [](const engine::Touch&) { return true; },
     });
     grid_ = std::make_unique<OwnPhotoGrid>(*scroll_, photos, int(results.size()),
@@ -42,8 +52,8 @@ ProfileResults::ProfileResults(engine::Group& content, shell::Services& services
                                                    spec_.onPhoto(tileId);
                                            });
     scroll_->onMove([this] { grid_->showSlots(); });
-    content.button({.at = {160, 452.5},
-                    .size = {320, 55},
+    content.button({.at = bannerAt,
+                    .size = bannerSize,
                     .image = "sharePhoto.png",
                     .onRelease = spec_.onBanner});
     services_.backend.PhotoByProfile(services_.account.userToken().value_or(QString()), lifetime_,

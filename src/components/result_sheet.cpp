@@ -14,6 +14,15 @@ namespace {
 
 const QColor grey = engine::rgb(129, 121, 125);
 
+/// The view runs from y 105 to 505, past the screen's foot, and the upload bar covers it from
+/// y 421.25: the content ends where the bar begins, so that the photos under the circles come
+/// whole into sight, and no blank space follows them.
+constexpr double viewTop = 105;
+constexpr double viewHeight = 400;
+constexpr QPointF barAt{160, 452.5};
+constexpr QSizeF barSize{320, 62.5};
+constexpr double bottomInset = viewTop + viewHeight - (barAt.y() - barSize.height() / 2);
+
 /// One circle, in the scroll view's content.
 struct Circle {
     const char* image;
@@ -62,9 +71,10 @@ ResultSheet::ResultSheet(engine::Group& parent, const shell::Fonts& fonts, platf
     : fonts_(fonts)
 {
     resultsScrollView99 = &parent.scrollView({
-        .at = {0, 105},
-        .size = {320, 400},
-        .scrollSize = {600, 800},
+        .at = {0, viewTop},
+        .size = {320, viewHeight},
+        .scrollSize = {600, 0},
+        .bottomPadding = bottomInset,
         .background = Qt::white,
         .listener = spec.onTouch,
     });
@@ -81,8 +91,8 @@ ResultSheet::ResultSheet(engine::Group& parent, const shell::Fonts& fonts, platf
     const Fitted name = fitted(fonts.fontR(18), spec.name, 300);
     parent.text({.text = name.text, .at = {160, 90}, .font = name.font, .colour = grey});
     badgeIconsResults2 = &parent.button({.id = "Photo Badge 1",
-                                         .at = {160, 452.5},
-                                         .size = {320, 62.5},
+                                         .at = barAt,
+                                         .size = barSize,
                                          .image = spec.look.uploadBar,
                                          .onRelease = spec.onUpload});
 

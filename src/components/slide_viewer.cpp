@@ -3,12 +3,12 @@
 #include "engine/image.h"
 #include "engine/shapes.h"
 #include "engine/stage.h"
+#include "engine/tap_rule.h"
 
 namespace components {
 namespace {
 
 constexpr double swipe = 40;
-constexpr double tapSlop = 50;
 constexpr qint64 moveTime = 400;
 
 } // namespace
@@ -60,6 +60,7 @@ bool SlideViewer::slideTouchListener(const engine::Touch& touch)
     if (touch.began()) {
         stage_.setFocus(surface_, touch.finger);
         tracking_ = true;
+        dragged_ = false;
         startPos = prevPos = touch.at.x();
         return true;
     }
@@ -67,6 +68,10 @@ bool SlideViewer::slideTouchListener(const engine::Touch& touch)
     if (!tracking_)
         return true;
     if (touch.moved()) {
+        // Once it has gone further than a tap may, the finger drags the slides, wherever it
+        // lifts.
+        dragged_ =
+            dragged_ || engine::TapRule::isDrag(touch.start, touch.at, engine::DragAxes::Either);
         tween.cancel();
         const double step = touch.at.x() - prevPos;
         for (int number : {current_ - 1, current_, current_ + 1})
@@ -86,8 +91,12 @@ bool SlideViewer::slideTouchListener(const engine::Touch& touch)
         snapBack();
     if (touch.cancelled())
         snapBack();
-    // Last: the tap may take the user to another screen.
-    if (onTap_ && std::abs(dragDistance) < tapSlop)
+    // A tap follows the rule of every control: no further than its slop, and lifted on the
+    // slides. A longer move is a swipe or nothing. Last: the tap may take the user elsewhere.
+    const bool tap = touch.ended() && !dragged_ &&
+                     !engine::TapRule::isDrag(touch.start, touch.at, engine::DragAxes::Either) &&
+                     surface_->contains(surface_->mapFromScene(touch.at));
+    if (onTap_ && tap)
         onTap_(tapped);
     return true;
 }

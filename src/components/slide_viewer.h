@@ -49,12 +49,13 @@ inline constexpr SlideViewerVariant startHubRow(double rowY)
 } // namespace slideViewers
 
 /// A row of same-size slides that a finger drags sideways: a swipe of more than 40 points moves
-/// to the next or the previous slide, a shorter one puts the slide back. Slides take no touches
-/// themselves; a nearly invisible surface under them does. It ends with the group it lies in.
+/// to the next or the previous slide, a shorter one puts the slide back, and only a tap opens.
+/// Slides take no touches themselves; a nearly invisible surface under them does. It ends with the
+/// group it lies in.
 class SlideViewer : public engine::Group {
 public:
-    /// Told the current slide's number (from 1) when a touch ends within 50 points of where it
-    /// began.
+    /// Told the current slide's number (from 1) on a tap: a touch that lifts on the slides
+    /// without having gone further than a control's slop from where it came down.
     using OnTap = std::function<void(int slide)>;
 
     static SlideViewer& new2(engine::Group& parent, engine::Stage& stage, const QStringList& slides,
@@ -93,6 +94,8 @@ private:
     OnTap onTap_;
     int current_ = 1;
     bool tracking_ = false;
+    /// The finger has gone further than a tap may since it came down.
+    bool dragged_ = false;
     double startPos = 0;
     double prevPos = 0;
     /// The move started last; a drag stops it where it is.

@@ -27,6 +27,13 @@ constexpr qint64 backArrowSlideIn = 500;
 /// Under the back arrow, which stays in reach over every page.
 const QRectF webViewArea{0, 65, 320, 480};
 
+/// The page's controls open on a tap alone: a finger that goes further than a tap may leaves the
+/// control for the strip, which has nothing to scroll.
+void dragsToStrip(engine::ScrollView& strip, engine::Button& button)
+{
+    button.handDragsTo(strip, engine::DragAxes::Either);
+}
+
 } // namespace
 
 DemoRacePage::DemoRacePage(engine::Group& view, shell::Services& services)
@@ -41,7 +48,7 @@ DemoRacePage::DemoRacePage(engine::Group& view, shell::Services& services)
                                       .font = fonts.fontR(headerLines[line].size),
                                       .colour = Qt::white});
 
-    // Drags that begin on the buttons at the foot end here; it has nothing to scroll.
+    // Drags that begin on the page's controls end here; it has nothing to scroll.
     auto& strip = page_->scrollView({.at = {0, 200},
                                      .size = {320, 100},
                                      .scrollSize = {320, 100},
@@ -59,6 +66,8 @@ DemoRacePage::DemoRacePage(engine::Group& view, shell::Services& services)
     buildBottomButtons(strip);
     followToggle_ = std::make_unique<components::FollowToggle>(
         *page_, services, components::FollowLook{{255, 120}, {180, 20}, {120, 30}});
+    dragsToStrip(strip, followToggle_->followButton());
+    dragsToStrip(strip, followToggle_->followButton2());
     page_->text({.text = "Badges",
                  .at = {10, 120},
                  .font = fonts.fontR(18),
@@ -69,7 +78,7 @@ DemoRacePage::DemoRacePage(engine::Group& view, shell::Services& services)
                  .font = fonts.fontR(18),
                  .colour = Qt::white,
                  .anchor = engine::leftMiddle});
-    buildBadgesAndPhotos();
+    buildBadgesAndPhotos(strip);
 }
 
 DemoRacePage::~DemoRacePage()
@@ -90,43 +99,42 @@ void DemoRacePage::buildBottomButtons(engine::ScrollView& strip)
         {"results", "images/results/results_sf.png", 160, {65.55, 77.55}},
         {"register", "images/registration/reg_sf.png", 60, {52.5, 76.35}},
     };
-    const auto dragsToStrip = [&strip](engine::Button& button) {
-        button.handDragsTo(strip, engine::DragAxes::Either);
-    };
     for (const auto& spec : buttons)
-        dragsToStrip(page_->button({.id = spec.id,
+        dragsToStrip(strip,
+                     page_->button({.id = spec.id,
                                     .at = {spec.x, 430},
                                     .size = spec.size,
                                     .image = spec.image,
                                     .onRelease = [this, id = QString(spec.id)] { control(id); }}));
-    dragsToStrip(page_->button({.id = "photos",
-                                .at = {160, 375},
-                                .size = {110, 30},
-                                .label = "View All",
-                                .font = services_.fonts.fontR(18),
-                                .labelColour = Qt::white,
-                                .labelPressed = engine::rgb(255, 255, 255, 0.5),
-                                .onRelease = [this] { control("photos"); }}));
+    dragsToStrip(strip, page_->button({.id = "photos",
+                                       .at = {160, 375},
+                                       .size = {110, 30},
+                                       .label = "View All",
+                                       .font = services_.fonts.fontR(18),
+                                       .labelColour = Qt::white,
+                                       .labelPressed = engine::rgb(255, 255, 255, 0.5),
+                                       .onRelease = [this] { control("photos"); }}));
 }
 
-void DemoRacePage::buildBadgesAndPhotos()
+void DemoRacePage::buildBadgesAndPhotos(engine::ScrollView& strip)
 {
     const double columns[] = {60, 160, 260};
     for (int badge = 1; badge <= 3; ++badge)
-        page_->button({.id = "Photo Badge 1",
-                       .at = {columns[badge - 1], 180},
-                       .size = {83.1, 86.85},
-                       .image = QString("images/badge/bdg_pic_%1.png").arg(badge),
-                       .imagePressed = "images/badge/badge_lock_over.png",
-                       .onRelease = [this] { openBadgePopup(); }});
+        dragsToStrip(strip,
+                     page_->button({.id = "Photo Badge 1",
+                                    .at = {columns[badge - 1], 180},
+                                    .size = {83.1, 86.85},
+                                    .image = QString("images/badge/bdg_pic_%1.png").arg(badge),
+                                    .imagePressed = "images/badge/badge_lock_over.png",
+                                    .onRelease = [this] { openBadgePopup(); }}));
     const double tiles[] = {50, 160, 270};
     for (int tile = 1; tile <= 3; ++tile) {
         const QString id = QString::number(tile);
-        page_->button({.id = id,
-                       .at = {tiles[tile - 1], 300},
-                       .size = {95, 95},
-                       .image = "images/sampleImages/" + id + ".png",
-                       .onRelease = [this, id] { openDemoPhotoView(id); }});
+        dragsToStrip(strip, page_->button({.id = id,
+                                           .at = {tiles[tile - 1], 300},
+                                           .size = {95, 95},
+                                           .image = "images/sampleImages/" + id + ".png",
+                                           .onRelease = [this, id] { openDemoPhotoView(id); }}));
     }
 }
 

@@ -93,7 +93,7 @@ public:
 
 private:
     void buildBottomButtons(engine::ScrollView& strip);
-    void buildBadgesAndPhotos();
+    void buildBadgesAndPhotos(engine::ScrollView& strip);
     void openWebView(const QString& address);
 
     shell::Services& services_;

@@ -42,6 +42,9 @@ LaunchMenu::LaunchMenu(LaunchModule& module) : module_(module), services_(module
          .showsWebSite = true},
         panel(LaunchPanel::train),
         panel(LaunchPanel::store),
+        // Every panel over the screen goes aside, or it would hide the rows it opens over.
+        panel(LaunchPanel::inspire),
+        panel(LaunchPanel::contact),
     };
     controller_ = std::make_unique<components::SideMenuController>(
         services_.stage, services_.sideMenu, services_.titleBar,
@@ -107,6 +110,12 @@ void LaunchMenu::openProfileResult(engine::Group& page, const shell::RaceResult&
                 },
         });
     profileResult_->onRetitle(std::move(retitle));
+}
+
+components::ProfileResultPage* LaunchMenu::profileResult() const
+{
+    // The page goes with the profile.
+    return module_.profile().profileResultsView() ? profileResult_.get() : nullptr;
 }
 
 components::FollowToggle* LaunchMenu::makeResultFollowToggle()

@@ -25,7 +25,7 @@ class LaunchModule;
 /// The launch screen's own side menu. Its rows act by their place, whatever they read: row 1
 /// brings the events of region 1 to the race hub, row 2 is the daily prize spin, row 3 the
 /// profile or, signed out, the sign-in panel, row 5 the logout. What slides aside with it: the
-/// event-day hub's content, the launch screen's content, the slot machine and the profile.
+/// event-day hub's content, the launch screen's content and every side-menu panel.
 class LaunchMenu {
 public:
     /// The region whose events row 1 brings.
@@ -54,6 +54,8 @@ public:
     /// (255, 60) of its `profileResultsView`. Null without an open result page.
     components::FollowToggle* makeResultFollowToggle();
     components::FollowToggle* resultFollowToggle() const;
+    /// The result page last opened from the profile, while the profile holds it.
+    components::ProfileResultPage* profileResult() const;
 
 private:
     /// The logout's "OK": the content alone shows again, before the user is forgotten.

@@ -41,6 +41,8 @@ void LaunchSidePanel::open()
     group_ = &view->group();
     groupAlive_ = group_->lifetime().token();
     view->insert(services_.titleBar.menuGroup);
+    // The panel takes every touch over what it covers: nothing beneath answers through it.
+    group_->onTouch([](const engine::Touch&) { return true; });
     if (kind_ == Kind::Inspire)
         inspireUI(*group_);
     else

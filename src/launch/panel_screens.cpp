@@ -1,5 +1,6 @@
 #include "launch/panel_screens.h"
 
+#include "components/badge_popup.h"
 #include "components/photo_tile.h"
 #include "components/profile_panel.h"
 #include "components/profile_results.h"
@@ -8,6 +9,7 @@
 #include "engine/scenes.h"
 #include "engine/scroll_view.h"
 #include "engine/stage.h"
+#include "engine/text.h"
 #include "launch/launch_module.h"
 #include "launch/launch_profile_panel.h"
 #include "launch/launch_screen.h"
@@ -37,20 +39,29 @@ components::PhotoTile* firstTile(LaunchProfilePanel& profile)
     return results ? results->placeHolderTableAll().tile(1) : nullptr;
 }
 
-/// Runs `then` with the first tile once it shows, looking every 50 ms while the panel lives:
-/// the photos come from loopback in real time, however fast the app's clock runs.
-void withFirstTile(shell::Services& services, LaunchProfilePanel& profile,
-                   std::function<void(components::PhotoTile&)> then)
+/// Runs `then` once `ready` holds, looking every 50 ms while the panel lives: the replies come
+/// from loopback in real time, however fast the app's clock runs.
+void whenReady(shell::Services& services, LaunchProfilePanel& profile, std::function<bool()> ready,
+               std::function<void()> then)
 {
-    if (components::PhotoTile* tile = firstTile(profile)) {
-        then(*tile);
+    if (ready()) {
+        then();
         return;
     }
     if (!profile.panel())
         return;
     services.clock.after(
-        50, [&services, &profile, then] { withFirstTile(services, profile, then); },
+        50, [&services, &profile, ready, then] { whenReady(services, profile, ready, then); },
         profile.panel()->profilePanelGroup().lifetime());
+}
+
+/// Runs `then` with the first tile once it shows.
+void withFirstTile(shell::Services& services, LaunchProfilePanel& profile,
+                   std::function<void(components::PhotoTile&)> then)
+{
+    whenReady(
+        services, profile, [&profile] { return firstTile(profile) != nullptr; },
+        [&profile, then] { then(*firstTile(profile)); });
 }
 
 /// A tap at a point of the screen, as a finger makes it.
@@ -90,14 +101,35 @@ void registerPanelScreens(shell::Services& services)
     };
     services.catalogue.add("launch-profile", openProfile({}));
     // The first result's page, as a tap on its row opens it.
-    services.catalogue.add(
-        "launch-profile-result", openProfile([&services](LaunchProfilePanel& profile) {
-            withFirstTile(services, profile, [&services, &profile](components::PhotoTile&) {
+    const auto openFirstResult = [&services](std::function<void(LaunchProfilePanel&)> then) {
+        return [&services, then](LaunchProfilePanel& profile) {
+            withFirstTile(services, profile, [&services, &profile, then](components::PhotoTile&) {
                 constexpr QPointF firstRow{160, 70};
                 engine::ScrollView& rows = profile.panel()->results()->ProfileListScrollGroup();
                 tap(services, rows.content().mapToScene(firstRow));
+                if (then)
+                    then(profile);
             });
-        }));
+        };
+    };
+    services.catalogue.add("launch-profile-result", openProfile(openFirstResult({})));
+    // The result page's badge pop-up, which no object of the page opens, over the page once it
+    // is built: closed, it leaves the page with the side menu's button.
+    services.catalogue.add(
+        "launch-badge-popup", openProfile(openFirstResult([&services](LaunchProfilePanel& profile) {
+            whenReady(
+                services, profile,
+                // The page retitles the panel once its result is in.
+                [&profile] {
+                    engine::Text* title = profile.panel()->profileNameText();
+                    return title && title->text() == "Results";
+                },
+                [&services] {
+                    if (engine::Group* view = services.scenes.viewOf(LaunchScreen::name))
+                        components::BadgePopup::open(
+                            *view, services, components::badgePopups::launchProfileResultPage);
+                });
+        })));
     // An own photo as its tile opens it, and the panel's second photo view and picker, which
     // no control of the panel opens.
     services.catalogue.add(

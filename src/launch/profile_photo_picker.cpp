@@ -58,21 +58,25 @@ void ProfilePhotoPicker::show(const QImage& photo)
     engine::Group* content = panel_.profilePhotoGroup();
     if (!content)
         return;
-    content->rect({.at = {160, 240}, .size = {320, 480}});
-    content->rect({.at = {160, 0}, .size = {320, 130}, .fill = engine::rgb(42, 93, 168)});
-    content->image({.at = {160, 240}, .size = photoSize})
+    // The photo lies in the page in a group of its own, which goes once "Uploaded!" has gone:
+    // the results under it show again, rather than a page with nothing on it.
+    engine::Group& picked = content->group();
+    picked.rect({.at = {160, 240}, .size = {320, 480}});
+    picked.rect({.at = {160, 0}, .size = {320, 130}, .fill = engine::rgb(42, 93, 168)});
+    picked.image({.at = {160, 240}, .size = photoSize})
         .setPicture(std::make_shared<engine::RasterPicture>(photo));
-    // The page holds the results' rows and tiles too: once "Uploaded!" has gone it no longer
-    // shows, and it goes with the panel.
     engine::ButtonSpec post =
         components::shareBars::sendButton(services_.fonts, QStringLiteral("Post"), {160, 460});
-    post.onRelease = lifetime_.guard([this, content, page = content->lifetime().token()] {
-        share_.start([content, page] {
-            if (!page.expired())
-                content->setAlpha(0);
-        });
+    post.onRelease = lifetime_.guard([this, &picked, shown = picked.lifetime().token()] {
+        share_.start(lifetime_.guard([this, &picked, shown] {
+            if (shown.expired())
+                return;
+            picked.remove();
+            showsPhoto_ = false;
+            showResults(true);
+        }));
     });
-    content->button(post);
+    picked.button(post);
     showsPhoto_ = true;
 }
 

@@ -14,8 +14,8 @@ class ProfilePanel;
 namespace launch {
 
 /// Puts a photo taken with the camera ("photo") or picked from the library ("gallery") large
-/// into the profile's page, in place of its results, with a "Post" that only shows an upload.
-/// The photo is kept in no file.
+/// into the profile's page, in place of its results, with a "Post" that only shows an upload,
+/// after which the results are back. The photo is kept in no file.
 class ProfilePhotoPicker {
 public:
     ProfilePhotoPicker(shell::Services& services, components::ProfilePanel& panel,
@@ -26,7 +26,7 @@ public:
 
     /// The handler of the controls "photo" and "gallery".
     void pick(const QString& id);
-    /// A photo has come and lies in the page, with its "Post".
+    /// A photo has come and lies in the page, with its "Post", until its post has shown.
     bool showsPhoto() const { return showsPhoto_; }
 
 private:

@@ -10,6 +10,10 @@ namespace launch {
 namespace {
 
 constexpr double tileSide = 150;
+constexpr double firstRowY = 80;
+constexpr double rowPitch = 160;
+/// Between the view's top and the first row: the list ends as far below the last row.
+constexpr double edgeGap = firstRowY - tileSide / 2;
 
 } // namespace
 
@@ -18,16 +22,19 @@ SampleGallery::SampleGallery(DemoRacePage& page)
       group_(&page.overlayLayer().group()),
       picked_(page.services(), page.decoder(), {.passingFile = pickedFile, .size = {270, 270}})
 {
+    // The list is as long as its tiles make it, so the last pair rests at the foot of the view
+    // rather than over blank space.
     eventListScrollGroup_ = &group_->scrollView({.at = {0, 100},
                                                  .size = {320, 340},
-                                                 .scrollSize = {320, 1200},
+                                                 .scrollSize = {320, 0},
+                                                 .bottomPadding = edgeGap,
                                                  .background = engine::rgb(42, 53, 63)});
     for (int number = 1; number <= samples; ++number) {
         const QString id = QString::number(number);
         const int row = (number - 1) / 2;
         auto& tile = eventListScrollGroup_->content().button(
             {.id = id,
-             .at = {number % 2 == 1 ? 240.0 : 80.0, 80 + 160.0 * row},
+             .at = {number % 2 == 1 ? 240.0 : 80.0, firstRowY + rowPitch * row},
              .size = {tileSide, tileSide},
              .image = "images/sampleImages/" + id + ".png",
              .onRelease = [this, id] { photoIconEvent99(id); }});

@@ -1,6 +1,5 @@
 #include "launch/screens.h"
 
-#include "components/badge_popup.h"
 #include "components/side_menu_controller.h"
 #include "engine/scenes.h"
 #include "launch/demo_leaderboard.h"
@@ -33,9 +32,26 @@ void openStartHub(shell::Services& services)
     launch->buildStartHub();
 }
 
-/// The prototype of the demo event 1, as the start hub's first slide opens it.
+/// The start hub with every follow marker: slides of followed events stand in the first and the
+/// third tile. The hub reads them as it is built; they go again, so that "start-hub" shows the
+/// plain tiles.
+void openFollowedStartHub(shell::Services& services)
+{
+    const auto marker = [&services](int number) {
+        return services.folders.documents(FollowMarkers::fileName(number));
+    };
+    for (int number = 1; number <= 6; ++number)
+        platform::writeText(marker(number), "");
+    openStartHub(services);
+    for (int number = 1; number <= 6; ++number)
+        QFile::remove(marker(number));
+}
+
+/// The prototype of the demo event 1, as a tap on the start hub's first slide opens it: the hub
+/// stays behind it, where its back arrow leads.
 DemoRacePage& openRaces2(shell::Services& services)
 {
+    openFollowedStartHub(services);
     services.handOver.eventIDGlobal = 1;
     services.scenes.go(Races2Scene::name);
     return dynamic_cast<Races2Scene&>(*services.scenes.find(Races2Scene::name)).page();
@@ -46,25 +62,7 @@ DemoRacePage& openRaces2(shell::Services& services)
 void registerScreens(shell::Services& services)
 {
     services.catalogue.add("start-hub", [&services] { openStartHub(services); });
-    // The profile result page's badge pop-up, which no control of the page opens.
-    services.catalogue.add("launch-badge-popup", [&services] {
-        services.scenes.go(LaunchScreen::name);
-        if (engine::Group* view = services.scenes.viewOf(LaunchScreen::name))
-            components::BadgePopup::open(*view, services,
-                                         components::badgePopups::launchProfileResultPage);
-    });
-    // Every follow marker: slides of followed events stand in the first and the third tile. The
-    // hub reads them as it is built; they go again, so that "start-hub" shows the plain tiles.
-    services.catalogue.add("start-hub-followed", [&services] {
-        const auto marker = [&services](int number) {
-            return services.folders.documents(FollowMarkers::fileName(number));
-        };
-        for (int number = 1; number <= 6; ++number)
-            platform::writeText(marker(number), "");
-        openStartHub(services);
-        for (int number = 1; number <= 6; ++number)
-            QFile::remove(marker(number));
-    });
+    services.catalogue.add("start-hub-followed", [&services] { openFollowedStartHub(services); });
     // The launch screen with its own side-menu handler on the menu button. By the time a
     // developer opens this, the screen was entered once at start-up and has handed over to the
     // race hub; going back to it runs only its show handler, so the loader does not run again.

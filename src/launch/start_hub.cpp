@@ -7,6 +7,7 @@
 #include "engine/scenes.h"
 #include "engine/shapes.h"
 #include "engine/stage.h"
+#include "engine/tap_rule.h"
 #include "engine/text.h"
 #include "launch/athlete_search_overlay.h"
 #include "launch/follow_markers.h"
@@ -134,13 +135,26 @@ bool StartHub::hasMarker(int number) const
 
 engine::Button& StartHub::makeTile(int id, double top, double height, QColor fill, QColor pressed)
 {
+    // No scroll view takes a drag off the tiles, and a tile is as wide as the screen: a finger
+    // that went further than a tap may is no tap, though it lifts on the tile.
+    auto dragged = std::make_shared<bool>(false);
+    const auto follow = [dragged](const engine::Touch& touch) {
+        *dragged =
+            !touch.began() &&
+            (*dragged || engine::TapRule::isDrag(touch.start, touch.at, engine::DragAxes::Either));
+    };
     engine::Button& tile = group_->button({.id = QString::number(id),
                                            .at = {160, top},
                                            .size = {320, height},
                                            .anchor = {0.5, 0},
                                            .fill = fill,
                                            .fillPressed = pressed,
-                                           .onRelease = [this, id] { homeTileListener(id); }});
+                                           .onRelease =
+                                               [this, id, dragged] {
+                                                   if (!*dragged)
+                                                       homeTileListener(id);
+                                               },
+                                           .onEvent = follow});
     tiles_[id] = &tile;
     return tile;
 }

@@ -4,6 +4,7 @@
 #include "engine/image.h"
 #include "engine/shapes.h"
 #include "engine/text.h"
+#include "hub_steps.h"
 #include "race_hub/challenge_slides.h"
 #include "race_hub/race_hub.h"
 #include "race_hub/race_page.h"
@@ -94,16 +95,19 @@ TEST(BadgePopup, EachPagesCopyHasItsBannerItsBlueAndItsLastBadgesStart)
         const char* screen;
         bool banner;
         QColor unlock;
-        QSizeF lastBadge; ///< How badge 4 starts squeezed.
+        QSizeF lastBadge;      ///< How badge 4 starts squeezed.
+        bool signedIn = false; ///< The launch profile's page shows only to a signed-in user.
     };
     const Row rows[] = {
         {"badge-popup", true, engine::rgb(55, 110, 171), {0.1, 0.1}},
         {"profile-badge-popup", false, engine::rgb(42, 93, 168), {0.1, 0.1}},
-        {"launch-badge-popup", false, engine::rgb(42, 93, 168), {0.1, 1}},
+        {"launch-badge-popup", false, engine::rgb(42, 93, 168), {0.1, 1}, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.screen);
         AppHarness harness;
+        if (row.signedIn)
+            hub_steps::signedInBefore(harness);
         ASSERT_TRUE(harness.startInHub());
         harness.settle(7000);
         ASSERT_TRUE(harness.services().catalogue.open(row.screen));

@@ -18,6 +18,7 @@
 #include "shell/settings.h"
 #include "shell/side_menu.h"
 #include "support/log_capture.h"
+#include "support/taps.h"
 #include "support/web_user.h"
 
 #include <QDir>
@@ -388,7 +389,16 @@ TEST_F(LaunchProfile, APickedPhotoTakesThePlaceOfTheResultsAndIsKeptInNoFile)
     launch.harness.tap({160, 460});
     EXPECT_TRUE(launch.harness.visibleText("Uploading..."));
     launch.harness.pass(2100);
-    EXPECT_EQ(panel().profilePhotoGroup()->alpha(), 0);
+    // "Uploaded!" has gone, and with it the photo: the results are back, their rows in reach.
+    EXPECT_FALSE(launch.profile->picker()->showsPhoto());
+    EXPECT_EQ(scroll.alpha(), 1);
+    EXPECT_EQ(panel().pageBackground()->alpha(), 1);
+    const QPointF firstName = onScreen({100, 55});
+    EXPECT_TRUE(
+        testing_support::liesOn(launch.harness.stage(), firstName, testing_support::Spot::Label));
+    launch.harness.settle(1000);
+    launch.harness.tap(firstName);
+    EXPECT_EQ(launch.opened.size(), 1u);
     EXPECT_FALSE(launch.harness.services().activity.isOn());
     EXPECT_TRUE(facebook().requests().isEmpty());
 }

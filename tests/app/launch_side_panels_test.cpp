@@ -95,10 +95,16 @@ TEST_F(LaunchSidePanels, TheInspirationPanelSlidesInWhiteAndHandsOverToTheRaceHu
 
 TEST_F(LaunchSidePanels, TheCatalogueOpensEachPanelOverTheLaunchScreen)
 {
+    // Over the start hub: the panel takes the touches that would reach the hub's tiles.
+    ASSERT_TRUE(services().catalogue.open("start-hub"));
     ASSERT_TRUE(services().catalogue.open("launch-contact"));
     EXPECT_EQ(services().scenes.current(), launch::LaunchScreen::name);
     harness.pass(300);
     EXPECT_NE(harness.visibleText(services().settings.contactPhoneText), nullptr);
+    for (const QPointF at : {QPointF(160, 451), QPointF(160, 370), QPointF(280, 200)})
+        harness.tap(at); // The sponsor's tile, the phone number, the prize tile.
+    EXPECT_TRUE(harness.browser.opened.isEmpty());
+    EXPECT_FALSE(harness.alerts().isShowing());
     ASSERT_TRUE(services().catalogue.open("launch-inspire"));
     EXPECT_EQ(services().scenes.current(), "races");
 }

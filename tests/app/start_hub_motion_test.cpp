@@ -261,12 +261,12 @@ TEST_F(StartHubSlides, ATapOpensTheRacePagePrototypeForThatSlide)
     EXPECT_EQ(races2Shown, 1);
 }
 
-TEST_F(StartHubSlides, AReleaseBetweenFortyAndFiftyPointsOpensAndMoves)
+TEST_F(StartHubSlides, AReleaseBetweenFortyAndFiftyPointsMovesAndOpensNothing)
 {
     openWith({1, 2});
     drag(launch::StartHub::lowerRowY, 200, 155);
-    EXPECT_EQ(eventID(), 1);
-    EXPECT_EQ(races2Shown, 1);
+    EXPECT_FALSE(eventID()) << "a swipe, no tap";
+    EXPECT_EQ(races2Shown, 0);
     settleSlides();
     EXPECT_EQ(lower().current(), 2);
     EXPECT_EQ(x(lower(), 2), SlideViewer::centreX);
@@ -297,7 +297,7 @@ TEST_F(StartHubSlides, TheEndsSnapBackAndAOneSlideViewerAlways)
     settleSlides();
     EXPECT_EQ(upper().current(), 2);
     EXPECT_EQ(x(upper(), 2), SlideViewer::centreX);
-    EXPECT_FALSE(eventID()); // No release came within 50 points.
+    EXPECT_FALSE(eventID()); // No drag is a tap.
 
     for (double to : {60.0, 260.0}) {
         drag(launch::StartHub::lowerRowY, 160, to);
@@ -305,7 +305,9 @@ TEST_F(StartHubSlides, TheEndsSnapBackAndAOneSlideViewerAlways)
         EXPECT_EQ(lower().current(), 1);
         EXPECT_EQ(x(lower(), 1), SlideViewer::centreX);
     }
-    drag(launch::StartHub::lowerRowY, 160, 130);
+    drag(launch::StartHub::lowerRowY, 160, 130); // Neither a swipe nor a tap.
+    EXPECT_FALSE(eventID());
+    harness.tap({160, launch::StartHub::lowerRowY});
     EXPECT_EQ(eventID(), 1);
 }
 
