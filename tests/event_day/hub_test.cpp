@@ -45,6 +45,27 @@ protected:
         EXPECT_FALSE(menu().isSpread());
         EXPECT_TRUE(services().titleBar.nameText.text().isEmpty());
     }
+    /// The pages over the hub that are open now, by name.
+    QString openPages()
+    {
+        QStringList pages;
+        const auto shown = [](const engine::Node& node) { return node.alpha() > 0; };
+        if (shown(hub().scheduleScrollView()))
+            pages << "schedule";
+        if (shown(hub().courseMapScrollView()))
+            pages << "maps";
+        if (shown(hub().scrollViewMap()))
+            pages << "sponsors";
+        if (hub().findAthlete().isOpen())
+            pages << "find an athlete";
+        if (shown(hub().gallery().backButton()))
+            pages << "gallery";
+        if (hub().infoPages().programme())
+            pages << "programme";
+        else if (shown(hub().resultsScrollView()))
+            pages << "results";
+        return pages.join(", ");
+    }
 };
 
 TEST_F(HubNavigation, TheMainCircleSpreadsItsCirclesAndGathersThemAgain)
@@ -462,5 +483,82 @@ TEST_F(HubNavigation, EachOpeningOfTheInformationLaysItsImageOverTheOnesBefore)
         EXPECT_EQ(hub().results().infoLayer().nodes().size(), 2 * opening) << "and a spacer each";
         harness.tap({40, 40});
         harness.pass(1000);
+    }
+}
+
+TEST_F(HubNavigation, APageOpeningOverThePanelLetsNoPressOfThePanelThroughWhileItFades)
+{
+    const auto circle = [this](double y) {
+        harness.tap(mainCircle);
+        harness.pass(700);
+        harness.tap({255, y});
+    };
+    const auto backButton = [this] {
+        harness.tap({40, 40});
+        harness.pass(1000);
+    };
+    struct Row {
+        const char* page;
+        std::function<void()> open;
+        qint64 fadesFor;     ///< how long the panel takes to go
+        const char* pressed; ///< another of the panel's buttons, pressed on its label
+        std::function<void()> back;
+        double above = 0; ///< how far above the label's middle
+    };
+    const Row rows[] = {
+        {"schedule", [&] { harness.tap(panelButton(1)); }, 0, "sponsorButton", backButton},
+        {"maps", [&] { circle(290); }, 0, "sponsorButton2", backButton},
+        {"gallery", [&] { circle(355); }, 500, "sponsorButton2", backButton},
+        // Above the leaderboard's reload button, which takes the touch as it fades in.
+        {"results",
+         [&] {
+             harness.drag({250, 300}, {170, 300}, 6);
+         },
+         700, "sponsorButton2",
+         [&] {
+             // No back button: the way back is the "results" circle's.
+             circle(225);
+             harness.pass(700);
+             backButton();
+         },
+         8},
+        {"results", [&] { circle(225); }, 100, "sponsorButton2", backButton},
+        {"sponsors", [&] { harness.tap(panelButton(3)); }, 100, "sponsorButton2", backButton},
+        {"programme",
+         [&] {
+             // Its button lies partly below the screen's foot until the panel is scrolled up.
+             harness.drag({160, 420}, {160, 300}, 8);
+             harness.pass(2000);
+             harness.tap(centreOf(*withId(hub().hubScrollView(), "regButton")));
+         },
+         100, "sponsorButton", backButton},
+        {"find an athlete", [&] { harness.tap(panelButton(2)); }, 100, "sponsorButton2",
+         backButton},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "row " << &row - rows + 1 << ": " << row.page);
+        services().scenes.go("races");
+        services().scenes.remove("home");
+        services().catalogue.open("home");
+        harness.pass(1000);
+
+        row.open();
+        harness.pass(row.fadesFor / 2);
+        if (row.fadesFor > 0) {
+            ASSERT_GT(hub().hubScrollView().alpha(), 0) << "still fading";
+        }
+        harness.tap(centreOf(*withId(hub().hubScrollView(), row.pressed)) - QPointF(0, row.above));
+        harness.pass(1000);
+        EXPECT_EQ(openPages(), row.page);
+        EXPECT_TRUE(harness.browser.opened.isEmpty());
+
+        row.back();
+        expectHubPanel();
+        EXPECT_EQ(openPages(), "");
+        // A working hub: its first button opens the schedule again.
+        harness.tap(centreOf(*withId(hub().hubScrollView(), "sponsorButton2")));
+        harness.pass(500);
+        EXPECT_EQ(openPages(), "schedule");
+        backButton();
     }
 }
