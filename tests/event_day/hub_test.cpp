@@ -138,6 +138,28 @@ TEST_F(HubNavigation, TheSponsorWallLeavesThePanelTwentyPointsLower)
     EXPECT_EQ(hub().uploadButton().alpha(), 1);
 }
 
+TEST_F(HubNavigation, TheSponsorWallScrollsBothEndsOfItsImageIntoSight)
+{
+    harness.tap(panelButton(3));
+    engine::Group& content = hub().scrollViewMap().content();
+    ASSERT_TRUE(harness.until([&] { return !content.nodes().isEmpty(); }));
+    harness.pass(500);
+    const auto shown = [&] { return content.nodes().front()->sceneBoundingRect(); };
+    EXPECT_EQ(shown().height(), 4500);
+    EXPECT_EQ(shown().top(), 130) << "at rest its first 30 points stand above the wall";
+
+    harness.drag({160, 200}, {160, 400}, 8);
+    harness.settle(3000);
+    EXPECT_EQ(shown().top(), 160) << "pulled down, its top edge shows at the wall's";
+
+    // As far up as a finger can take it: flick after flick.
+    for (int flick = 0; flick < 30; ++flick) {
+        harness.drag({160, 440}, {160, 100}, 5);
+        harness.settle(3000);
+    }
+    EXPECT_EQ(shown().bottom(), engine::Stage::height) << "its foot shows at the screen's";
+}
+
 /// How the event's web host answers for the information image and the sponsor image, and what
 /// the pages then show.
 struct ImageReplyCase {
