@@ -7,6 +7,7 @@
 #include "hub_fixture.h"
 #include "platform/web_view.h"
 #include "standins/art/photo.h"
+#include "support/web_user.h"
 
 #include <QDir>
 
@@ -289,6 +290,7 @@ TEST_F(HubNavigation, TheProgrammeOpensInAWebViewBelowTheTitleBarUntilTheBackBut
     EXPECT_TRUE(harness.until([&] {
         return !harness.standIns.web().requests("/triathlon/programme").isEmpty();
     })) << "the page is asked of the event's web host";
+    EXPECT_TRUE(WebUser::sees("Digital Event Programme")) << "and shows";
     EXPECT_TRUE(reachable(hub().results().backButton()));
     EXPECT_EQ(hub().uploadButton().alpha(), 0);
 
