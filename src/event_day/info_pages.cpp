@@ -86,6 +86,7 @@ void InfoPages::showResultsView()
     hub_.panel().fade(0, 100);
     if (engine::ScrollView* grid = hub_.gallery().grid())
         hub_.fadeOut(*grid, 100);
+    view.setEnabled(true);
     hub_.fadeIn(view, 300);
 }
 

@@ -586,3 +586,22 @@ TEST_F(HubNavigation, APageOpeningOverThePanelLetsNoPressOfThePanelThroughWhileI
         backButton();
     }
 }
+TEST_F(HubNavigation, TheResultsViewFadingOutUnderTheGalleryLetsNoPressOfItsOwnThrough)
+{
+    harness.drag({250, 300}, {170, 300}, 6);
+    harness.pass(1000);
+    ASSERT_TRUE(shows("Leaderboard"));
+    harness.tap(mainCircle);
+    harness.pass(700);
+    harness.tap({255, 355});
+    harness.pass(200);
+    ASSERT_GT(hub().resultsScrollView().alpha(), 0) << "still fading";
+    harness.tap({160, 391}); // the leaderboard's reload button
+    harness.pass(8000);
+    EXPECT_EQ(harness.alertTitle(), "");
+    EXPECT_EQ(openPages(), "gallery");
+
+    harness.tap({40, 40});
+    harness.pass(1000);
+    expectHubPanel();
+}
