@@ -42,6 +42,9 @@ void EventPhotoGallery::loadEventImages()
     engine::Stage& stage = hub_.services().stage;
     hub_.results().slideFieldAway();
     hub_.panel().fade(0, 500);
+    // The results view that a swipe left open goes too, and its controls would act over the
+    // gallery while it fades: they let touches pass at once.
+    hub_.resultsScrollView().setEnabled(false);
     hub_.fadeOut(hub_.resultsScrollView(), 500);
     stage.animator().cancelAll(*backButton_);
     stage.animate(*backButton_, {.x = 40.0, .alpha = 1.0, .time = 700});

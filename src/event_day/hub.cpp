@@ -67,8 +67,13 @@ void Hub::create(engine::Group& view, const std::any&)
     scene.image(
         {.image = "pic.png", .at = {325, 97}, .size = {110, 39.75}, .anchor = {1, 1}, .alpha = 0});
 
-    scrollViewMap_ =
-        &scene.scrollView({.at = {0, 0}, .size = {320, 350}, .scrollSize = {320, 200}});
+    // Open, the sponsor wall's image starts above the view's top and the view runs on past the
+    // screen's foot: that much inset at each end lets both ends of the image come into sight.
+    scrollViewMap_ = &scene.scrollView({.at = {0, 0},
+                                        .size = {320, 350},
+                                        .scrollSize = {320, 200},
+                                        .topPadding = -InfoPages::sponsorImageTop,
+                                        .bottomPadding = belowTheScreen(InfoPages::wallTop, 350)});
     courseMapScrollView_ = &scene.scrollView({.at = {0, 40},
                                               .size = {320, 500},
                                               .scrollSize = {320, 480},

@@ -108,6 +108,9 @@ void HubPanel::showAtRest()
 
 void HubPanel::fade(double alpha, qint64 time)
 {
+    // Going, the panel lets touches pass at once: the page that opens may cover it only later,
+    // or never, and a press meanwhile would open a second page over the first.
+    hub_.hubScrollView().setEnabled(alpha > 0);
     fade_.cancel();
     fade_ = hub_.services().stage.animate(hub_.hubScrollView(), {.alpha = alpha, .time = time});
 }

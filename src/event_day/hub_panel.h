@@ -24,7 +24,8 @@ public:
     /// Shown at once where it rests after the drop-in, faded in.
     void showAtRest();
     /// Fades the panel in place of any fade under way. A move goes on: a page opened while the
-    /// panel drops in finds it in place on the way back.
+    /// panel drops in finds it in place on the way back. Fading out, it takes no touches from
+    /// the start; fading in, it takes them again from the start.
     void fade(double alpha, qint64 time);
     /// A way back to the panel: the swipe's slide undone, faded in.
     void fadeBack(qint64 time);

@@ -37,7 +37,11 @@ void InfoPages::SponsorWall()
 {
     fetch(hub_.services().settings.sponsorImageURL, sponsorFile, "sponsors.png",
           [this](const QString& image, bool isFile) {
-              place(hub_.scrollViewMap().content(), image, isFile, -30, sponsorSize);
+              engine::ScrollView& wall = hub_.scrollViewMap();
+              place(wall.content(), image, isFile, sponsorImageTop, sponsorSize);
+              // At rest the image's first points stand above the view, as the wall is laid
+              // out; the view's inset lets a pull bring them down into sight.
+              wall.scrollTo({0, -sponsorImageTop});
           });
 }
 
@@ -82,6 +86,7 @@ void InfoPages::showResultsView()
     hub_.panel().fade(0, 100);
     if (engine::ScrollView* grid = hub_.gallery().grid())
         hub_.fadeOut(*grid, 100);
+    view.setEnabled(true);
     hub_.fadeIn(view, 300);
 }
 
@@ -110,7 +115,7 @@ void InfoPages::ppuLoad()
     hub_.hideHubControls();
     engine::ScrollView& wall = hub_.scrollViewMap();
     stage.animator().cancelAll(wall);
-    stage.animate(wall, {.y = 160.0, .alpha = 1.0, .time = 200});
+    stage.animate(wall, {.y = wallTop, .alpha = 1.0, .time = 200});
     stage.animate(*ppuBackButton_, {.x = 40.0, .y = 40.0, .alpha = 1.0, .time = 300});
 }
 

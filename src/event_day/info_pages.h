@@ -33,6 +33,10 @@ public:
     static constexpr const char* sponsorFile = "infoSponsor2.png";
     /// The programme's page, under the title bar, in content points.
     static constexpr QRectF programmeArea{0, 60, 320, 420};
+    /// Where the sponsor wall's top edge stands while it is open, and where its image's top edge
+    /// lies in it: the image's first points stand above the view's top at rest.
+    static constexpr double wallTop = 160;
+    static constexpr double sponsorImageTop = -30;
 
     /// Starts the sponsor image's download, and makes the sponsor wall's back button.
     explicit InfoPages(Hub& hub);

@@ -54,6 +54,7 @@ void ResultsSearch::resultsLoad()
     // other; the images stay for the information's next opening.
     infoLayer_->setAlpha(0);
     boardLayer_->setAlpha(1);
+    results.setEnabled(true);
     hub_.fadeIn(results, 700);
     hub_.panel().fade(0, 500);
     if (engine::ScrollView* grid = hub_.gallery().grid())

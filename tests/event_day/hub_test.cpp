@@ -7,6 +7,7 @@
 #include "hub_fixture.h"
 #include "platform/web_view.h"
 #include "standins/art/photo.h"
+#include "support/web_user.h"
 
 #include <QDir>
 
@@ -44,6 +45,27 @@ protected:
         EXPECT_EQ(menu().menuCircleMain().rotation(), 0);
         EXPECT_FALSE(menu().isSpread());
         EXPECT_TRUE(services().titleBar.nameText.text().isEmpty());
+    }
+    /// The pages over the hub that are open now, by name.
+    QString openPages()
+    {
+        QStringList pages;
+        const auto shown = [](const engine::Node& node) { return node.alpha() > 0; };
+        if (shown(hub().scheduleScrollView()))
+            pages << "schedule";
+        if (shown(hub().courseMapScrollView()))
+            pages << "maps";
+        if (shown(hub().scrollViewMap()))
+            pages << "sponsors";
+        if (hub().findAthlete().isOpen())
+            pages << "find an athlete";
+        if (shown(hub().gallery().backButton()))
+            pages << "gallery";
+        if (hub().infoPages().programme())
+            pages << "programme";
+        else if (shown(hub().resultsScrollView()))
+            pages << "results";
+        return pages.join(", ");
     }
 };
 
@@ -115,6 +137,28 @@ TEST_F(HubNavigation, TheSponsorWallLeavesThePanelTwentyPointsLower)
     EXPECT_EQ(hub().hubScrollView().y(), 185);
     EXPECT_EQ(hub().scrollViewMap().alpha(), 0);
     EXPECT_EQ(hub().uploadButton().alpha(), 1);
+}
+
+TEST_F(HubNavigation, TheSponsorWallScrollsBothEndsOfItsImageIntoSight)
+{
+    harness.tap(panelButton(3));
+    engine::Group& content = hub().scrollViewMap().content();
+    ASSERT_TRUE(harness.until([&] { return !content.nodes().isEmpty(); }));
+    harness.pass(500);
+    const auto shown = [&] { return content.nodes().front()->sceneBoundingRect(); };
+    EXPECT_EQ(shown().height(), 4500);
+    EXPECT_EQ(shown().top(), 130) << "at rest its first 30 points stand above the wall";
+
+    harness.drag({160, 200}, {160, 400}, 8);
+    harness.settle(3000);
+    EXPECT_EQ(shown().top(), 160) << "pulled down, its top edge shows at the wall's";
+
+    // As far up as a finger can take it: flick after flick.
+    for (int flick = 0; flick < 30; ++flick) {
+        harness.drag({160, 440}, {160, 100}, 5);
+        harness.settle(3000);
+    }
+    EXPECT_EQ(shown().bottom(), engine::Stage::height) << "its foot shows at the screen's";
 }
 
 /// How the event's web host answers for the information image and the sponsor image, and what
@@ -246,6 +290,7 @@ TEST_F(HubNavigation, TheProgrammeOpensInAWebViewBelowTheTitleBarUntilTheBackBut
     EXPECT_TRUE(harness.until([&] {
         return !harness.standIns.web().requests("/triathlon/programme").isEmpty();
     })) << "the page is asked of the event's web host";
+    EXPECT_TRUE(WebUser::sees("Digital Event Programme")) << "and shows";
     EXPECT_TRUE(reachable(hub().results().backButton()));
     EXPECT_EQ(hub().uploadButton().alpha(), 0);
 
@@ -463,4 +508,100 @@ TEST_F(HubNavigation, EachOpeningOfTheInformationLaysItsImageOverTheOnesBefore)
         harness.tap({40, 40});
         harness.pass(1000);
     }
+}
+
+TEST_F(HubNavigation, APageOpeningOverThePanelLetsNoPressOfThePanelThroughWhileItFades)
+{
+    const auto circle = [this](double y) {
+        harness.tap(mainCircle);
+        harness.pass(700);
+        harness.tap({255, y});
+    };
+    const auto backButton = [this] {
+        harness.tap({40, 40});
+        harness.pass(1000);
+    };
+    struct Row {
+        const char* page;
+        std::function<void()> open;
+        qint64 fadesFor;     ///< how long the panel takes to go
+        const char* pressed; ///< another of the panel's buttons, pressed on its label
+        std::function<void()> back;
+        double above = 0; ///< how far above the label's middle
+    };
+    const Row rows[] = {
+        {"schedule", [&] { harness.tap(panelButton(1)); }, 0, "sponsorButton", backButton},
+        {"maps", [&] { circle(290); }, 0, "sponsorButton2", backButton},
+        {"gallery", [&] { circle(355); }, 500, "sponsorButton2", backButton},
+        // Above the leaderboard's reload button, which takes the touch as it fades in.
+        {"results",
+         [&] {
+             harness.drag({250, 300}, {170, 300}, 6);
+         },
+         700, "sponsorButton2",
+         [&] {
+             // No back button: the way back is the "results" circle's.
+             circle(225);
+             harness.pass(700);
+             backButton();
+         },
+         8},
+        {"results", [&] { circle(225); }, 100, "sponsorButton2", backButton},
+        {"sponsors", [&] { harness.tap(panelButton(3)); }, 100, "sponsorButton2", backButton},
+        {"programme",
+         [&] {
+             // Its button lies partly below the screen's foot until the panel is scrolled up.
+             harness.drag({160, 420}, {160, 300}, 8);
+             harness.pass(2000);
+             harness.tap(centreOf(*withId(hub().hubScrollView(), "regButton")));
+         },
+         100, "sponsorButton", backButton},
+        {"find an athlete", [&] { harness.tap(panelButton(2)); }, 100, "sponsorButton2",
+         backButton},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "row " << &row - rows + 1 << ": " << row.page);
+        services().scenes.go("races");
+        services().scenes.remove("home");
+        services().catalogue.open("home");
+        harness.pass(1000);
+
+        row.open();
+        harness.pass(row.fadesFor / 2);
+        if (row.fadesFor > 0) {
+            ASSERT_GT(hub().hubScrollView().alpha(), 0) << "still fading";
+        }
+        harness.tap(centreOf(*withId(hub().hubScrollView(), row.pressed)) - QPointF(0, row.above));
+        harness.pass(1000);
+        EXPECT_EQ(openPages(), row.page);
+        EXPECT_TRUE(harness.browser.opened.isEmpty());
+
+        row.back();
+        expectHubPanel();
+        EXPECT_EQ(openPages(), "");
+        // A working hub: its first button opens the schedule again.
+        harness.tap(centreOf(*withId(hub().hubScrollView(), "sponsorButton2")));
+        harness.pass(500);
+        EXPECT_EQ(openPages(), "schedule");
+        backButton();
+    }
+}
+TEST_F(HubNavigation, TheResultsViewFadingOutUnderTheGalleryLetsNoPressOfItsOwnThrough)
+{
+    harness.drag({250, 300}, {170, 300}, 6);
+    harness.pass(1000);
+    ASSERT_TRUE(shows("Leaderboard"));
+    harness.tap(mainCircle);
+    harness.pass(700);
+    harness.tap({255, 355});
+    harness.pass(200);
+    ASSERT_GT(hub().resultsScrollView().alpha(), 0) << "still fading";
+    harness.tap({160, 391}); // the leaderboard's reload button
+    harness.pass(8000);
+    EXPECT_EQ(harness.alertTitle(), "");
+    EXPECT_EQ(openPages(), "gallery");
+
+    harness.tap({40, 40});
+    harness.pass(1000);
+    expectHubPanel();
 }
