@@ -193,6 +193,8 @@ TEST(Profile, ADragOnARowScrollsAndATapOpensThatRowsResult)
     ASSERT_TRUE(openProfile(harness, demoAccount));
     ProfileResults& results = *profile(harness).results();
     engine::ScrollView& scroll = results.ProfileListScrollGroup();
+    // The list runs past the view only once the photos below the rows are in.
+    ASSERT_TRUE(harness.until([&] { return results.grid().slotCount() > 0; }));
 
     const QPointF secondRow = onScreen(results, {160, 147.5});
     harness.drag(secondRow, secondRow + QPointF(0, -60), 6);
