@@ -1,3 +1,4 @@
+#include "engine/scroll_view.h"
 #include "engine/text.h"
 #include "event_day/circle_menu.h"
 #include "event_day/day_schedule.h"
@@ -364,6 +365,34 @@ TEST_F(HubNavigation, APageOpenedWhileThePanelDropsInFindsThePanelInPlaceOnTheWa
         expectHubPanel();
         EXPECT_EQ(hub().hubScrollView().y(), row.restsAt);
     }
+}
+
+/// The scroll views under `root` that draw a bar while they move.
+QList<const engine::ScrollView*> withScrollBars(const QGraphicsItem& root)
+{
+    QList<const engine::ScrollView*> found;
+    for (const QGraphicsItem* item : root.childItems()) {
+        if (const auto* scroll = dynamic_cast<const engine::ScrollView*>(item);
+            scroll && scroll->scrollBar())
+            found << scroll;
+        found << withScrollBars(*item);
+    }
+    return found;
+}
+
+TEST_F(HubNavigation, OnlyTheLeaderboardsViewAndADaysProgrammeShowAScrollBar)
+{
+    const QList<const engine::ScrollView*> built = withScrollBars(hub().sceneGroup());
+    ASSERT_EQ(built.size(), 1);
+    EXPECT_EQ(built.front(), &hub().resultsScrollView());
+
+    harness.tap(panelButton(1));
+    harness.pass(500);
+    harness.tap({160, 60 + 80}); // Friday
+    ASSERT_TRUE(hub().schedule().day());
+    const QList<const engine::ScrollView*> withDay = withScrollBars(*hub().schedule().day());
+    ASSERT_EQ(withDay.size(), 1);
+    EXPECT_TRUE(withDay.front()->isAncestorOf(harness.visibleText("10:00am-7:00pm")));
 }
 
 TEST_F(HubNavigation, TheScheduleOpensADayAndTheBackButtonGoesOneLevelAtATime)
