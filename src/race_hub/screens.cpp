@@ -259,6 +259,19 @@ void registerScreens(shell::Services& services)
                                              components::badgePopups::profileResultPage);
         });
     });
+    // The result page's badge pop-up, which no control of the page opens.
+    services.catalogue.add("result-badge-popup", [&services] {
+        openLeaderboard(services, [&services](Leaderboard& board) {
+            board.search().GetResultsByIdAndBib(board.rows().results()[0].bib);
+            when(
+                services, board.lifetime(), [&board] { return board.resultPage() != nullptr; },
+                [&services] {
+                    if (RaceHub* hub = hubOf(services))
+                        components::BadgePopup::open(hub->view(), services,
+                                                     components::badgePopups::resultPage);
+                });
+        });
+    });
     // The follow toggles of both result pages, which neither page makes.
     services.catalogue.add("result-follow", [&services] {
         openLeaderboard(services, [&services](Leaderboard& board) {
