@@ -2,6 +2,8 @@
 
 #include "engine/text.h"
 
+#include <algorithm>
+
 namespace shell {
 namespace {
 
@@ -13,10 +15,12 @@ bool opensIsolate(QChar c)
     return c.unicode() >= 0x2066 && c.unicode() <= 0x2068; // LRI, RLI, FSI
 }
 
-/// `text` without the closing isolate marks that close none of its own opening ones.
+/// `text` without the closing isolate marks that close none of its own opening ones, and with one
+/// for each that it leaves open: whatever it opens ends within it.
 QString balanced(const QString& text)
 {
-    if (!text.contains(QChar(popDirectionalIsolate)))
+    if (std::none_of(text.begin(), text.end(),
+                     [](QChar c) { return opensIsolate(c) || c == QChar(popDirectionalIsolate); }))
         return text;
     QString kept;
     kept.reserve(text.size());
@@ -31,7 +35,7 @@ QString balanced(const QString& text)
         }
         kept += c;
     }
-    return kept;
+    return kept + QString(open, QChar(popDirectionalIsolate));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const engine::Font font{.family = "Sans", .size = 12};
@@ -31,6 +33,7 @@ TEST(ServerText, IsCutToItsPlaceAndCannotTurnTheAppsTextBesideIt)
 {
     const QString override = QStringLiteral("\u202E");
     const QString isolateEnd = QStringLiteral("\u2069");
+    const QString rightToLeftIsolate = QStringLiteral("\u2067");
     struct Case {
         const char* what;
         QString text;
@@ -40,6 +43,10 @@ TEST(ServerText, IsCutToItsPlaceAndCannotTurnTheAppsTextBesideIt)
         {"a plain name that fits", "Boston", false},
         {"an override left open", "Riverside" + override + "Run", false},
         {"a closing mark of its own first", isolateEnd + override + "Run", false},
+        {"two isolates left open", rightToLeftIsolate + rightToLeftIsolate + "Portland", false},
+        {"an isolate of its own, closed", "Lake" + rightToLeftIsolate + "Run" + isolateEnd, false},
+        {"a long text in an isolate left open",
+         rightToLeftIsolate + QString("Marathon ").repeated(10'000), true},
         {"a long text opened by an override", override + QString("Marathon ").repeated(10'000),
          true},
     };
@@ -48,7 +55,10 @@ TEST(ServerText, IsCutToItsPlaceAndCannotTurnTheAppsTextBesideIt)
         SCOPED_TRACE(row.what);
         const QString shown = shell::serverText(row.text, font, width);
         ASSERT_TRUE(shown.startsWith(QChar(0x2068)) && shown.endsWith(QChar(0x2069)));
-        EXPECT_EQ(shown.count(QChar(0x2069)), 1) << "only the closing mark of its own";
+        const auto opened = std::count_if(shown.begin(), shown.end(), [](QChar c) {
+            return c.unicode() >= 0x2066 && c.unicode() <= 0x2068;
+        });
+        EXPECT_EQ(shown.count(QChar(0x2069)), opened) << "each mark closes one of its own";
         EXPECT_LE(engine::textWidth(shown, font), width + 0.01);
         EXPECT_EQ(shown.contains(QChar(0x2026)), row.cut);
         EXPECT_TRUE(runsLeftToRight(shown + appText, appText.size()));
