@@ -28,6 +28,21 @@ QColor black(double alpha)
     return engine::rgb(0, 0, 0, alpha);
 }
 
+/// The width of the body's lines, between its dividers.
+constexpr double bodyLine = 290;
+
+/// The event's city and state, the server's texts, each cut and isolated around the app's comma,
+/// so that together they fit a line. The state keeps at least half the room.
+QString cityAndState(const shell::EventSummary& event, const engine::Font& font)
+{
+    const QString comma = QStringLiteral(", ");
+    const double room = bodyLine - engine::textWidth(comma, font);
+    const QString state = shell::serverText(
+        event.state, font, std::max(room / 2, room - engine::textWidth(event.city, font)));
+    return shell::serverText(event.city, font, room - engine::textWidth(state, font)) + comma +
+           state;
+}
+
 } // namespace
 
 RacePage::RacePage(RaceHub& hub, const shell::EventSummary& event)
@@ -259,11 +274,12 @@ void RacePage::drawRaceDay(const shell::EventDetails& details)
                .at = {160, 177.5},
                .font = fonts.fontR(15),
                .colour = black(0.7)});
-    body.text({.text = decodedAddress(event_.address, 10),
-               .at = {160, 250},
-               .font = fonts.fontR(16),
-               .colour = black(0.7)});
-    body.text({.text = event_.city + ", " + event_.state,
+    body.text(
+        {.text = shell::serverText(decodedAddress(event_.address, 10), fonts.fontR(16), bodyLine),
+         .at = {160, 250},
+         .font = fonts.fontR(16),
+         .colour = black(0.7)});
+    body.text({.text = cityAndState(event_, fonts.fontR(16)),
                .at = {160, 270},
                .font = fonts.fontR(16),
                .colour = black(0.7)});
@@ -290,11 +306,12 @@ void RacePage::drawPreRace(const shell::EventDetails& details, double days)
     body.text(
         {.text = start.timeLine3, .at = {220, 80}, .font = fonts.fontR(16), .colour = black(0.65)});
     body.line({.from = {15, 125}, .to = {305, 125}, .width = 0.9, .alpha = 0.3});
-    body.text({.text = decodedAddress(event_.address, 5),
-               .at = {160, 170},
-               .font = fonts.fontR(18),
-               .colour = black(0.7)});
-    body.text({.text = event_.city + ", " + event_.state,
+    body.text(
+        {.text = shell::serverText(decodedAddress(event_.address, 5), fonts.fontR(18), bodyLine),
+         .at = {160, 170},
+         .font = fonts.fontR(18),
+         .colour = black(0.7)});
+    body.text({.text = cityAndState(event_, fonts.fontR(18)),
                .at = {160, 190},
                .font = fonts.fontR(18),
                .colour = black(0.7)});

@@ -64,9 +64,15 @@ TEST(EventList, AServersTextsAreCutToTheirPlacesAndCannotTurnTheAppsOwn)
         {"id", 7},
         {"name", "Harbor" + override + QString(" Lights Half").repeated(10'000)},
         {"city", "Portland" + override + QString(" Oregon").repeated(10'000)},
+        {"state", "Oregon" + override + QString(" State").repeated(10'000)},
+        {"address", "Pier" + override + QString(" Road").repeated(10'000)},
         {"timeStart", double(QDateTime(QDate(2027, 3, 9), QTime(22, 9)).toMSecsSinceEpoch())},
         {"timeStartLocal", "03/09/2027 22:09"}}};
     harness.standIns.backend().answer("time=1", demo::jsonListReply(upcoming));
+    harness.standIns.backend().answer(
+        "events/details/7",
+        demo::jsonReply(QJsonObject{
+            {"id", 7}, {"name", "Harbor"}, {"timeStart", upcoming[0].toObject()["timeStart"]}}));
     ASSERT_TRUE(harness.startInHub());
     harness.settle(2000);
 
@@ -99,6 +105,21 @@ TEST(EventList, AServersTextsAreCutToTheirPlacesAndCannotTurnTheAppsOwn)
     EXPECT_LE(town[0]->sceneBoundingRect().right(), 310.01);
     for (const engine::Text* text : {title[0], town[0]})
         EXPECT_TRUE(text->text().startsWith(QChar(0x2068)) && text->text().endsWith(QChar(0x2069)));
+
+    // In its body, the address and the city with the state stay between the dividers, and the
+    // app's comma stands between the two, outside either.
+    ASSERT_TRUE(harness.until([&] { return !visibleStarting(harness, "Pier").isEmpty(); }));
+    const auto address = visibleStarting(harness, "Pier");
+    ASSERT_EQ(address.size(), 1);
+    const auto place = visibleStarting(harness, "Portland");
+    ASSERT_EQ(place.size(), 2); // the band's city and the body's line
+    const engine::Text* line = place[0] == town[0] ? place[1] : place[0];
+    for (const engine::Text* text : {static_cast<const engine::Text*>(address[0]), line}) {
+        EXPECT_GE(text->sceneBoundingRect().left(), 15 - 0.01);
+        EXPECT_LE(text->sceneBoundingRect().right(), 305.01);
+        EXPECT_TRUE(text->text().startsWith(QChar(0x2068)) && text->text().endsWith(QChar(0x2069)));
+    }
+    EXPECT_TRUE(line->text().contains(QString(QChar(0x2069)) + ", " + QChar(0x2068)));
 }
 
 TEST(EventList, FadesEndAndThenNothingTicks)
