@@ -145,7 +145,7 @@ void Leaderboard::offerTypes(const QString& title, const QString& message, bool 
     const QStringList& names = hub_.state().eventTypeNames;
     if (names.isEmpty())
         return; // Nothing to choose from.
-    if (names.size() > TypeChooser::alertTypes) {
+    if (names.size() + (withCancel ? 1 : 0) > TypeChooser::alertButtons) {
         // An alert would make a button of each.
         shell::Services& services = hub_.services();
         typeChooser_ =

@@ -22,8 +22,9 @@ namespace race_hub {
 /// sight. However many types a race has, it costs what a screenful of them does.
 class TypeChooser {
 public:
-    /// Up to this many types, an alert offers them.
-    static constexpr int alertTypes = 7;
+    /// The buttons an alert holds in sight: while the types, and a "Cancel" where there is one,
+    /// are no more, an alert offers them.
+    static constexpr int alertButtons = 7;
 
     struct Spec {
         QString title;

@@ -488,11 +488,10 @@ engine::Text* chooserText(AppHarness& harness, const QString& content)
     return textUnder(harness.stage().alerts(), content);
 }
 
-TEST(Leaderboard, AHundredThousandTypesAreChosenFromAListThatMakesOnlyTheRowsInSight)
+/// The race of the leaderboard with `types` event types, "Type 1" to "Type N", none posted.
+void withTypes(AppHarness& harness, int types)
 {
-    constexpr int types = 100'000;
-    AppHarness harness;
-    harness.standIns.backend().intercept([&](const demo::Request& request, demo::Reply normal) {
+    harness.standIns.backend().intercept([types](const demo::Request& request, demo::Reply normal) {
         if (!request.target.contains("events/details/101"))
             return normal;
         QJsonObject details = QJsonDocument::fromJson(normal.body).object();
@@ -504,6 +503,42 @@ TEST(Leaderboard, AHundredThousandTypesAreChosenFromAListThatMakesOnlyTheRowsInS
         normal.body = QJsonDocument(details).toJson(QJsonDocument::Compact);
         return normal;
     });
+}
+
+TEST(Leaderboard, AnAlertOffersTheTypesOnlyWhileItHoldsEveryButton)
+{
+    struct Row {
+        int types;
+        bool alertWithCancel; ///< "Results Not Posted": the types and a "Cancel".
+        bool alertWithout;    ///< "Choose Event Type": the types alone.
+    };
+    for (const Row row : {Row{6, true, true}, Row{7, false, true}, Row{8, false, false}}) {
+        SCOPED_TRACE(row.types);
+        AppHarness harness;
+        withTypes(harness, row.types);
+        openLeaderboard(harness);
+        ASSERT_TRUE(harness.until(
+            [&] { return harness.alerts().isShowing() || board(harness)->typeChooser(); }));
+        EXPECT_EQ(harness.alerts().isShowing(), row.alertWithCancel);
+        // The way out is in sight, and a tap on it closes what offers the types.
+        const QPointF cancel = row.alertWithCancel
+                                   ? harness.alerts().buttonCentre(row.types + 1)
+                                   : chooserText(harness, "Cancel")->sceneBoundingRect().center();
+        EXPECT_LT(cancel.y(), 480);
+        harness.tap(cancel);
+        harness.pass(100);
+        ASSERT_FALSE(harness.alerts().isShowing() || board(harness)->typeChooser());
+        harness.tap(typeFilter);
+        EXPECT_EQ(harness.alerts().isShowing(), row.alertWithout);
+        EXPECT_EQ(board(harness)->typeChooser() != nullptr, !row.alertWithout);
+    }
+}
+
+TEST(Leaderboard, AHundredThousandTypesAreChosenFromAListThatMakesOnlyTheRowsInSight)
+{
+    constexpr int types = 100'000;
+    AppHarness harness;
+    withTypes(harness, types);
     openLeaderboard(harness);
     // The first type has no results: the other types are offered, and a way out.
     ASSERT_TRUE(harness.until([&] { return board(harness)->typeChooser() != nullptr; }));
