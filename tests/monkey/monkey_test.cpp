@@ -105,6 +105,19 @@ QByteArray rebuilt(const QByteArray& body, Change change)
     return QJsonDocument::fromVariant(changed.toVariant()).toJson(QJsonDocument::Compact);
 }
 
+/// A list of thousands made of a list's own elements, as a profile of 20,000 photos is: every
+/// list of the app (photos, events, results) shows only what is in sight of it.
+QJsonValue multiplied(const QJsonValue& value)
+{
+    const QJsonArray original = value.toArray();
+    if (original.isEmpty())
+        return value;
+    QJsonArray many;
+    for (int index = 0; index < 5'000; ++index)
+        many << original[index % original.size()];
+    return many;
+}
+
 /// A drawing of many shapes, and an animation: images, but no photos.
 QByteArray drawing()
 {
@@ -161,6 +174,12 @@ public:
             normal.body = random_.bounded(2) ? drawing() : animation;
             normal.contentType = "image/svg+xml";
             break;
+        case 8:
+            normal.body = rebuilt(normal.body, [this](const QJsonValue& value) {
+                multipliedLists_ += value.isArray() && !value.toArray().isEmpty();
+                return multiplied(value);
+            });
+            break;
         default:
             break;
         }
@@ -172,12 +191,18 @@ public:
         const std::scoped_lock lock(mutex_);
         return sentOn_;
     }
+    int multipliedLists() const
+    {
+        const std::scoped_lock lock(mutex_);
+        return multipliedLists_;
+    }
 
 private:
     mutable std::mutex mutex_;
     QRandomGenerator random_;
     QByteArray elsewhere_;
     int sentOn_ = 0;
+    int multipliedLists_ = 0;
 };
 
 /// The centres of the text fields that show.
@@ -267,6 +292,7 @@ TEST(Monkey, NothingCrashesSticksOrLeaksWhateverComesBack)
     EXPECT_FALSE(harness.services().activity.isOn()) << "the indicator is stuck";
     EXPECT_FALSE(harness.alerts().isShowing()) << "an alert cannot be closed";
     std::printf("requests with a body sent on elsewhere: %d\n", spoiler->sentOn());
+    std::printf("lists made thousands long: %d\n", spoiler->multipliedLists());
     for (const demo::Request& leaked : elsewhere.requests())
         ADD_FAILURE() << "another origin heard " << leaked.method.data() << ' '
                       << leaked.target.data();
