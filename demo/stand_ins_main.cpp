@@ -4,7 +4,7 @@
 #include "standins/backend/operations.h"
 #include "standins/stand_ins.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
@@ -37,7 +37,11 @@ QByteArray logLine(const demo::Request& request)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
+    // The event-day site draws its pictures with fonts, which need a GUI application; the
+    // stand-ins never show a window, so they need no display either.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     if (argc != 3) {
         fprintf(stderr, "usage: raceapp-standins SETTINGS-FILE REQUEST-LOG\n");
         return 2;
