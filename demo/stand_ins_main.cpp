@@ -4,10 +4,10 @@
 #include "standins/backend/operations.h"
 #include "standins/stand_ins.h"
 
-#include <QGuiApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include <algorithm>
