@@ -4,9 +4,9 @@
 
 #include <QClipboard>
 #include <QEvent>
+#include <QGraphicsProxyWidget>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QGraphicsProxyWidget>
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QSignalBlocker>
@@ -269,10 +269,11 @@ bool TextField::handled(QKeyEvent* key)
 {
     if (before_.isEmpty() && after_.isEmpty())
         return false; // The control holds it all and edits it as it stands.
-    balance(); // The cursor may have been put near an edge of the window by a tap.
+    balance();        // The cursor may have been put near an edge of the window by a tap.
     if (key == QKeySequence::MoveToStartOfLine || key == QKeySequence::MoveToStartOfDocument ||
         key == QKeySequence::MoveToEndOfLine || key == QKeySequence::MoveToEndOfDocument) {
-        holdEnd(key == QKeySequence::MoveToStartOfLine || key == QKeySequence::MoveToStartOfDocument);
+        holdEnd(key == QKeySequence::MoveToStartOfLine ||
+                key == QKeySequence::MoveToStartOfDocument);
         return true;
     }
     // The clipboard is given the whole text when all of it is selected; secure entry gives none.

@@ -140,25 +140,36 @@ TEST_F(TextFieldTest, EditingALongTextActsOnTheWholeOfItWhereverTheCursorIs)
          {{home, right, right, right, right, right, right, right, right, right, right}, "ABCDEF"},
          [](auto& t) { return t.left(10) + "ABCDEF" + t.mid(10); },
          none},
-        {"Delete at the front", {{home, del, del, del, del, del}}, [](auto& t) { return t.mid(5); },
+        {"Delete at the front",
+         {{home, del, del, del, del, del}},
+         [](auto& t) { return t.mid(5); },
          none},
         {"Backspace at Home", {{home, back}, "X"}, [](auto& t) { return "X" + t; }, none},
-        {"End, Backspace, type", {{home, end, back, back}, "Z"},
-         [](auto& t) { return t.chopped(2) + "Z"; }, none},
-        {"End, type", {{home, end}, "XYZ"}, [](auto& t) { return t + "XYZ"; }, none},
-        {"Right past the end, Backspace, type", {{end, right, back}, "XYZ"}, [](auto& t) { return t.chopped(1) + "XYZ"; },
+        {"End, Backspace, type",
+         {{home, end, back, back}, "Z"},
+         [](auto& t) { return t.chopped(2) + "Z"; },
          none},
-        {"select three at the front, cut", {{home, selectRight, selectRight, selectRight, cut}},
-         [](auto& t) { return t.mid(3); }, [](auto& t) { return t.left(3); }},
+        {"End, type", {{home, end}, "XYZ"}, [](auto& t) { return t + "XYZ"; }, none},
+        {"Right past the end, Backspace, type",
+         {{end, right, back}, "XYZ"},
+         [](auto& t) { return t.chopped(1) + "XYZ"; },
+         none},
+        {"select three at the front, cut",
+         {{home, selectRight, selectRight, selectRight, cut}},
+         [](auto& t) { return t.mid(3); },
+         [](auto& t) { return t.left(3); }},
         {"select all, copy", {{all, copy}}, same, same},
         {"select all, cut", {{all, cut}}, [](auto&) { return QString(); }, same},
-        {"select all, cut, paste twice", {{all, cut, paste, paste}},
-         [](auto& t) { return t + t; }, same},
+        {"select all, cut, paste twice",
+         {{all, cut, paste, paste}},
+         [](auto& t) { return t + t; },
+         same},
         {"select all, type", {{all}, "new"}, [](auto&) { return QString("new"); }, none},
     };
     QClipboard& clipboard = *QGuiApplication::clipboard();
     const QString digits = "0123456789";
-    for (const qsizetype length : {qsizetype(1000), TextField::heldWhole + 1, qsizetype(1'000'000)}) {
+    for (const qsizetype length :
+         {qsizetype(1000), TextField::heldWhole + 1, qsizetype(1'000'000)}) {
         const QString given = digits.repeated(length / 10 + 1).left(length);
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.name << ", " << length << " characters");
