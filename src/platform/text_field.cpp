@@ -171,7 +171,7 @@ void TextField::setText(const QString& text)
     before_.clear();
     after_.clear();
     if (text.size() > heldWhole) {
-        qsizetype out = text.size() - 2 * line_;
+        qsizetype out = text.size() - line_;
         if (text[out].isLowSurrogate())
             --out;
         before_ = text.left(out);
@@ -209,12 +209,14 @@ void TextField::balance()
             edit_->setCursorPosition(shift + cursor);
         return;
     }
-    // Beyond it: between one and three lines' worth around the cursor, so that most keystrokes
-    // move nothing. A selection stays where it is, whole.
+    // Beyond it: a line or two around the cursor, moved only once the cursor comes within half a
+    // line of an edge or the control holds two lines, so that most keystrokes move nothing. A
+    // selection stays where it is, whole.
     const qsizetype margin = line_ / 2;
+    const qsizetype reach = line_ * 3 / 4; // Either side of the cursor, once moved.
     const bool nearFront = !before_.isEmpty() && cursor < margin;
     const bool nearEnd = !after_.isEmpty() && held.size() - cursor < margin;
-    if (edit_->hasSelectedText() || !(nearFront || nearEnd || held.size() > 3 * line_))
+    if (edit_->hasSelectedText() || !(nearFront || nearEnd || held.size() > 2 * line_))
         return;
     const qsizetype at = before_.size() + cursor;
     const auto charAt = [&](qsizetype i) {
@@ -223,10 +225,10 @@ void TextField::balance()
                                                   : after_[i - before_.size() - held.size()];
     };
     // Never between the halves of a character.
-    qsizetype from = std::max<qsizetype>(0, at - line_);
+    qsizetype from = std::max<qsizetype>(0, at - reach);
     if (from > 0 && charAt(from).isLowSurrogate())
         --from;
-    qsizetype to = std::min(length(), at + line_);
+    qsizetype to = std::min(length(), at + reach);
     if (to < length() && charAt(to).isLowSurrogate())
         ++to;
     QString kept = held;
@@ -253,8 +255,8 @@ void TextField::balance()
 void TextField::holdEnd(bool front)
 {
     const QString whole = text();
-    qsizetype split = front ? std::min<qsizetype>(2 * line_, whole.size())
-                            : std::max<qsizetype>(0, whole.size() - 2 * line_);
+    qsizetype split = front ? std::min<qsizetype>(line_, whole.size())
+                            : std::max<qsizetype>(0, whole.size() - line_);
     if (split > 0 && split < whole.size() && whole[split].isLowSurrogate())
         front ? ++split : --split;
     before_ = front ? QString() : whole.left(split);
