@@ -3,6 +3,7 @@
 #include "engine/stage.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QGraphicsProxyWidget>
 #include <QGuiApplication>
@@ -52,8 +53,19 @@ class Control : public QLineEdit {
 public:
     std::function<bool(QKeyEvent*)> before; ///< True when the field has handled the key.
     std::function<void()> after;
+    /// Whether the control holds only a window of the text.
+    std::function<bool()> windowed;
 
 protected:
+    // Its menu would copy or cut only the window of a selected whole.
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        if (windowed && windowed())
+            event->accept();
+        else
+            QLineEdit::contextMenuEvent(event);
+    }
+
     void keyPressEvent(QKeyEvent* key) override
     {
         if (before && before(key))
@@ -139,6 +151,7 @@ TextField::TextField(engine::Group& owner, const TextFieldSpec& spec)
     auto* control = static_cast<Control*>(edit_.data());
     control->before = [this](QKeyEvent* key) { return handled(key); };
     control->after = [this] { balance(); };
+    control->windowed = [this] { return !before_.isEmpty() || !after_.isEmpty(); };
     QObject::connect(edit_, &QLineEdit::returnPressed, edit_, [tell] { tell(Phase::Submitted); });
     edit_->installEventFilter(
         new FocusWatcher(edit_, [tell](bool in) { tell(in ? Phase::Began : Phase::Ended); }));

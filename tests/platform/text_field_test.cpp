@@ -97,8 +97,13 @@ TEST_F(TextFieldTest, AMillionCharactersAreKeptWholeAndWhatIsTypedAfterThemArriv
         EXPECT_EQ(entry.text(), huge);
         EXPECT_LE(entry.edit().text().size(), aFewLines);
 
-        // Typing over all that is selected replaces the whole text.
+        // Copying all that is selected copies the whole text, but never a secret.
+        QGuiApplication::clipboard()->setText("before");
         entry.edit().selectAll();
+        QTest::keyClick(&entry.edit(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), secure ? "before" : huge);
+
+        // Typing over all that is selected replaces the whole text.
         QTest::keyClicks(&entry.edit(), "ann@race.example");
         EXPECT_EQ(entry.text(), "ann@race.example");
         entry.remove();
@@ -176,6 +181,8 @@ TEST_F(TextFieldTest, EditingALongTextActsOnTheWholeOfItWhereverTheCursorIs)
             clipboard.setText("before");
             TextField& entry = field(page, {.at = {160, 100}, .size = {200, 30}});
             entry.setText(given);
+            QStringList states{given}; // What it held after each edit.
+            entry.onEvent([&](Phase) { states << entry.text(); });
             press(entry.edit(), c.keys);
             EXPECT_EQ(entry.text(), c.text(given));
             EXPECT_EQ(clipboard.text(), c.clipboard(given));
@@ -192,8 +199,14 @@ TEST_F(TextFieldTest, EditingALongTextActsOnTheWholeOfItWhereverTheCursorIs)
                 QTest::keyClick(&entry.edit(), undo.first, undo.second);
                 QTest::keyClick(&plain, undo.first, undo.second);
                 EXPECT_EQ(entry.text(), plain.text()) << "undone alike";
-            } else if (entry.text().size() > TextField::heldWhole) {
-                EXPECT_LE(entry.edit().text().size(), 1000) << "the control holds a window";
+            } else {
+                if (entry.text().size() > TextField::heldWhole) {
+                    EXPECT_LE(entry.edit().text().size(), 1000) << "the control holds a window";
+                }
+                // Undoing in a window goes back to what the text was, never to a mix.
+                const QStringList before = states;
+                QTest::keyClick(&entry.edit(), undo.first, undo.second);
+                EXPECT_TRUE(before.contains(entry.text())) << entry.text().size() << " characters";
             }
             entry.remove();
         }
