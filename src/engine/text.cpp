@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 
 namespace engine {
 namespace {
@@ -22,6 +23,24 @@ Font atLayoutSize(Font font)
 double scaleOf(const Font& font)
 {
     return std::max(font.size, 1 / magnification) / layoutSize / magnification;
+}
+
+/// Where the first `count` characters of `text` end, as a reader counts them: a letter with all
+/// the marks over it is one. Looks no further into the text than those characters reach.
+qsizetype charactersEnd(const QString& text, qsizetype count)
+{
+    // The finder reads all it is given at once, so it is given a part, longer as needed.
+    for (qsizetype part = std::min(text.size(), 4 * count + 8);;
+         part = std::min(text.size(), 4 * part)) {
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.left(part));
+        qsizetype end = 0;
+        for (qsizetype found = 0; found < count && end >= 0 && end < part; ++found)
+            end = finder.toNextBoundary();
+        if (end >= 0 && end < part)
+            return end;
+        if (part == text.size())
+            return text.size();
+    }
 }
 
 /// More characters than a box of `box` points can show in `font`: its lines, each full of
@@ -104,8 +123,11 @@ void Text::measure()
 {
     const QFontMetricsF metrics(qfont_);
     // However long the text, a redraw costs no more than what can show.
-    const qsizetype most = box_ ? mostShownIn(*box_, metrics, scale_, font_.size) : longestLine;
-    shown_ = text_.size() > most ? text_.left(most) : text_;
+    // A box counts what it can show in characters; a line is cut at `longestLine` units at most.
+    shown_ = box_ ? text_.left(std::min(
+                        charactersEnd(text_, mostShownIn(*box_, metrics, scale_, font_.size)),
+                        longestLine * 64))
+                  : text_.left(longestLine);
     if (shown_.size() < text_.size() && shown_.back().isHighSurrogate())
         shown_.chop(1);
     if (box_) {
@@ -138,8 +160,8 @@ void Text::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 
 QString Text::drawnOn(const QPainter& painter, const QRectF& area) const
 {
-    // A line that runs on past the right edge of what is painted ends there: no character
-    // starts further in than a tenth of the font's size times its place in the line.
+    // A line that runs on past the right edge of what is painted ends there: no character (a
+    // letter with its marks) starts further in than a tenth of the font's size times its place.
     const QPaintDevice* device = painter.device();
     bool invertible = false;
     const QTransform toItem = painter.combinedTransform().inverted(&invertible);
@@ -152,10 +174,7 @@ QString Text::drawnOn(const QPainter& painter, const QRectF& area) const
         room <= 0 ? 0 : qsizetype(std::ceil(room / std::max(font_.size / 10, 0.1))) + 1;
     if (most >= shown_.size())
         return shown_;
-    QString drawn = shown_.left(most);
-    if (!drawn.isEmpty() && drawn.back().isHighSurrogate())
-        drawn.chop(1);
-    return drawn;
+    return shown_.left(charactersEnd(shown_, most));
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/group.h"
+#include "engine/text.h"
 
 #include <QGraphicsProxyWidget>
 #include <QLineEdit>
@@ -23,12 +24,15 @@ struct TextFieldSpec {
 };
 
 /// A native single-line text field. It floats above everything the app draws, wherever the group
-/// that owns it lies, and goes with that group. It holds text of any length; its control holds
-/// no more of it than a line or two of the field shows, at the end, where the cursor stands, so
-/// that a keystroke or a blink costs no more however long the text.
+/// that owns it lies, and goes with that group. It holds text of any length. Up to `heldWhole`
+/// characters its control holds all of it and edits it as it stands; beyond that only a window
+/// of a line or two around the cursor, so that a keystroke or a blink costs no more however long
+/// the text. Selecting all, then copying, cutting or typing over it, acts on the whole text.
 class TextField : public engine::Node {
 public:
     enum class Phase { Began, Editing, Ended, Submitted };
+    /// Far more than any field of the app is given, and still cheap to lay out.
+    static constexpr qsizetype heldWhole = 4 * engine::longestLine;
 
     TextField(engine::Group& owner, const TextFieldSpec& spec);
     ~TextField() override;
@@ -53,15 +57,22 @@ protected:
 private:
     /// Puts the native control where this node lies on screen, or takes it away.
     void follow();
-    /// Keeps a line or two of the text in the control, the rest before it in `hidden_`.
+    /// Keeps the whole text in the control, or beyond `heldWhole` a window of it around the
+    /// cursor, the rest in `before_` and `after_`. A selection is never moved away.
     void balance();
+    /// Brings the text's front (or end) into the control, the cursor there.
+    void holdEnd(bool front);
+    /// Whether the key is one the field handles itself, for a text longer than its control holds.
+    bool handled(QKeyEvent* key);
+    qsizetype length() const;
 
     // Guarded: the stage may free the native layer, and the control in it, first.
     QPointer<QLineEdit> edit_;
     QPointer<QGraphicsProxyWidget> proxy_;
     QSizeF size_;
-    /// What comes before what the control holds.
-    QString hidden_;
+    /// What comes before what the control holds, and after it.
+    QString before_;
+    QString after_;
     /// More characters than the field shows at once.
     qsizetype line_;
     /// Whether all that the control holds is selected, as it was before the latest edit.

@@ -128,6 +128,37 @@ TEST_F(DrawingTest, AMillionCharacterTextIsMeasuredAndDrawnByWhatCanShow)
     EXPECT_EQ(hugeLine.height(), shortLine.height());
 }
 
+TEST_F(DrawingTest, ALineOfLettersUnderManyMarksIsDrawnWholeWhenItFits)
+{
+    // Twenty letters, each with fifteen marks over it: 320 units of text, some 200 points wide.
+    QString marked;
+    for (int letter = 0; letter < 20; ++letter)
+        marked += QChar('H') + QString(15, QChar(0x0301));
+    const engine::Font font{"DejaVu Sans", 14, 400};
+    for (const bool boxed : {false, true}) {
+        SCOPED_TRACE(boxed ? "in a box" : "a line");
+        Group& shown = page.group();
+        shown.text({.text = marked,
+                    .at = {10, 300},
+                    .font = font,
+                    .anchor = topLeft,
+                    .box = boxed ? std::optional(QSizeF(300, 100)) : std::nullopt});
+        const double width = engine::textWidth(marked, font);
+        ASSERT_GT(width, 120);
+        ASSERT_LT(width, 280);
+        const QImage image = stage.snapshot(1);
+        int inkRight = 0;
+        for (int y = 300; y < 400; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (darkness(image, x, y) > 100)
+                    inkRight = std::max(inkRight, x);
+        EXPECT_GT(inkRight, 10 + width - 4) << "the last letter is drawn";
+        EXPECT_LT(inkRight, 10 + width + 4);
+        shown.remove();
+        clock.advance(0);
+    }
+}
+
 TEST_F(DrawingTest, AnAnchorPlacesTheBoxAroundItsPosition)
 {
     struct Case {

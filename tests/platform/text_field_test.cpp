@@ -1,6 +1,7 @@
 #include "platform/text_field.h"
 #include "stage_fixture.h"
 
+#include <QClipboard>
 #include <QGraphicsView>
 #include <QTest>
 
@@ -96,11 +97,119 @@ TEST_F(TextFieldTest, AMillionCharactersAreKeptWholeAndWhatIsTypedAfterThemArriv
         EXPECT_EQ(entry.text(), huge);
         EXPECT_LE(entry.edit().text().size(), aFewLines);
 
-        // Typing over all that is selected replaces the whole text.
+        // Copying all that is selected copies the whole text, but never a secret.
+        QGuiApplication::clipboard()->setText("before");
         entry.edit().selectAll();
+        QTest::keyClick(&entry.edit(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), secure ? "before" : huge);
+
+        // Typing over all that is selected replaces the whole text.
         QTest::keyClicks(&entry.edit(), "ann@race.example");
         EXPECT_EQ(entry.text(), "ann@race.example");
         entry.remove();
+    }
+}
+
+/// Keys pressed in a field: a letter or a digit types itself, anything else is a key.
+struct Keys {
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> presses;
+    QString typed; ///< Typed after the presses.
+};
+
+void press(QWidget& edit, const Keys& keys)
+{
+    for (const auto& [key, modifiers] : keys.presses)
+        QTest::keyClick(&edit, key, modifiers);
+    QTest::keyClicks(&edit, keys.typed);
+}
+
+TEST_F(TextFieldTest, EditingALongTextActsOnTheWholeOfItWhereverTheCursorIs)
+{
+    using K = std::pair<Qt::Key, Qt::KeyboardModifiers>;
+    const K home{Qt::Key_Home, {}}, end{Qt::Key_End, {}}, right{Qt::Key_Right, {}},
+        del{Qt::Key_Delete, {}}, back{Qt::Key_Backspace, {}}, all{Qt::Key_A, Qt::ControlModifier},
+        copy{Qt::Key_C, Qt::ControlModifier}, cut{Qt::Key_X, Qt::ControlModifier},
+        paste{Qt::Key_V, Qt::ControlModifier}, undo{Qt::Key_Z, Qt::ControlModifier},
+        selectRight{Qt::Key_Right, Qt::ShiftModifier};
+    struct Case {
+        const char* name;
+        Keys keys;
+        std::function<QString(const QString&)> text; ///< From the text the field was given.
+        std::function<QString(const QString&)> clipboard;
+    };
+    const auto same = [](const QString& text) { return text; };
+    const auto none = [](const QString&) { return QString("before"); };
+    const std::vector<Case> cases{
+        {"Home, type", {{home}, "ABC"}, [](auto& t) { return "ABC" + t; }, none},
+        {"type in the middle",
+         {{home, right, right, right, right, right, right, right, right, right, right}, "ABCDEF"},
+         [](auto& t) { return t.left(10) + "ABCDEF" + t.mid(10); },
+         none},
+        {"Delete at the front",
+         {{home, del, del, del, del, del}},
+         [](auto& t) { return t.mid(5); },
+         none},
+        {"Backspace at Home", {{home, back}, "X"}, [](auto& t) { return "X" + t; }, none},
+        {"End, Backspace, type",
+         {{home, end, back, back}, "Z"},
+         [](auto& t) { return t.chopped(2) + "Z"; },
+         none},
+        {"End, type", {{home, end}, "XYZ"}, [](auto& t) { return t + "XYZ"; }, none},
+        {"Right past the end, Backspace, type",
+         {{end, right, back}, "XYZ"},
+         [](auto& t) { return t.chopped(1) + "XYZ"; },
+         none},
+        {"select three at the front, cut",
+         {{home, selectRight, selectRight, selectRight, cut}},
+         [](auto& t) { return t.mid(3); },
+         [](auto& t) { return t.left(3); }},
+        {"select all, copy", {{all, copy}}, same, same},
+        {"select all, cut", {{all, cut}}, [](auto&) { return QString(); }, same},
+        {"select all, cut, paste twice",
+         {{all, cut, paste, paste}},
+         [](auto& t) { return t + t; },
+         same},
+        {"select all, type", {{all}, "new"}, [](auto&) { return QString("new"); }, none},
+    };
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    const QString digits = "0123456789";
+    for (const qsizetype length :
+         {qsizetype(1000), TextField::heldWhole + 1, qsizetype(1'000'000)}) {
+        const QString given = digits.repeated(length / 10 + 1).left(length);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << length << " characters");
+            clipboard.setText("before");
+            TextField& entry = field(page, {.at = {160, 100}, .size = {200, 30}});
+            entry.setText(given);
+            QStringList states{given}; // What it held after each edit.
+            entry.onEvent([&](Phase) { states << entry.text(); });
+            press(entry.edit(), c.keys);
+            EXPECT_EQ(entry.text(), c.text(given));
+            EXPECT_EQ(clipboard.text(), c.clipboard(given));
+            if (length <= TextField::heldWhole) {
+                // A text of ordinary length edits as the plain control does, to the last key.
+                const QString edited = entry.text();
+                clipboard.setText("before");
+                QLineEdit plain;
+                plain.setText(given);
+                press(plain, c.keys);
+                EXPECT_EQ(edited, plain.text());
+                EXPECT_EQ(entry.edit().cursorPosition(), plain.cursorPosition());
+                EXPECT_EQ(clipboard.text(), c.clipboard(given));
+                QTest::keyClick(&entry.edit(), undo.first, undo.second);
+                QTest::keyClick(&plain, undo.first, undo.second);
+                EXPECT_EQ(entry.text(), plain.text()) << "undone alike";
+            } else {
+                if (entry.text().size() > TextField::heldWhole) {
+                    EXPECT_LE(entry.edit().text().size(), 1000) << "the control holds a window";
+                }
+                // Undoing in a window goes back to what the text was, never to a mix.
+                const QStringList before = states;
+                QTest::keyClick(&entry.edit(), undo.first, undo.second);
+                EXPECT_TRUE(before.contains(entry.text())) << entry.text().size() << " characters";
+            }
+            entry.remove();
+        }
     }
 }
 
