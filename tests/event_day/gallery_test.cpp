@@ -20,19 +20,6 @@ constexpr const char* photoSearch = "/marvo-server/raceimages/search?eventId=2";
 class GalleryTest : public HubTest {
 protected:
     event_day::EventPhotoGallery& gallery() { return hub().gallery(); }
-    void openGallery()
-    {
-        harness.tap({255, 160});
-        harness.pass(700);
-        harness.tap({255, 355});
-        harness.pass(800);
-    }
-    bool untilThumbnails(int count)
-    {
-        return harness.until([&] {
-            return gallery().photoGrid() && gallery().photoGrid()->thumbnailCount() >= count;
-        });
-    }
     QByteArray temporaryFile(const QString& name)
     {
         return platform::readBytes(services().folders.temporary(name)).value_or(QByteArray());

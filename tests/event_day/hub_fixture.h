@@ -112,6 +112,28 @@ protected:
 
     static QPointF centreOf(const engine::Node& node) { return node.sceneBoundingRect().center(); }
 
+    /// The panel's "Schedule", and the list of days it opens.
+    void openSchedule()
+    {
+        harness.tap({160, 165 + 180 + 25});
+        harness.pass(500);
+    }
+    /// The menu's "info" circle, and the gallery it opens; its photos come as they come.
+    void openGallery()
+    {
+        harness.tap({255, 160});
+        harness.pass(700);
+        harness.tap({255, 355});
+        harness.pass(800);
+    }
+    bool untilThumbnails(int count)
+    {
+        return harness.until([&] {
+            const event_day::PhotoGrid* grid = hub().gallery().photoGrid();
+            return grid && grid->thumbnailCount() >= count;
+        });
+    }
+
     /// The node called `id` in what `root` holds, at any depth.
     static engine::Node* withId(const QGraphicsItem& root, const QString& id)
     {

@@ -41,13 +41,9 @@ public:
     using HubTest::harness;
     using HubTest::hub;
     using HubTest::legacyRequests;
+    using HubTest::openSchedule;
     using HubTest::services;
 
-    void openSchedule()
-    {
-        harness.tap({160, 165 + 180 + 25});
-        harness.pass(500);
-    }
     void openMaps()
     {
         harness.tap({255, 160});
@@ -57,12 +53,9 @@ public:
     }
     /// The gallery with its first two pages, twenty photos in ten rows: more than the grid's
     /// first 1200 points.
-    void openGallery()
+    void openTwoGalleryPages()
     {
-        harness.tap({255, 160});
-        harness.pass(700);
-        harness.tap({255, 355});
-        harness.pass(800);
+        openGallery();
         ASSERT_TRUE(untilThumbnails(10));
         legacy().hold("page=4");
         harness.drag({160, 400}, {160, 150}, 8);
@@ -111,13 +104,6 @@ public:
                 return scroll;
         return nullptr;
     }
-    bool untilThumbnails(int count)
-    {
-        return harness.until([&] {
-            const event_day::PhotoGrid* grid = hub().gallery().photoGrid();
-            return grid && grid->thumbnailCount() >= count;
-        });
-    }
     const engine::Node* inList(const QString& id) { return withId(*GetParam().list(*this), id); }
     std::vector<const engine::Node*> ends(const QString& id) { return {inList(id)}; }
     /// A point in the lower part of `node`, which the screen's foot cut off.
@@ -145,7 +131,7 @@ const ListEnd listEnds[] = {
          return test.harness.browser.opened.size() == 1 &&
                 test.harness.browser.opened.front().toString() == addresses[4];
      }},
-    {"the event gallery's last row", [](ListEnds& test) { test.openGallery(); },
+    {"the event gallery's last row", [](ListEnds& test) { test.openTwoGalleryPages(); },
      [](ListEnds& test) { return test.hub().gallery().grid(); },
      [](ListEnds& test) { return test.ends("20.png"); },
      [](ListEnds& test) { return ListEnds::lowerPart(*test.inList("20.png")); },

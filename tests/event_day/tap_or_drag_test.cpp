@@ -54,22 +54,12 @@ class TapOrDrag : public HubTest, public ::testing::WithParamInterface<Opener> {
 public:
     using HubTest::harness;
     using HubTest::hub;
+    using HubTest::openSchedule;
 
-    void openSchedule()
+    void openFirstGalleryPage()
     {
-        harness.tap({160, 165 + 180 + 25});
-        harness.pass(500);
-    }
-    void openGallery()
-    {
-        harness.tap({255, 160});
-        harness.pass(700);
-        harness.tap({255, 355});
-        harness.pass(800);
-        ASSERT_TRUE(harness.until([&] {
-            const event_day::PhotoGrid* grid = hub().gallery().photoGrid();
-            return grid && grid->thumbnailCount() >= 10;
-        }));
+        openGallery();
+        ASSERT_TRUE(untilThumbnails(10));
     }
     void openAthleteGrid()
     {
@@ -92,7 +82,7 @@ const Opener openers[] = {
      [](TapOrDrag& test) {
          test.harness.tap({40, 40});
      }},
-    {"the event gallery's first photo", [](TapOrDrag& test) { test.openGallery(); },
+    {"the event gallery's first photo", [](TapOrDrag& test) { test.openFirstGalleryPage(); },
      [](TapOrDrag& test) { return test.hub().gallery().grid(); }, QPointF(240, 60 + 80),
      [](TapOrDrag& test) { return test.hub().photoDetail().isOpen(); },
      [](TapOrDrag& test) {
