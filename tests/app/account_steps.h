@@ -10,6 +10,7 @@
 #include "platform/text_field.h"
 #include "race_hub/hub_menu.h"
 #include "race_hub/race_hub.h"
+#include "shell/account.h"
 #include "shell/side_menu.h"
 #include "standins/samples.h"
 #include "support/app_harness.h"
@@ -22,6 +23,17 @@
 namespace account_steps {
 
 using testing_support::AppHarness;
+
+/// The demo account signed in as a sign-in leaves it: its token and name kept, the menu's row.
+inline void signedInNow(AppHarness& harness)
+{
+    const auto& account = demo::sample::demoAccount;
+    const QString name = QString(account.firstName) + ' ' + account.lastName;
+    shell::Services& services = harness.services();
+    services.account.setToken(account.token);
+    services.account.setName(name);
+    services.sideMenu.showSignedIn(name);
+}
 
 inline const QPointF menuButton{23.5, 35};
 inline const QPointF besideTheMenu{260, 240};

@@ -124,13 +124,8 @@ TEST_P(LaunchScrollingLists, ReadToTheirLastPhotoAndNoFurther)
     const List& list = GetParam();
     ASSERT_TRUE(harness.startInHub());
     shell::Services& services = harness.services();
-    if (list.signedIn) {
-        const auto& account = demo::sample::demoAccount;
-        const QString name = QString(account.firstName) + ' ' + account.lastName;
-        services.account.setToken(account.token);
-        services.account.setName(name);
-        services.sideMenu.showSignedIn(name);
-    }
+    if (list.signedIn)
+        account_steps::signedInNow(harness);
     ASSERT_TRUE(services.catalogue.open(list.entry));
     ASSERT_TRUE(harness.until([&] { return list.view(harness) != nullptr; }));
     // Every photo in, at rest.

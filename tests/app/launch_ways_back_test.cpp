@@ -122,13 +122,8 @@ TEST_P(LaunchWaysBack, LeadToAScreenWhoseControlsWork)
     const WayBack& way = GetParam();
     ASSERT_TRUE(harness.startInHub());
     shell::Services& services = harness.services();
-    if (way.signedIn) {
-        const auto& account = demo::sample::demoAccount;
-        const QString name = QString(account.firstName) + ' ' + account.lastName;
-        services.account.setToken(account.token);
-        services.account.setName(name);
-        services.sideMenu.showSignedIn(name);
-    }
+    if (way.signedIn)
+        account_steps::signedInNow(harness);
     ASSERT_TRUE(services.catalogue.open(way.entry));
     harness.pass(1600);
     way.leave(harness);
