@@ -5,6 +5,7 @@
 #include "engine/shapes.h"
 #include "engine/stage.h"
 #include "engine/text.h"
+#include "platform/alert_look.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -15,19 +16,10 @@ namespace platform {
 namespace {
 
 using engine::rgb;
+using namespace alertLook;
 
-constexpr double boxWidth = 270;
-constexpr double radius = 13;
-constexpr double sidePadding = 16;
 constexpr double textWidth = boxWidth - 2 * sidePadding;
-constexpr double topPadding = 20;
-constexpr double titleGap = 4;
-constexpr double bottomPadding = 20;
-constexpr double buttonHeight = 44;
-constexpr double labelPadding = 8;
-constexpr double hairline = 0.5;
-/// The least space kept between a tall alert and the screen's top and bottom.
-constexpr double screenMargin = 24;
+
 /// Room kept for the title and the message when the buttons are many: those scroll instead.
 constexpr double leastTextRoom = 88;
 /// Text is measured as large as the engine lays it out, so that both wrap the same way.
@@ -35,32 +27,12 @@ constexpr double magnified = 16;
 /// Room for rounding between our measure and the painter's.
 constexpr double slack = 1;
 
-const QColor blue = rgb(0, 122, 255);
-const QColor bluePressed = rgb(0, 122, 255, 0.35);
-const QColor separator = rgb(60, 60, 67, 0.29);
-
 engine::Font systemFont(double size, int weight)
 {
     return {.family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(),
             .size = size,
             .weight = weight};
 }
-
-/// The dimmed screen behind an alert. It takes every touch, and every mouse press too, so
-/// that nothing beneath it, native fields included, can be reached while the alert is open.
-class Backdrop : public engine::Rect {
-public:
-    explicit Backdrop(engine::Group& parent)
-        : Rect(&parent, {.size = {engine::Stage::width, engine::Stage::height},
-                         .anchor = engine::topLeft,
-                         .fill = rgb(0, 0, 0, 0.4)})
-    {
-        onTouch([](const engine::Touch&) { return true; });
-    }
-
-protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent* event) override { event->accept(); }
-};
 
 /// `text` broken into lines no wider than `width`: between words where it can, anywhere inside
 /// a word that is longer than a line, so that nothing runs past the edge of the box.

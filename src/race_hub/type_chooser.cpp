@@ -5,49 +5,19 @@
 #include "engine/shapes.h"
 #include "engine/stage.h"
 #include "engine/text.h"
+#include "platform/alert_look.h"
 #include "shell/fonts.h"
 #include "shell/server_text.h"
-
-#include <QGraphicsSceneMouseEvent>
 
 namespace race_hub {
 namespace {
 
-using engine::rgb;
+using namespace platform::alertLook;
 
-// As an alert lays itself out.
-constexpr double boxWidth = 270;
-constexpr double radius = 13;
-constexpr double sidePadding = 16;
-constexpr double topPadding = 20;
+// As an alert lays out a title and a message of one line each.
 constexpr double titleHeight = 22;
-constexpr double titleGap = 4;
 constexpr double messageHeight = 17;
-constexpr double bottomPadding = 20;
 constexpr double textHeight = topPadding + titleHeight + titleGap + messageHeight + bottomPadding;
-constexpr double labelPadding = 8;
-constexpr double hairline = 0.5;
-constexpr double screenMargin = 24;
-
-const QColor blue = rgb(0, 122, 255);
-const QColor bluePressed = rgb(0, 122, 255, 0.35);
-const QColor separator = rgb(60, 60, 67, 0.29);
-
-/// The dimmed screen behind the box. It takes every touch, and every mouse press too, so that
-/// nothing beneath it, native fields included, can be reached while the chooser is open.
-class Backdrop : public engine::Rect {
-public:
-    explicit Backdrop(engine::Group& parent)
-        : Rect(&parent, {.size = {engine::Stage::width, engine::Stage::height},
-                         .anchor = engine::topLeft,
-                         .fill = rgb(0, 0, 0, 0.4)})
-    {
-        onTouch([](const engine::Touch&) { return true; });
-    }
-
-protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent* event) override { event->accept(); }
-};
 
 } // namespace
 
